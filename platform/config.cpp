@@ -1,0 +1,32 @@
+#include "platform/config.h"
+
+#include "platform/files.h"
+#include "platform/text_file.h"
+
+namespace platform {
+
+void ReadConfig(Config& config) {
+  if (!Exists(kConfigFile)) {
+    config.lang = "DEU";
+    config.spec = "MM";
+    return;
+  }
+  std::optional<std::vector<std::string>> lines = ReadTextLines(kConfigFile);
+  if (!lines) return;
+  bool inSection = false;
+  for (const std::string& line : *lines) {
+    if (line == "[Common]") inSection = true;
+    if (line == "[Ende]") {
+      inSection = false;
+      continue;
+    }
+    if (!inSection) continue;
+    std::size_t bar = line.find('|');
+    if (bar == std::string::npos) continue;
+    std::string_view key(line.data(), bar);
+    if (key == "Lang") config.lang = line.substr(bar + 1);
+    else if (key == "Spec") config.spec = line.substr(bar + 1);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/config.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/testing/temp_root.h"
+
+namespace {
+
+TEST(ReadConfig, ReadsTheCommonSection) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: no file
+    std::string lang, spec;
+  } cases[] = {
+      {"missing file", nullptr, "DEU", "MM"},
+      {"complete", "[Common]\r\nLang|ENG\r\nSpec|INCH\r\n[Ende]\r\n", "ENG", "INCH"},
+      {"either order", "[Common]\r\nSpec|INCH\r\nLang|ENG\r\n[Ende]\r\n", "ENG", "INCH"},
+      {"lone LF", "[Common]\nLang|ENG\n[Ende]\n", "ENG", "Y"},
+      {"before section", "Lang|ENG\r\n[Common]\r\n[Ende]\r\n", "X", "Y"},
+      {"after Ende", "[Common]\r\n[Ende]\r\nLang|ENG\r\n", "X", "Y"},
+      {"empty value", "[Common]\r\nLang|\r\n[Ende]\r\n", "", "Y"},
+      {"value with bar", "[Common]\r\nLang|A|B\r\n[Ende]\r\n", "A|B", "Y"},
+      {"blank kept", "[Common]\r\nLang|DEU \r\n[Ende]\r\n", "DEU ", "Y"},
+      {"key case", "[Common]\r\nlang|ENG\r\nLang |ENG\r\n[Ende]\r\n", "X", "Y"},
+      {"last wins", "[Common]\r\nLang|ENG\r\nLang|DEU\r\n[Ende]\r\n", "DEU", "Y"},
+      {"second section", "[Common]\r\n[Ende]\r\n[Common]\r\nSpec|INCH\r\n", "X", "INCH"},
+      {"no bar", "[Common]\r\nLang ENG\r\n[Ende]\r\n", "X", "Y"},
+      {"no end", "[Common]\r\nLang|ENG", "ENG", "Y"},
+  };
+  for (const Case& c : cases) {
+    orvtest::TempRoot root;
+    if (c.file != nullptr) root.Write("ORV.cfg", c.file);
+    platform::Config config{"X", "Y"};
+    platform::ReadConfig(config);
+    EXPECT_EQ(config.lang, c.lang) << c.name;
+    EXPECT_EQ(config.spec, c.spec) << c.name;
+  }
+}
+
+TEST(ReadConfig, UnreadableFileKeepsValues) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  orvtest::TempRoot root;
+  root.Write("orv.CFG", "[Common]\r\nLang|ENG\r\n[Ende]\r\n");
+  ::chmod((root / "orv.CFG").c_str(), 0);
+  platform::Config config{"X", "Y"};
+  platform::ReadConfig(config);
+  EXPECT_EQ(config.lang, "X");
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// CP1252 <-> UTF-8, for front ends and the command line only.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+std::string Cp1252ToUtf8(std::string_view text);
+// Characters without a CP1252 form become "?"; malformed UTF-8 bytes are
+// taken as CP1252 bytes.
+std::string Utf8ToCp1252(std::string_view text);
+}  // namespace platform

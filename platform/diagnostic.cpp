@@ -1,0 +1,31 @@
+#include "platform/diagnostic.h"
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+namespace {
+DiagnosticSink g_sink = nullptr;
+void* g_context = nullptr;
+}  // namespace
+
+void Diagnostic(std::string_view line) {
+  std::string text(line);
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';  // one line each
+  if (g_sink != nullptr) {
+    g_sink(text.c_str(), g_context);
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+  }
+}
+
+DiagnosticSink SetDiagnosticSink(DiagnosticSink sink, void* context) {
+  DiagnosticSink previous = g_sink;
+  g_sink = sink;
+  g_context = context;
+  return previous;
+}
+
+}  // namespace platform

@@ -1,0 +1,221 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+bool StatOf(const std::string& host, struct stat* st) { return ::stat(host.c_str(), st) == 0; }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+void FindInto(const std::string& folder, std::string_view pattern, bool recursive,
+              std::vector<std::string>& out) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> subfolders;
+  while (dirent* entry = ::readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::string full = folder + "/" + name;
+    struct stat st;
+    if (!StatOf(full, &st)) continue;
+    if (S_ISDIR(st.st_mode)) {
+      if (recursive) subfolders.push_back(full);
+    } else if (WildcardMatch(pattern, name)) {
+      out.push_back(full);
+    }
+  }
+  ::closedir(dir);
+  for (const std::string& sub : subfolders) FindInto(sub, pattern, recursive, out);
+}
+
+}  // namespace
+
+bool Exists(std::string_view path) {
+  struct stat st;
+  return StatOf(MapPath(path), &st);
+}
+
+bool IsFolder(std::string_view path) {
+  struct stat st;
+  return StatOf(MapPath(path), &st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::uintmax_t> FileSize(std::string_view path) {
+  struct stat st;
+  if (!StatOf(MapPath(path), &st) || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+std::optional<std::string> ReadFile(std::string_view path) {
+  std::string host = MapPath(path);
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size) {
+  std::string host = MapPath(path);
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string data;
+  std::uintmax_t fileSize = static_cast<std::uintmax_t>(st.st_size);
+  if (offset < fileSize) {
+    std::size_t want = static_cast<std::size_t>(std::min<std::uintmax_t>(size, fileSize - offset));
+    data.resize(want);
+    std::size_t got = 0;
+    while (got < want) {
+      ssize_t n = ::pread(fd, data.data() + got, want - got, static_cast<off_t>(offset + got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
+  }
+  ::close(fd);
+  return data;
+}
+
+bool WriteFileWhole(std::string_view path, std::string_view bytes) {
+  std::string host = MapPath(path);
+  std::string folder = FolderOf(host);
+  if (folder.empty()) folder = ".";
+  static std::mt19937_64 rng{std::random_device{}()};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".orv-%016llx.tmp", static_cast<unsigned long long>(rng()));
+    temp = folder + "/" + suffix;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  // Keep the permissions of a file being replaced.
+  struct stat old;
+  if (ok && ::stat(host.c_str(), &old) == 0) {
+    if (S_ISDIR(old.st_mode)) ok = false;
+    else ::fchmod(fd, old.st_mode & 07777);
+  }
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), host.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool replace) {
+  if (!replace && Exists(to)) return false;
+  std::optional<std::string> data = ReadFile(from);
+  if (!data) return false;
+  return WriteFileWhole(to, *data);
+}
+
+bool MoveFile(std::string_view from, std::string_view to, bool replace) {
+  std::string source = MapPath(from);
+  std::string target = MapPath(to);
+  struct stat st;
+  if (!StatOf(source, &st)) return false;
+  if (!replace && StatOf(target, &st)) return false;
+  if (::rename(source.c_str(), target.c_str()) == 0) return true;
+  if (errno != EXDEV) return false;
+  return CopyFile(from, to, replace) && ::unlink(source.c_str()) == 0;
+}
+
+bool DeleteFile(std::string_view path) {
+  std::string host = MapPath(path);
+  struct stat st;
+  if (!StatOf(host, &st) || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(host.c_str()) == 0;
+}
+
+bool CreateFolder(std::string_view path) {
+  std::string host = MapPath(path);
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  if (::mkdir(host.c_str(), 0755) == 0) return true;
+  struct stat st;
+  return errno == EEXIST && StatOf(host, &st) && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern, bool recursive) {
+  std::vector<std::string> out;
+  std::string host = MapPath(folder);
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  FindInto(host, pattern, recursive, out);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;  // as on Windows: names without a dot too
+  // Iterative match with one backtrack point for the last '*'.
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// File operations. Every path may be a system path ("C:\ORV\...") or a host
+// path; both are mapped with MapPath.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+bool Exists(std::string_view path);
+bool IsFolder(std::string_view path);
+std::optional<std::uintmax_t> FileSize(std::string_view path);
+
+// The whole file as bytes, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(std::string_view path);
+// Up to `size` bytes from `offset`; fewer where the file ends sooner, nothing
+// when it cannot be opened.
+std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size);
+
+// Writes the whole file: the bytes go to a new file in the same folder, which
+// is renamed over the target only when complete. On failure the target is as
+// it was and the new file is gone.
+bool WriteFileWhole(std::string_view path, std::string_view bytes);
+
+bool CopyFile(std::string_view from, std::string_view to, bool replace);
+bool MoveFile(std::string_view from, std::string_view to, bool replace);
+bool DeleteFile(std::string_view path);
+// Creates one folder level; true when the folder exists afterwards.
+bool CreateFolder(std::string_view path);
+
+// Files in `folder` whose names match the wildcard (`*`, `?`) without regard to
+// case; host paths, sorted. Recursive descends into subfolders.
+std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern,
+                                   bool recursive = false);
+
+// Wildcard match without regard to ASCII case.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace platform

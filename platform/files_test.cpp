@@ -1,0 +1,108 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/testing/temp_root.h"
+
+namespace {
+
+TEST(Files, WholeWriteReplacesOnlyOnSuccess) {
+  orvtest::TempRoot root;
+  root.Write("TMP/out.pbf", "old");
+  ASSERT_TRUE(platform::WriteFileWhole("C:\\ORV\\tmp\\OUT.pbf", std::string("new\0data", 8)));
+  EXPECT_EQ(root.Read("TMP/out.pbf"), std::string("new\0data", 8));
+  EXPECT_FALSE(root.Has("TMP/OUT.pbf")) << "creating reuses the entry that differs only in case";
+
+  // A folder that cannot be written: the old file stays, no new file is left.
+  ASSERT_EQ(::chmod((root / "TMP").c_str(), 0555), 0);
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\TMP\\out.pbf", "lost"));
+    EXPECT_EQ(root.Read("TMP/out.pbf"), std::string("new\0data", 8));
+  }
+  ::chmod((root / "TMP").c_str(), 0755);
+  // A target that is a folder fails and leaves nothing behind.
+  root.Write("TMP/dir/x", "");
+  EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\TMP\\dir", "x"));
+  EXPECT_EQ(platform::FindFiles("C:\\ORV\\TMP", "*.tmp").size(), 0u);
+  EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\NoSuchFolder\\x", "x"));
+}
+
+TEST(Files, ReadAtClampsToTheFile) {
+  orvtest::TempRoot root;
+  root.Write("a.bin", "0123456789");
+  struct Case {
+    std::uintmax_t offset;
+    std::size_t size;
+    std::string want;
+  } cases[] = {{0, 4, "0123"}, {8, 10, "89"}, {10, 1, ""}, {1000, 5, ""}, {3, 0, ""}};
+  for (const Case& c : cases) {
+    auto got = platform::ReadAt("C:\\ORV\\A.BIN", c.offset, c.size);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, c.want) << c.offset << "+" << c.size;
+  }
+  EXPECT_FALSE(platform::ReadAt("C:\\ORV\\missing.bin", 0, 4).has_value());
+  EXPECT_FALSE(platform::ReadFile("C:\\ORV\\").has_value()) << "a folder is no file";
+}
+
+TEST(Files, CopyMoveDeleteAndFolders) {
+  orvtest::TempRoot root;
+  root.Write("Matrix_I/Tooldata.dbd", "tools");
+  root.Write("Other/Tooldata.dbd", "older");
+  EXPECT_FALSE(platform::CopyFile("C:\\ORV\\Matrix_I\\Tooldata.dbd", "C:\\ORV\\Other\\TOOLDATA.dbd", false));
+  EXPECT_TRUE(platform::CopyFile("C:\\ORV\\Matrix_I\\Tooldata.dbd", "C:\\ORV\\Other\\TOOLDATA.dbd", true));
+  EXPECT_EQ(root.Read("Other/Tooldata.dbd"), "tools");
+  EXPECT_FALSE(platform::CopyFile("C:\\ORV\\none", "C:\\ORV\\Other\\x", true));
+
+  EXPECT_TRUE(platform::MoveFile("C:\\ORV\\Other\\Tooldata.dbd", "C:\\ORV\\Other\\moved.dbd", false));
+  EXPECT_FALSE(root.Has("Other/Tooldata.dbd"));
+  root.Write("Other/taken", "t");
+  EXPECT_FALSE(platform::MoveFile("C:\\ORV\\Other\\moved.dbd", "C:\\ORV\\Other\\taken", false));
+  EXPECT_TRUE(platform::MoveFile("C:\\ORV\\Other\\moved.dbd", "C:\\ORV\\Other\\taken", true));
+  EXPECT_EQ(root.Read("Other/taken"), "tools");
+
+  EXPECT_TRUE(platform::DeleteFile("C:\\ORV\\other\\TAKEN"));
+  EXPECT_FALSE(platform::DeleteFile("C:\\ORV\\other\\TAKEN"));
+  EXPECT_FALSE(platform::DeleteFile("C:\\ORV\\Other")) << "folders are not deleted as files";
+
+  EXPECT_TRUE(platform::CreateFolder("C:\\ORV\\Matrix_I"));
+  EXPECT_TRUE(platform::CreateFolder("C:\\ORV\\matrix_i\\"));
+  EXPECT_FALSE(root.Has("matrix_i")) << "an existing folder of other case is reused";
+  EXPECT_TRUE(platform::CreateFolder("C:\\ORV\\TMP"));
+  EXPECT_TRUE(platform::IsFolder("C:\\ORV\\tmp"));
+  EXPECT_FALSE(platform::CreateFolder("C:\\ORV\\a\\b\\c")) << "one level only";
+}
+
+TEST(Files, FindFilesByWildcardWithoutCase) {
+  orvtest::TempRoot root;
+  for (const char* name : {"Matrix_I/a.TBA", "Matrix_I/b.tba", "Matrix_I/c.txt", "Matrix_I/sub/d.Tba", "Matrix_I/noext"})
+    root.Write(name, "");
+  auto names = [&](std::vector<std::string> found) {
+    std::vector<std::string> out;
+    for (auto& f : found) out.push_back(f.substr(root.path().size() + 1));
+    return out;
+  };
+  EXPECT_EQ(names(platform::FindFiles("C:\\ORV\\MATRIX_I", "*.tba")),
+            (std::vector<std::string>{"Matrix_I/a.TBA", "Matrix_I/b.tba"}));
+  EXPECT_EQ(names(platform::FindFiles("C:\\ORV\\MATRIX_I", "*.tba", true)),
+            (std::vector<std::string>{"Matrix_I/a.TBA", "Matrix_I/b.tba", "Matrix_I/sub/d.Tba"}));
+  EXPECT_EQ(platform::FindFiles("C:\\ORV\\Matrix_I", "*.*").size(), 5u - 1u);
+  EXPECT_TRUE(platform::FindFiles("C:\\ORV\\none", "*").empty());
+}
+
+TEST(Wildcard, Matches) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {
+      {"*", "", true},       {"*", "abc", true},      {"a*c", "abbbc", true},  {"a*c", "abcd", false},
+      {"?b", "ab", true},    {"?b", "b", false},      {"*.TBA", "x.tba", true}, {"*.tba", "x.tbax", false},
+      {"chook.*", "CHOOK.IMA", true}, {"*a*a*", "banana", true}, {"", "", true}, {"", "a", false},
+      {"*.*", "noext", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+}  // namespace

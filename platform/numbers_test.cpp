@@ -1,0 +1,41 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Numbers, ScansLikeTheSystem) {
+  struct Case {
+    const char* text;
+    double value;
+    std::size_t length;
+  } cases[] = {
+      {"12.5", 12.5, 4},   {"  -3", -3, 4},      {"+7x", 7, 2},       {".5", 0.5, 2},
+      {"5.", 5, 2},        {"1e3", 1000, 3},     {"1E-2", 0.01, 4},   {"1e", 1, 1},
+      {"1e+", 1, 1},       {"2,5", 2, 1},        {"*", 0, 0},         {"", 0, 0},
+      {"-", 0, 0},         {".", 0, 0},          {"0x1A", 0, 1},      {"inf", 0, 0},
+      {"nan", 0, 0},       {"\t\n 4", 4, 4},     {"1e400", HUGE_VAL, 5}, {"1e-400", 0, 6},
+      {"- 5", 0, 0},
+  };
+  for (const Case& c : cases) {
+    platform::ScannedNumber n = platform::ScanNumber(c.text);
+    EXPECT_EQ(n.value, c.value) << c.text;
+    EXPECT_EQ(n.length, c.length) << c.text;
+  }
+}
+
+TEST(Numbers, ScaleTruncatesWithRangeGuard) {
+  struct Case {
+    double value, scale;
+    std::int32_t want;
+  } cases[] = {
+      {0.29, 100, 28},           {-0.29, 100, -28},        {12.5, 10, 125},
+      {2147483647, 1, 2147483647}, {21474.83647, 100000, 2147483646}, {21474.83648, 100000, INT32_MIN},
+      {-21474.83648, 100000, INT32_MIN},  {HUGE_VAL, 1, INT32_MIN}, {-0.9, 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ScaleTruncate(c.value, c.scale), c.want) << c.value;
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// Windows paths of the system mapped onto the ORV root.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The ORV root: $ORV_ROOT, else $XDG_DATA_HOME/orv, else ~/.local/share/orv.
+std::string RootFolder();
+
+// True for a path that starts with the drive prefix "C:\ORV\" (any case).
+bool IsSystemPath(std::string_view path);
+
+// Maps a system path onto the root: "\" becomes "/", each component is
+// matched without regard to ASCII case against what exists (a missing one is
+// kept as written, so creating reuses an entry that differs only in case),
+// ".dll" becomes ".so" and ".exe" is dropped. Any other path is a host path
+// and is returned as it is.
+std::string MapPath(std::string_view path);
+
+// The text after the last "\" or "/".
+std::string LastComponent(std::string_view path);
+
+// The folder part: everything before the last "\" or "/" (empty if none).
+std::string FolderOf(std::string_view path);
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// Test support: running a command (the orv tool) and collecting its output.
+#pragma once
+#include <string>
+
+namespace orvtest {
+
+struct CommandRun {
+  int code;         // exit code, -1 when killed
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs a shell command line; `input` goes to its standard input.
+CommandRun RunCommand(const std::string& commandLine, const std::string& input = "");
+// The orv tool of this build, followed by the arguments.
+CommandRun RunOrv(const std::string& arguments, const std::string& input = "");
+
+}  // namespace orvtest

@@ -1,0 +1,71 @@
+#include "platform/testing/temp_root.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace orvtest {
+
+TempRoot::TempRoot() {
+  std::string pattern = (fs::temp_directory_path() / "orv-root-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  if (const char* old = std::getenv("ORV_ROOT")) {
+    previous_ = old;
+    hadPrevious_ = true;
+  }
+  ::setenv("ORV_ROOT", path_.c_str(), 1);
+}
+
+TempRoot::~TempRoot() {
+  if (hadPrevious_) ::setenv("ORV_ROOT", previous_.c_str(), 1);
+  else ::unsetenv("ORV_ROOT");
+  std::error_code ignored;
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+void TempRoot::Write(std::string_view relative, std::string_view bytes) const {
+  fs::path target = fs::path(path_) / std::string(relative);
+  fs::create_directories(target.parent_path());
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string TempRoot::Read(std::string_view relative) const { return ReadBytes(*this / relative); }
+
+bool TempRoot::Has(std::string_view relative) const { return fs::exists(fs::path(path_) / std::string(relative)); }
+
+void TempRoot::LinkFromBuild(std::string_view relative) const {
+#ifdef ORV_BUILD_ROOT
+  fs::path source = fs::path(ORV_BUILD_ROOT) / std::string(relative);
+#else
+  fs::path source = fs::path(std::getenv("ORV_BUILD_ROOT")) / std::string(relative);
+#endif
+  fs::path target = fs::path(path_) / std::string(relative);
+  fs::create_directories(target.parent_path());
+  fs::create_symlink(source, target);
+}
+
+std::string ReadBytes(const std::string& hostPath) {
+  std::ifstream in(hostPath, std::ios::binary);
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::string SourcePath(std::string_view relative) {
+#ifdef ORV_SOURCE_DIR
+  return std::string(ORV_SOURCE_DIR) + "/" + std::string(relative);
+#else
+  return std::string(relative);
+#endif
+}
+
+}  // namespace orvtest

@@ -1,0 +1,3 @@
+#include "orv/abi.h"
+
+ORV_EXPORT int TestAnswer(int x) { return x + 1; }

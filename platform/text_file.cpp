@@ -1,0 +1,63 @@
+#include "platform/text_file.h"
+
+#include "platform/files.h"
+
+namespace platform {
+
+std::string FromTextMode(std::string_view disk) {
+  std::string out;
+  out.reserve(disk.size());
+  for (std::size_t i = 0; i < disk.size(); ++i) {
+    if (disk[i] == '\r' && i + 1 < disk.size() && disk[i + 1] == '\n') continue;
+    out.push_back(disk[i]);
+  }
+  return out;
+}
+
+std::string ToTextMode(std::string_view memory) {
+  std::string out;
+  out.reserve(memory.size() + memory.size() / 32);
+  for (char c : memory) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::optional<std::string> ReadTextFile(std::string_view path) {
+  std::optional<std::string> raw = ReadFile(path);
+  if (!raw) return std::nullopt;
+  return FromTextMode(*raw);
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text->size()) {
+    std::size_t end = text->find('\n', start);
+    if (end == std::string::npos) {
+      lines.emplace_back(text->substr(start));
+      break;
+    }
+    lines.emplace_back(text->substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool WriteTextFile(std::string_view path, std::string_view text) {
+  return WriteFileWhole(path, ToTextMode(text));
+}
+
+bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
+  return WriteTextFile(path, text);
+}
+
+}  // namespace platform

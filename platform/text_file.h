@@ -1,0 +1,23 @@
+// Text mode: CR LF on disk, "\n" in memory; a lone LF on read is accepted.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+std::string FromTextMode(std::string_view disk);   // CR LF -> "\n"
+std::string ToTextMode(std::string_view memory);   // "\n" -> CR LF
+
+// The file's text with its line ends as "\n"; nothing when unreadable.
+std::optional<std::string> ReadTextFile(std::string_view path);
+// Its lines without their ends; a last line without an end counts too.
+std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
+
+// Whole-file write in text mode (see WriteFileWhole).
+bool WriteTextFile(std::string_view path, std::string_view text);
+// Each line followed by a line end.
+bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+# The root, the configuration and the texts that the libraries will read.
+"$ORV" info

@@ -1,0 +1,42 @@
+// orv info: the root in use, the configuration and the language texts read.
+#include <iostream>
+
+#include "platform/config.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/texts.h"
+#include "tools/orv/command.h"
+
+namespace {
+
+void Info() {
+  std::cout << "ORV root:     " << platform::RootFolder() << "\n";
+  bool haveConfig = platform::Exists(platform::kConfigFile);
+  platform::Config config;
+  platform::ReadConfig(config);
+  std::cout << "config file:  " << platform::MapPath(platform::kConfigFile) << (haveConfig ? "" : " (missing)") << "\n"
+            << "Lang:         " << platform::Cp1252ToUtf8(config.lang) << "\n"
+            << "Spec:         " << platform::Cp1252ToUtf8(config.spec) << "\n";
+  std::string file = platform::LanguageFileFor(config.lang);
+  if (file.empty()) {
+    std::cout << "language:     none (built-in German texts)\n";
+    return;
+  }
+  std::optional<std::string> content = platform::ReadFile(file);
+  std::cout << "language:     " << platform::MapPath(file) << (content ? "" : " (missing: built-in German texts)") << "\n";
+  if (!content) return;
+  auto texts = platform::ParseLanguageFile(*content);
+  std::cout << "texts:        " << texts.size() << "\n";
+  int shown = 0;
+  for (auto& [id, text] : texts) {
+    if (shown++ == 5) break;
+    std::cout << "  " << id << "  " << platform::Cp1252ToUtf8(text) << "\n";
+  }
+}
+
+orv::CommandRegistrar registrar(0, [](CLI::App& app) {
+  app.add_subcommand("info", "Show the ORV root, the configuration and the language texts read")->callback(Info);
+});
+
+}  // namespace

@@ -1,0 +1,75 @@
+// orv: calls the suite's library exports from the command line, the way the
+// system's own callers do.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "platform/paths.h"
+#include "tools/orv/command.h"
+
+namespace orv {
+namespace {
+struct Registered {
+  int order;
+  std::function<void(CLI::App&)> setup;
+};
+std::vector<Registered>& Registry() {
+  static std::vector<Registered> registry;
+  return registry;
+}
+}  // namespace
+
+CommandRegistrar::CommandRegistrar(int order, std::function<void(CLI::App&)> setup) {
+  Registry().push_back({order, std::move(setup)});
+}
+
+}  // namespace orv
+
+int main(int argc, char** argv) {
+  CLI::App app{"orv - prepares conversational part programs for Mazatrol controls.\n"
+               "Calls the suite's libraries under the ORV root ($ORV_ROOT)."};
+  app.require_subcommand(0, 1);
+  app.set_help_all_flag("--help-all", "Help for every subcommand");
+  bool printRoot = false;
+  app.add_option_function<std::vector<std::string>>(
+         "--root",
+         [&](const std::vector<std::string>& dirs) {
+           if (dirs.empty() || dirs.front().empty()) printRoot = true;
+           else ::setenv("ORV_ROOT", dirs.front().c_str(), 1);
+         },
+         "Use DIR as the ORV root for this call; alone, print the root in use")
+      ->expected(0, 1)
+      ->type_name("DIR")
+      ->trigger_on_parse();
+
+  auto& registry = orv::Registry();
+  std::stable_sort(registry.begin(), registry.end(), [](auto& a, auto& b) { return a.order < b.order; });
+  for (auto& entry : registry) entry.setup(app);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "orv: " << e.what() << "\n";
+    return 2;
+  } catch (const orv::CommandError& e) {
+    std::cerr << "orv: " << e.what() << "\n";
+    return 2;
+  } catch (const orv::CommandExit& e) {
+    return e.code;
+  }
+  if (app.get_subcommands().empty()) {
+    if (printRoot) {
+      std::cout << platform::RootFolder() << "\n";
+      return 0;
+    }
+    std::cout << app.help();
+    return 0;
+  }
+  return 0;
+}
