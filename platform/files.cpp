@@ -126,20 +126,30 @@ std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, 
   return data;
 }
 
-bool WriteFileWhole(std::string_view path, std::string_view bytes) {
-  std::string host = MapPath(path);
-  std::string folder = FolderOf(host);
-  if (folder.empty()) folder = ".";
+namespace {
+// Creates a file with a fresh name in `folder`; its descriptor, or -1.
+int CreateFreshFile(const std::string& folder, std::string* created) {
   static std::mt19937_64 rng{std::random_device{}()};
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+  for (int attempt = 0; attempt < 16; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".orv-%016llx.tmp", static_cast<unsigned long long>(rng()));
-    temp = folder + "/" + suffix;
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return false;
+    *created = folder + "/" + suffix;
+    int fd = ::open(created->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
   }
+  return -1;
+}
+
+std::string FolderOrCurrent(const std::string& host) {
+  std::string folder = FolderOf(host);
+  return folder.empty() ? "." : folder;
+}
+}  // namespace
+
+bool WriteFileWhole(std::string_view path, std::string_view bytes) {
+  std::string host = MapPath(path);
+  std::string temp;
+  int fd = CreateFreshFile(FolderOrCurrent(host), &temp);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, bytes);
   // Keep the permissions of a file being replaced.
@@ -152,6 +162,19 @@ bool WriteFileWhole(std::string_view path, std::string_view bytes) {
   if (ok && ::rename(temp.c_str(), host.c_str()) != 0) ok = false;
   if (!ok) ::unlink(temp.c_str());
   return ok;
+}
+
+std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string_view bytes) {
+  std::string temp;
+  int fd = CreateFreshFile(FolderOrCurrent(MapPath(path)), &temp);
+  if (fd < 0) return std::nullopt;
+  bool ok = WriteAll(fd, bytes);
+  if (::close(fd) != 0) ok = false;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return temp;
 }
 
 bool CopyFile(std::string_view from, std::string_view to, bool replace) {

@@ -23,6 +23,10 @@ std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, 
 // is renamed over the target only when complete. On failure the target is as
 // it was and the new file is gone.
 bool WriteFileWhole(std::string_view path, std::string_view bytes);
+// For a caller that must do more before the new file takes its place: writes
+// the bytes completely to a new file with a fresh name in the folder of
+// `path`, and returns that file's host path (nothing on failure, and no file).
+std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string_view bytes);
 
 bool CopyFile(std::string_view from, std::string_view to, bool replace);
 bool MoveFile(std::string_view from, std::string_view to, bool replace);

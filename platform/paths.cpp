@@ -26,9 +26,9 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail) {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// The entry of `folder` named like `name` without regard to case; the exact
-// name wins over a case variant.
-std::string MatchEntry(const std::string& folder, const std::string& name) {
+}  // namespace
+
+std::string MatchFolderEntry(const std::string& folder, const std::string& name) {
   struct stat st;
   std::string exact = folder + "/" + name;
   if (::lstat(exact.c_str(), &st) == 0) return name;
@@ -44,8 +44,6 @@ std::string MatchEntry(const std::string& folder, const std::string& name) {
   ::closedir(dir);
   return found;
 }
-
-}  // namespace
 
 std::string RootFolder() {
   std::string root;
@@ -87,7 +85,7 @@ std::string MapPath(std::string_view path) {
   std::string mapped = RootFolder();
   for (const std::string& part : parts) {
     if (part == "." ) continue;
-    mapped += "/" + MatchEntry(mapped, part);
+    mapped += "/" + MatchFolderEntry(mapped, part);
   }
   return mapped;
 }

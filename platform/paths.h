@@ -18,6 +18,11 @@ bool IsSystemPath(std::string_view path);
 // and is returned as it is.
 std::string MapPath(std::string_view path);
 
+// The name of the entry of host folder `folder` that is named like `name`
+// without regard to ASCII case (the exact name wins over a case variant), or
+// `name` as written when there is none.
+std::string MatchFolderEntry(const std::string& folder, const std::string& name);
+
 // The text after the last "\" or "/".
 std::string LastComponent(std::string_view path);
 

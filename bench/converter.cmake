@@ -1,0 +1,1 @@
+orv_bench(bench_converter SOURCES ${CMAKE_CURRENT_LIST_DIR}/converter_bench.cpp LIBS orv_platform DEPENDS CimcoConverter)

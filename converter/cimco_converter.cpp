@@ -1,0 +1,53 @@
+// CimcoConverterStart: rewrites a program file of M Plus, M32, T Plus, T32 or
+// T2 as the MZK file beside it, and deletes the program file once the MZK
+// file is in place.
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "converter/mzk_converters.h"
+#include "converter/mzk_file.h"
+#include "converter/report.h"
+#include "orv/abi.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+
+using converter::Report;
+
+void ConvertProgramFile(std::string_view programPath, std::string_view controlName) {
+  const converter::CimcoControl* control = converter::FindCimcoControl(controlName);
+  if (control == nullptr) {
+    Report("unknown control name \"" + std::string(controlName) + "\"; nothing converted");
+    return;
+  }
+  if (!converter::HasProgramExtension(programPath, *control)) {
+    Report(std::string(programPath) + " is not a " + std::string(control->extension) + " program file of " +
+           std::string(control->name) + "; nothing converted");
+    return;
+  }
+  std::string programFile = platform::MapPath(programPath);
+  std::string mzk;
+  {
+    std::optional<std::string> bytes = platform::ReadFile(programFile);
+    if (!bytes) {
+      Report("cannot read the program file " + programFile + "; nothing converted");
+      return;
+    }
+    mzk = control->convert(programPath, *bytes);
+  }
+  if (!converter::PlaceMzkFile(programFile, mzk)) return;
+  if (!platform::DeleteFile(programFile)) Report("cannot delete the program file " + programFile);
+}
+
+}  // namespace
+
+ORV_EXPORT char* CimcoConverterStart(const char* programPath, const char* controlName) {
+  try {
+    ConvertProgramFile(orv::ArgumentString(programPath), orv::ArgumentString(controlName));
+  } catch (const std::exception& e) {
+    Report(std::string("nothing converted: ") + e.what());
+  }
+  return orv::NewResultString("");
+}

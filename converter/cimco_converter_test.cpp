@@ -1,0 +1,178 @@
+// The export and `orv convert`: files beside the program file, backups, and
+// every way a conversion is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "converter/mzk_converters.h"
+#include "converter/mzk_file.h"
+#include "converter/mzk_test_support.h"
+#include "platform/diagnostic.h"
+#include "platform/files.h"
+#include "platform/library.h"
+#include "platform/testing/process.h"
+#include "platform/testing/temp_root.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using convertertest::CountingBytes;
+using convertertest::CraftProgramFile;
+
+using StartFn = char* (*)(const char*, const char*);
+
+class CimcoConverterStartTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_.LinkFromBuild("KONVERT/CimcoConverter.so");
+    library_ = platform::Library::Load("C:\\ORV\\KONVERT\\CimcoConverter.dll");
+    ASSERT_NE(library_, nullptr);
+    start_ = library_->ExportAs<StartFn>("CimcoConverterStart");
+    ASSERT_NE(start_, nullptr);
+    platform::SetDiagnosticSink([](const char* line, void* said) { static_cast<std::string*>(said)->append(line).append("\n"); },
+                                &said_);
+  }
+  void TearDown() override { platform::SetDiagnosticSink(nullptr, nullptr); }
+
+  // Returns what the export returned, which must be an empty malloc'd string.
+  void Start(const std::string& path, const char* control) {
+    char* result = start_(path.c_str(), control);
+    ASSERT_NE(result, nullptr);
+    EXPECT_STREQ(result, "");
+    std::free(result);
+  }
+  // The names in Work/, sorted.
+  std::vector<std::string> WorkFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / "Work")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  orvtest::TempRoot root_;
+  std::unique_ptr<platform::Library> library_;
+  StartFn start_ = nullptr;
+  std::string said_;
+};
+
+TEST_F(CimcoConverterStartTest, WritesTheMzkFileAndDeletesTheProgramFile) {
+  struct Case {
+    const char* control;
+    const char* name;
+  } cases[] = {{"Mplus", "4711.MPM"}, {"M32", "4711.M3M"}, {"Tplus", "4711.TPM"}, {"T32", "4711.t3m"}, {"T2", "4711.T2M"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    std::string file = CraftProgramFile({.name = "WELLE", .offset = 0, .length = 100, .tail = 40}, CountingBytes(150));
+    root_.Write(std::string("Work/") + c.name, file);
+    std::string systemPath = std::string("C:\\ORV\\WORK\\") + c.name;
+    Start(systemPath, c.control);
+    EXPECT_EQ(said_, "");
+    std::string mzkName = std::string(c.name).substr(0, 5) + "MZK";
+    EXPECT_EQ(WorkFiles(), std::vector<std::string>{mzkName});
+    EXPECT_EQ(root_.Read("Work/" + mzkName), converter::FindCimcoControl(c.control)->convert(systemPath, file));
+    fs::remove(root_ / ("Work/" + mzkName));
+  }
+}
+
+TEST_F(CimcoConverterStartTest, PreviousMzkFileBecomesTheBackup) {
+  std::string program = root_ / "Work/4711.M3M";
+  std::string file = CraftProgramFile({.name = "NEU"}, CountingBytes(50));
+  std::string mzk = converter::ConvertM32ToMzk(program, file);
+
+  root_.Write("Work/4711.M3M", file);
+  root_.Write("Work/4711.MZK", "previous");
+  Start(program, "M32");
+  EXPECT_EQ(said_, "");
+  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.MZK", "4711.mzkBAK"}));
+  EXPECT_EQ(root_.Read("Work/4711.MZK"), mzk);
+  EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), "previous");
+
+  // An older backup is replaced; names that differ only in case are the same files.
+  fs::remove(root_ / "Work/4711.MZK");
+  root_.Write("Work/4711.mzk", "second");
+  root_.Write("Work/4711.M3M", file);
+  Start(program, "M32");
+  EXPECT_EQ(said_, "");
+  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.mzk", "4711.mzkBAK"}));
+  EXPECT_EQ(root_.Read("Work/4711.mzk"), mzk);
+  EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), "second");
+}
+
+// Whatever goes wrong leaves the program file, the MZK file and its backup
+// as they were, and says why.
+TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
+  struct Case {
+    const char* what;
+    const char* program;  // in Work/; a name ending in "/" is a folder
+    const char* control;
+    const char* folder;   // made in Work/ first, or ""
+    const char* says;
+  } cases[] = {
+      {"control name in lower case", "4711.MPM", "mplus", "", "unknown control name \"mplus\"; nothing converted"},
+      {"extension of another control", "4711.TPM", "M32", "", "is not a .M3M program file of M32"},
+      {"missing program file", "", "M32", "", "cannot read the program file"},
+      {"program file is a folder", "4711.M3M/", "M32", "", "cannot read the program file"},
+      {"MZK name taken by a folder", "4711.M3M", "M32", "4711.MZK/x", "cannot write the MZK file"},
+      {"backup cannot be replaced", "4711.M3M", "M32", "4711.mzkBAK/x",
+       "Backup-Datei von MZK konnte nicht geschrieben werden( Schreibschutz, Systemattribut..?)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "Work");
+    root_.Write("Work/4711.mzk", "previous");
+    std::string program = c.program;
+    if (program.ends_with("/")) fs::create_directories(root_ / ("Work/" + program));
+    else if (!program.empty()) root_.Write("Work/" + program, CraftProgramFile({.name = "A"}, "data"));
+    if (*c.folder) fs::create_directories(root_ / (std::string("Work/") + c.folder));
+    std::vector<std::string> before = WorkFiles();
+    said_.clear();
+
+    std::string name = program.empty() ? "4711.M3M" : program.substr(0, program.find('/'));
+    Start(root_ / ("Work/" + name), c.control);
+    EXPECT_NE(said_.find(c.says), std::string::npos) << said_;
+    EXPECT_EQ(WorkFiles(), before);  // no file gone, none left behind
+    EXPECT_EQ(root_.Read("Work/4711.mzk"), "previous");
+    if (!program.empty() && !program.ends_with("/")) {
+      EXPECT_EQ(root_.Read("Work/" + program), CraftProgramFile({.name = "A"}, "data"));
+    }
+  }
+}
+
+TEST_F(CimcoConverterStartTest, EveryCallStartsFresh) {
+  std::string first = CraftProgramFile({.name = "ERSTESTEIL", .length = 120, .tail = 80}, CountingBytes(200));
+  std::string second = CraftProgramFile({.name = "B", .length = 64, .tail = 8}, CountingBytes(72, 9));
+  root_.Write("Work/1.T2M", first);
+  Start(root_ / "Work/1.T2M", "T2");
+  root_.Write("Work/2.T2M", second);
+  Start(root_ / "Work/2.T2M", "T2");
+  EXPECT_EQ(said_, "");
+  EXPECT_EQ(root_.Read("Work/2.MZK"), converter::ConvertT2ToMzk(root_ / "Work/2.T2M", second));
+}
+
+TEST(OrvConvert, SaysWhichFileItWroteOrWhyNone) {
+  orvtest::TempRoot root;
+  root.LinkFromBuild("KONVERT/CimcoConverter.so");
+  std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(150));
+  struct Case {
+    std::string args;
+    int code;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"convert M32 " + (root / "Work/4711.M3M"), 0, "wrote " + (root / "Work/4711.MZK") + "\n", ""},
+      {"convert M32 " + (root / "Work/4711.M3M"), 2, "", "cannot read the program file"},
+      {"convert mplus " + (root / "Work/4711.MPM"), 2, "", "unknown control name"},
+      {"convert M32", 2, "", "orv: "},
+  };
+  root.Write("Work/4711.M3M", file);
+  for (const Case& c : cases) {
+    orvtest::CommandRun run = orvtest::RunOrv(c.args);
+    EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.args << "\n" << run.err;
+  }
+  EXPECT_EQ(root.Read("Work/4711.MZK"), converter::ConvertM32ToMzk(root / "Work/4711.M3M", file));
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// orv convert CONTROL FILE: rewrites a program file as its MZK file through
+// the converter's export, as the T Plus and M Plus add-ins call it.
+#include <sys/stat.h>
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orv/abi.h"
+#include "platform/diagnostic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "tools/orv/command.h"
+
+namespace {
+
+constexpr const char* kConverterLibrary = "C:\\ORV\\KONVERT\\CimcoConverter.dll";
+using CimcoConverterStart = char* (*)(const char*, const char*);
+
+// The files beside the program file that may be its MZK file (names are
+// matched without regard to case), each with the identity of what it holds.
+// The converter puts a new file in place, so a written MZK file is a new one.
+std::map<std::string, std::pair<dev_t, ino_t>> MzkCandidates(const std::string& programFile) {
+  std::map<std::string, std::pair<dev_t, ino_t>> found;
+  std::string name = platform::LastComponent(programFile);
+  if (name.size() < 3) return found;
+  std::string folder = programFile.substr(0, programFile.size() - name.size());
+  std::string mzkName = name.substr(0, name.size() - 3) + "MZK";
+  for (const std::string& path : platform::FindFiles(folder.empty() ? "." : folder, mzkName)) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) found[path] = {st.st_dev, st.st_ino};
+  }
+  return found;
+}
+
+void Convert(const std::string& control, const std::string& file) {
+  orv::LoadedExport start = orv::LoadExportOrFail(kConverterLibrary, "CimcoConverterStart");
+  std::string programFile = platform::MapPath(file);
+  auto before = MzkCandidates(programFile);
+
+  std::vector<std::string> said;
+  auto collect = [](const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); };
+  platform::SetDiagnosticSink(collect, &said);
+  orv::TakeResultString(start.As<CimcoConverterStart>()(file.c_str(), control.c_str()));
+  platform::SetDiagnosticSink(nullptr, nullptr);
+
+  for (const std::string& line : said) std::cerr << line << "\n";
+  for (const auto& [path, identity] : MzkCandidates(programFile)) {
+    auto old = before.find(path);
+    if (old == before.end() || old->second != identity) {
+      std::cout << "wrote " << path << "\n";
+      return;
+    }
+  }
+  if (said.empty()) std::cerr << "orv: no MZK file written\n";
+  throw orv::CommandExit{2};
+}
+
+orv::CommandRegistrar registrar(60, [](CLI::App& app) {
+  auto* command = app.add_subcommand("convert", "Rewrite a program file as its CIMCO MZK file beside it");
+  auto control = std::make_shared<std::string>();
+  auto file = std::make_shared<std::string>();
+  command->add_option("CONTROL", *control, "Mplus, M32, Tplus, T32 or T2 (exactly)")->required();
+  command->add_option("FILE", *file, "The program file (deleted once converted)")->required();
+  command->callback([control, file] { Convert(*control, *file); });
+});
+
+}  // namespace
