@@ -82,9 +82,15 @@ std::string MapPath(std::string_view path) {
     if (EndsWithNoCase(last, ".dll")) last = last.substr(0, last.size() - 4) + ".so";
     else if (EndsWithNoCase(last, ".exe")) last.resize(last.size() - 4);
   }
-  std::string mapped = RootFolder();
+  // A system path never leaves the root: ".." stops at it.
+  std::string root = RootFolder();
+  std::string mapped = root;
   for (const std::string& part : parts) {
-    if (part == "." ) continue;
+    if (part == ".") continue;
+    if (part == "..") {
+      if (mapped.size() > root.size()) mapped.resize(mapped.rfind('/'));
+      continue;
+    }
     mapped += "/" + MatchFolderEntry(mapped, part);
   }
   return mapped;

@@ -24,6 +24,9 @@ TEST(MapPath, MapsSystemPathsOntoTheRoot) {
       {"C:\\ORV\\tmp\\Neu.txt", root / "TMP/Neu.txt"},
       {"C:\\ORV\\Edit\\ProgEditorI.exe", root / "Edit/ProgEditorI"},
       {"C:\\ORV\\", root.path()},
+      // A system path stays inside the root.
+      {"C:\\ORV\\..\\..\\etc\\passwd", root / "etc/passwd"},
+      {"C:\\ORV\\TMP\\..\\Edit\\.\\MatrixIEditor.dll", root / "Edit/MatrixIEditor.so"},
       // Host paths stand as they are.
       {"/tmp/x.pbf", "/tmp/x.pbf"},
       {"relative\\name.dll", "relative\\name.dll"},
