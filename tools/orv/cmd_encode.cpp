@@ -1,0 +1,115 @@
+// orv encode: turns a program text into the control's binary program file by
+// calling the encoder's export the way the add-ins do (program text, program
+// name, output path), and says where the file went and how many records it
+// holds, or why none was written.
+#include <sys/stat.h>
+
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cp1252.h"
+#include "platform/diagnostic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "tools/orv/command.h"
+
+namespace {
+
+// One row per encoder deliverable.
+struct Encoder {
+  const char* control;  // the subcommand's argument
+  const char* library;  // its Windows path
+  const char* exportName;
+  const char* extension;  // what the export puts in place of the path's last three characters
+  std::size_t recordSize;
+  std::size_t lengthAt;  // the header's 16-bit record data length
+};
+
+constexpr Encoder kEncoders[] = {
+    {"matrix_i", "C:\\ORV\\Edit\\MatrixIEncoder.dll", "BinMatrixIStart", "PBF", 100, 160},
+};
+
+using EncoderStart = void (*)(const char* programText, const char* programName, const char* outputPath);
+
+const Encoder& FindEncoder(const std::string& control) {
+  std::string known;
+  for (const Encoder& e : kEncoders) {
+    if (control == e.control) return e;
+    known += std::string(known.empty() ? "" : ", ") + e.control;
+  }
+  throw orv::CommandError("unknown control " + control + " (known: " + known + ")");
+}
+
+// Tells a file the call wrote from one that was there before.
+struct FileStamp {
+  bool exists = false;
+  ino_t inode = 0;
+  timespec modified{};
+  bool operator==(const FileStamp& o) const {
+    return exists == o.exists && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+FileStamp StampOf(const std::string& hostPath) {
+  struct stat st;
+  if (::stat(hostPath.c_str(), &st) != 0) return {};
+  return {true, st.st_ino, st.st_mtim};
+}
+
+void CollectLine(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
+
+struct Options {
+  std::string control, program, name = "BRONTAVELL", out;
+};
+
+void Encode(const Options& o) {
+  const Encoder& encoder = FindEncoder(o.control);
+  std::string text = orv::ReadInputText(o.program);
+  std::string out = o.out;
+  if (out.empty()) {
+    // Lower case, as the add-ins pass it; the export puts its own in.
+    std::string extension = std::string(".") + encoder.extension;
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    out = std::filesystem::path(o.program).replace_extension(extension).string();
+  }
+  std::string written = out.substr(0, out.size() < 3 ? 0 : out.size() - 3) + encoder.extension;
+  std::string host = platform::MapPath(written);
+
+  orv::LoadedExport start = orv::LoadExportOrFail(encoder.library, encoder.exportName);
+  std::vector<std::string> diagnostics;
+  FileStamp before = StampOf(host);
+  platform::DiagnosticSink previous = platform::SetDiagnosticSink(CollectLine, &diagnostics);
+  start.As<EncoderStart>()(text.c_str(), platform::Utf8ToCp1252(o.name).c_str(), out.c_str());
+  platform::SetDiagnosticSink(previous, nullptr);
+  FileStamp after = StampOf(host);
+
+  for (const std::string& line : diagnostics) std::cerr << platform::Cp1252ToUtf8(line) << "\n";
+  std::optional<std::string> header = platform::ReadAt(host, 0, encoder.lengthAt + 2);
+  if (!diagnostics.empty() || after == before || !after.exists || !header || header->size() < encoder.lengthAt + 2) {
+    std::cout << "no program file written\n";
+    throw orv::CommandExit{1};
+  }
+  std::size_t length = static_cast<unsigned char>((*header)[encoder.lengthAt]) |
+                       static_cast<std::size_t>(static_cast<unsigned char>((*header)[encoder.lengthAt + 1])) << 8;
+  std::size_t records = length / encoder.recordSize;
+  std::cout << "wrote " << host << ": " << records << (records == 1 ? " record" : " records") << "\n";
+}
+
+orv::CommandRegistrar registrar(40, [](CLI::App& app) {
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd = app.add_subcommand("encode", "Write the binary program file of a program text (encoder export)");
+  std::string controls;
+  for (const Encoder& e : kEncoders) controls += std::string(controls.empty() ? "" : ", ") + e.control;
+  cmd->add_option("control", options->control, "The control: " + controls)->required();
+  cmd->add_option("program", options->program, "The program text file (CR LF lines)")->required();
+  cmd->add_option("--name", options->name, "The program name in the file header")->capture_default_str();
+  cmd->add_option("--out", options->out,
+                  "The output path handed to the export (default: the program's path with the control's extension)");
+  cmd->callback([options] { Encode(*options); });
+});
+
+}  // namespace
