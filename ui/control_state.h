@@ -1,0 +1,40 @@
+// The live state of one control of an open dialog, as front ends read it.
+// Only the dialog layer changes it (through the control handles of
+// ui/controls.h); front ends get notified (FrontEnd::Changed).
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ui/dialog_template.h"
+
+namespace ui {
+
+struct ControlState {
+  int id = 0;
+  ControlKind kind = ControlKind::Static;
+  unsigned style = 0;                // style bits of the template
+  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units, as in the template
+
+  std::string text;  // window text: edit text, combo edit part (or the
+                     // selected entry of a drop-list), button and static
+                     // captions; CP1252
+  bool enabled = true;
+  bool visible = true;
+  int check = 0;          // check boxes and radio buttons: BST_CHECKED or not
+  bool readOnly = false;  // edit boxes
+  std::size_t limit = 0;  // edit boxes: most characters the user may type in; 0 none
+
+  // Edit boxes and the edit part of combo boxes: the caret, and whether all
+  // the text is selected (focus by Tab or code selects it; typing replaces it).
+  std::size_t caret = 0;
+  bool allSelected = false;
+
+  std::vector<std::string> items;  // list box, combo box and list view entries
+  int selection = -1;              // selected entry, -1 none
+  int clickedRow = -1;             // list view: entry under the last click, -1 none
+
+  std::string bitmap;  // bitmap buttons and pictures: the bitmap's name
+};
+
+}  // namespace ui

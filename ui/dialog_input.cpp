@@ -1,0 +1,232 @@
+// The user's input: keys as the dialog manager and the controls handle them,
+// clicks, and the notifications they send.
+#include <algorithm>
+
+#include "ui/dialog_impl.h"
+
+namespace ui {
+
+void DialogImpl::Deliver(const Input& input) {
+  switch (input.kind) {
+    case Input::Kind::None: return;
+    case Input::Kind::Key: Key(input); return;
+    case Input::Kind::Click:
+    case Input::Kind::DoubleClick: Click(input); return;
+    case Input::Kind::SelectAll: {
+      int index = IndexOf(input.controlId);
+      if (!CanFocus(index) || !HasEditPart(controls_[index])) return;
+      SetFocusTo(index, FocusBy::Click);
+      ControlState& c = controls_[index];
+      c.allSelected = !c.text.empty();
+      Changed(c.id);
+      return;
+    }
+    case Input::Kind::Focus: SetFocusTo(IndexOf(input.controlId), FocusBy::Tab); return;
+    case Input::Kind::Close: Command(IDCANCEL); return;
+    case Input::Kind::Abort: End(IDCANCEL); return;
+  }
+}
+
+// ---- keys ----
+
+void DialogImpl::Key(const Input& input) {
+  Message msg;
+  msg.wParam = input.vk;
+  msg.shift = input.shift;
+  msg.controlId = FocusId();
+  if (self_.PreTranslateMessage(msg)) return;
+  int vk = msg.wParam;
+  if (vk == 0 || ended_) return;
+  char ch = vk == input.vk && input.character != 0 ? input.character : CharacterForKey(vk, msg.shift);
+
+  switch (vk) {
+    case VK_TAB: MoveTab(msg.shift); return;
+    case VK_ESCAPE: Command(IDCANCEL); return;
+    case VK_RETURN: {
+      if (focus_ >= 0) {
+        ControlState& f = controls_[focus_];
+        if (f.kind == ControlKind::PushButton || f.kind == ControlKind::DefPushButton) {
+          Command(f.id);
+          return;
+        }
+      }
+      for (const ControlState& c : controls_) {
+        if (c.kind != ControlKind::DefPushButton) continue;
+        if (c.enabled) Command(c.id);
+        return;
+      }
+      Command(IDOK);
+      return;
+    }
+    default: break;
+  }
+  if (focus_ < 0) return;
+  ControlState& c = controls_[focus_];
+  switch (c.kind) {
+    case ControlKind::Edit: EditKey(c, vk, ch); return;
+    case ControlKind::ComboBox:
+      if (vk == VK_UP || vk == VK_DOWN || !HasEditPart(c)) ListKey(c, vk);
+      else EditKey(c, vk, ch);
+      return;
+    case ControlKind::ListBox:
+    case ControlKind::ListView: ListKey(c, vk); return;
+    default:
+      if (vk == VK_SPACE) Press(c);
+      else GroupKey(focus_, vk);
+      return;
+  }
+}
+
+void DialogImpl::EditKey(ControlState& c, int vk, char ch) {
+  std::size_t length = c.text.size();
+  switch (vk) {
+    case VK_LEFT: c.caret = c.allSelected ? 0 : (c.caret > 0 ? c.caret - 1 : 0); break;
+    case VK_RIGHT: c.caret = c.allSelected ? length : std::min(c.caret + 1, length); break;
+    case VK_HOME: c.caret = 0; break;
+    case VK_END: c.caret = length; break;
+    case VK_BACK:
+    case VK_DELETE: {
+      if (c.readOnly) return;
+      std::string text = c.text;
+      std::size_t caret = c.caret;
+      if (c.allSelected) {
+        text.clear();
+        caret = 0;
+      } else if (vk == VK_BACK && caret > 0) {
+        text.erase(--caret, 1);
+      } else if (vk == VK_DELETE && caret < length) {
+        text.erase(caret, 1);
+      }
+      c.allSelected = false;
+      c.caret = caret;
+      UserText(c, std::move(text));
+      return;
+    }
+    default:
+      if (ch != 0) TypeCharacter(c, ch);
+      return;
+  }
+  c.allSelected = false;
+  Changed(c.id);
+}
+
+void DialogImpl::TypeCharacter(ControlState& c, char ch) {
+  if (c.readOnly) return;
+  std::string text = c.allSelected ? std::string() : c.text;
+  std::size_t caret = c.allSelected ? 0 : std::min(c.caret, c.text.size());
+  if (c.limit != 0 && text.size() >= c.limit) return;
+  if (c.kind == ControlKind::Edit && (c.style & style::kNoHScroll) != 0) {
+    int fits = c.cx / 4 - 1;
+    if (static_cast<int>(text.size()) >= std::max(fits, 0)) return;
+  }
+  text.insert(caret, 1, ch);
+  c.allSelected = false;
+  c.caret = caret + 1;
+  UserText(c, std::move(text));
+}
+
+void DialogImpl::UserText(ControlState& c, std::string text) {
+  if (text == c.text) {
+    Changed(c.id);
+    return;
+  }
+  c.text = std::move(text);
+  c.caret = std::min(c.caret, c.text.size());
+  Changed(c.id);
+  Notify(c.id, ui::Notify::EditChange);
+}
+
+void DialogImpl::ListKey(ControlState& c, int vk) {
+  int count = static_cast<int>(c.items.size());
+  if (count == 0) return;
+  int sel = c.selection;
+  int page = std::max(1, c.cy / 8 - 1);
+  int next = sel;
+  switch (vk) {
+    case VK_UP:
+    case VK_LEFT: next = sel <= 0 ? 0 : sel - 1; break;
+    case VK_DOWN:
+    case VK_RIGHT: next = sel < 0 ? 0 : std::min(sel + 1, count - 1); break;
+    case VK_HOME: next = 0; break;
+    case VK_END: next = count - 1; break;
+    case VK_PRIOR: next = std::max(0, (sel < 0 ? 0 : sel) - page); break;
+    case VK_NEXT: next = std::min(count - 1, (sel < 0 ? 0 : sel) + page); break;
+    default: return;
+  }
+  UserSelect(c, next);
+}
+
+void DialogImpl::UserSelect(ControlState& c, int index) {
+  if (index == c.selection) return;
+  SetSelection(c, index);
+  Notify(c.id, ui::Notify::SelChange);
+}
+
+// Arrow keys among the buttons of a group; an automatic radio button is
+// pressed when it gets the focus this way.
+void DialogImpl::GroupKey(int index, int vk) {
+  int dir = 0;
+  if (vk == VK_UP || vk == VK_LEFT) dir = -1;
+  if (vk == VK_DOWN || vk == VK_RIGHT) dir = 1;
+  if (dir == 0) return;
+  auto [first, end] = GroupOf(index);
+  int size = end - first;
+  for (int step = 1; step < size; ++step) {
+    int i = first + ((index - first + dir * step) % size + size) % size;
+    if (!CanFocus(i)) continue;
+    SetFocusTo(i, FocusBy::Tab);
+    if (controls_[i].kind == ControlKind::RadioButton && focus_ == i) Press(controls_[i]);
+    return;
+  }
+}
+
+// A button pressed (click or Space): automatic check boxes and radio buttons
+// change state first, then BN_CLICKED.
+void DialogImpl::Press(ControlState& c) {
+  if (c.kind == ControlKind::CheckBox) {
+    SetCheck(c, c.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+  } else if (c.kind == ControlKind::RadioButton) {
+    int index = static_cast<int>(&c - controls_.data());
+    auto [first, end] = GroupOf(index);
+    for (int i = first; i < end; ++i)
+      if (controls_[i].kind == ControlKind::RadioButton)
+        SetCheck(controls_[i], i == index ? BST_CHECKED : BST_UNCHECKED);
+  } else if (!IsButton(c.kind)) {
+    return;
+  }
+  Command(c.id);
+}
+
+// ---- mouse ----
+
+void DialogImpl::Click(const Input& input) {
+  int index = IndexOf(input.controlId);
+  if (!CanFocus(index)) return;
+  int id = controls_[index].id;
+  SetFocusTo(index, FocusBy::Click);
+  if (ended_) return;
+  ControlState& c = controls_[index];
+  int count = static_cast<int>(c.items.size());
+  bool onRow = input.row >= 0 && input.row < count;
+  switch (c.kind) {
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+      if (onRow) UserSelect(c, input.row);
+      break;
+    case ControlKind::ListView:
+      c.clickedRow = onRow ? input.row : -1;
+      UserSelect(c, c.clickedRow);
+      if (!ended_) Notify(id, ui::Notify::Clicked);
+      break;
+    case ControlKind::Edit: break;
+    default:
+      if (input.kind == Input::Kind::Click) Press(c);
+      break;
+  }
+  if (input.kind == Input::Kind::DoubleClick && !ended_) {
+    if (IsButton(c.kind)) Press(c);
+    if (!ended_) Notify(id, ui::Notify::DoubleClick);
+  }
+}
+
+}  // namespace ui
