@@ -1,0 +1,219 @@
+#include "editor/core/bau_laden.h"
+
+#include <algorithm>
+
+#include "editor/core/block_rows.h"
+#include "editor/core/dispatcher.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/pickers.h"
+#include "platform/diagnostic.h"
+#include "platform/files.h"
+#include "ui/data_exchange.h"
+#include "ui/module.h"
+
+namespace editor {
+namespace {
+
+using enum ui::ControlKind;
+constexpr ui::ControlTemplate kControls[] = {
+    {3000, ListBox, 7, 7, 560, 218, "", ui::style::kVScroll},
+    {3001, ListBox, 510, 230, 50, 9, "", ui::style::kHidden},
+    {4223, GroupBox, 236, 246, 168, 25, "Zeilenmodus"},
+    {3002, RadioButton, 245, 255, 40, 10, "\xE4ndern", ui::style::kGroup},
+    {3003, RadioButton, 296, 255, 44, 10, "l\xF6schen"},
+    {3004, RadioButton, 348, 255, 48, 10, "einf\xFCgen"},
+    {3683, PushButton, 7, 280, 50, 14, "WKZ Import", ui::style::kGroup},
+    {3684, PushButton, 62, 280, 50, 14, "WKZ Reset"},
+    {3685, PushButton, 122, 280, 50, 14, "MAT Import"},
+    {3686, PushButton, 177, 280, 50, 14, "MAT Reset"},
+    {3038, PushButton, 239, 280, 50, 14, "SEQ l\xF6schen"},
+    {3039, PushButton, 294, 280, 50, 14, "SEQ einf\xFCgen"},
+    {ui::IDOK, DefPushButton, 463, 280, 50, 14, "OK"},
+    {ui::IDCANCEL, PushButton, 518, 280, 50, 14, "Cancel"},
+};
+constexpr ui::DialogTemplate kTemplates[] = {{3000, "Baustein", 574, 300, kControls}};
+ui::TemplateRegistration registration(kTemplates);
+
+}  // namespace
+
+DLG_BauLaden::DLG_BauLaden() : ui::Dialog(3000) {
+  On(3002, ui::Notify::Clicked, [this] { m_lineMode = 0; });
+  On(3003, ui::Notify::Clicked, [this] { m_lineMode = 1; });
+  On(3004, ui::Notify::Clicked, [this] { m_lineMode = 2; });
+  On(3000, ui::Notify::SelChange, [this] { OnSelchangeBlockList(); });
+  On(3683, ui::Notify::Clicked, [this] { OnToolImport(); });
+  On(3684, ui::Notify::Clicked, [this] { OnToolReset(); });
+  On(3685, ui::Notify::Clicked, [this] { OnMaterialImport(); });
+  On(3686, ui::Notify::Clicked, [this] { OnMaterialReset(); });
+  On(3038, ui::Notify::Clicked, [this] { OnSeqDelete(); });
+  On(3039, ui::Notify::Clicked, [this] { OnSeqInsert(); });
+}
+
+void DLG_BauLaden::DoDataExchange(ui::DataExchange& dx) {
+  ui::DDX_Control(dx, 3000, m_textList);
+  ui::DDX_Radio(dx, 3002, m_lineMode);
+}
+
+bool DLG_BauLaden::OnInitDialog() {
+  ui::Dialog::OnInitDialog();
+  const EditorFrame& frame = Frame();
+  const FrameTextIds& ids = frame.textIds;
+  SetWindowText(Text(ids.mainCaption));
+  const std::pair<int, int> texts[] = {
+      {4223, ids.lineModeGroup},  {3002, ids.lineModes[0]},    {3003, ids.lineModes[1]}, {3004, ids.lineModes[2]},
+      {3683, ids.toolImport},     {3684, ids.toolReset},       {3685, ids.materialImport},
+      {3686, ids.materialReset},  {3038, ids.seqDelete},       {3039, ids.seqInsert},
+  };
+  for (auto [id, text] : texts) SetDlgItemText(id, Text(text));
+  g_planeNew.clear();
+  g_planeOld.clear();
+  block_ = SplitBlockText(m_blockText);
+  for (const BlockRow& row : block_.rows) m_textList.AddString(row.text);
+
+  std::optional<std::size_t> first = FirstCodeRow(block_);
+  std::string firstCode = first ? block_.rows[*first].code : std::string();
+  if (first) g_unitToolKey = firstCode.substr(0, 2) + "Wkz";
+  bool sequenceUnit = first && std::find(frame.sequenceUnitCodes.begin(), frame.sequenceUnitCodes.end(), firstCode) !=
+                                   frame.sequenceUnitCodes.end();
+  if (sequenceUnit) {
+    bool hasRows = std::any_of(block_.rows.begin(), block_.rows.end(), [&](const BlockRow& row) {
+      return !row.isVerbatim && std::find(frame.sequenceRowCodes.begin(), frame.sequenceRowCodes.end(), row.code) !=
+                                    frame.sequenceRowCodes.end();
+    });
+    SetSequenceButtons(hasRows);
+  } else {
+    GetDlgItem(3038).ShowWindow(ui::SW_HIDE);
+    GetDlgItem(3039).ShowWindow(ui::SW_HIDE);
+  }
+  m_lineMode = 0;
+  if (m_camCall) {
+    GetDlgItem(3685).EnableWindow(false);
+    GetDlgItem(3686).EnableWindow(false);
+  }
+  ReloadToolList();
+  return true;
+}
+
+void DLG_BauLaden::OnOK() {
+  m_blockText = JoinBlockText(block_);
+  ui::Dialog::OnOK();
+}
+
+void DLG_BauLaden::SetSequenceButtons(bool deleteEnabled) {
+  GetDlgItem(3038).EnableWindow(deleteEnabled);
+  GetDlgItem(3039).EnableWindow(!deleteEnabled);
+}
+
+void DLG_BauLaden::ReplaceRow(std::size_t row) {
+  // A replaced row is no longer selected, so it can be selected again at once.
+  int index = static_cast<int>(row);
+  m_textList.DeleteString(index);
+  m_textList.InsertString(index, block_.rows[row].text);
+}
+
+void DLG_BauLaden::RefreshFrom(std::size_t first) {
+  // Rows above `first` stand as they were; the rest are shown anew, from the
+  // end, so that a change costs what follows it and no more.
+  std::size_t shown = static_cast<std::size_t>(std::max(0, m_textList.GetCount()));
+  for (std::size_t i = shown; i > first; --i) m_textList.DeleteString(static_cast<int>(i - 1));
+  for (std::size_t i = std::min(first, shown); i < block_.rows.size(); ++i) m_textList.AddString(block_.rows[i].text);
+}
+
+void DLG_BauLaden::RenumberLines() {
+  std::vector<std::size_t> changed = editor::RenumberLines(block_, Frame().Kinds());
+  if (changed.empty()) return;
+  // Many changed rows are shown anew in one pass from the first of them.
+  if (changed.size() > 8) {
+    int sel = m_textList.GetCurSel();
+    RefreshFrom(changed.front());
+    if (sel >= 0 && static_cast<std::size_t>(sel) < changed.front()) m_textList.SetCurSel(sel);
+    return;
+  }
+  for (std::size_t row : changed) ReplaceRow(row);
+}
+
+void DLG_BauLaden::OnSelchangeBlockList() {
+  int selected = m_textList.GetCurSel();
+  if (selected < 0) return;
+  std::size_t sel = static_cast<std::size_t>(selected);
+  if (sel >= block_.rows.size() || block_.rows[sel].IsTitle()) return;
+  LineKinds kinds = Frame().Kinds();
+  switch (m_lineMode) {
+    case 0: {
+      LineEditOutcome outcome = EditBlockLine(block_, sel);
+      if (outcome.firstChanged < block_.rows.size() || m_textList.GetCount() != static_cast<int>(block_.rows.size()))
+        RefreshFrom(std::min(sel, outcome.firstChanged));
+      else
+        ReplaceRow(sel);
+      if (outcome.sequence == LineEditOutcome::Sequence::Added) SetSequenceButtons(true);
+      if (outcome.sequence == LineEditOutcome::Sequence::Removed) SetSequenceButtons(false);
+      break;
+    }
+    case 1:
+      if (DeleteLine(block_, kinds, sel)) {
+        m_textList.DeleteString(selected);
+        m_textList.SetCurSel(selected - 1);
+      }
+      RenumberLines();
+      break;
+    case 2:
+      if (InsertLineAfter(block_, kinds, sel))
+        m_textList.InsertString(selected + 1, block_.rows[sel + 1].text);
+      RenumberLines();
+      break;
+    default:
+      break;
+  }
+}
+
+void DLG_BauLaden::OnSeqDelete() {
+  if (std::optional<std::size_t> unit = FirstCodeRow(block_)) {
+    if (DeleteUnitSequence(block_, Frame().Kinds(), *unit)) RefreshFrom(*unit + 1);
+  }
+  SetSequenceButtons(false);
+}
+
+void DLG_BauLaden::OnSeqInsert() {
+  std::optional<std::size_t> unit = FirstCodeRow(block_);
+  if (!unit || !InsertUnitSequence(block_, Frame().Kinds(), *unit, Frame().sequenceTemplates)) return;
+  RefreshFrom(*unit + 1);
+  SetSequenceButtons(true);
+}
+
+void DLG_BauLaden::OnToolImport() {
+  DLG_Import picker;
+  picker.m_kind = "WKZ";
+  picker.DoModal();
+  ReloadToolList();
+}
+
+void DLG_BauLaden::OnToolReset() {
+  if (!platform::DeleteFile(Frame().toolDataFile)) EditorMessage(Frame().textIds.cannotDelete);
+  ReloadToolList();
+}
+
+void DLG_BauLaden::OnMaterialImport() {
+  DLG_Import picker;
+  picker.m_kind = "MAT";
+  picker.DoModal();
+}
+
+void DLG_BauLaden::OnMaterialReset() {
+  if (!platform::DeleteFile(Frame().materialImportFile)) EditorMessage(Frame().textIds.cannotDelete);
+}
+
+std::string RunBlockEditor(std::string_view blockText, bool camCall) {
+  ui::ModuleScope scope;
+  try {
+    DLG_BauLaden dialog;
+    dialog.m_blockText = std::string(blockText);
+    dialog.m_lineMode = 0;
+    dialog.m_camCall = camCall;
+    if (dialog.DoModal() == ui::IDOK) return dialog.m_blockText;
+  } catch (const std::exception& e) {
+    platform::Diagnostic(std::string("block editor: ") + e.what() + "; the block is returned unchanged");
+  }
+  return std::string(blockText);
+}
+
+}  // namespace editor

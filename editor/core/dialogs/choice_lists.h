@@ -1,0 +1,21 @@
+// Choice lists that several line dialogs share.
+#pragma once
+#include <string_view>
+
+namespace editor {
+
+// Address letters of the address-word sequences (the empty entry first).
+inline constexpr std::string_view kAddressLetters[] = {"", "X", "Y", "Z", "F", "R", "A", "C", "I", "J", "K", "P", "D"};
+// G codes of the conventional sequence.
+inline constexpr std::string_view kGCodes[] = {"", "0", "1", "2", "3", "4", "40", "41", "42", "98", "99"};
+inline constexpr std::string_view kZeroOne[] = {"0", "1"};
+// Tool direction words of the unit dialogs.
+inline constexpr std::string_view kDirections[] = {"AUS", "IN", "PLA", "INi", "PLAi"};
+inline constexpr std::string_view kYesNo[] = {"JA", "NEIN"};
+inline constexpr std::string_view kZeroOneTwo[] = {"0", "1", "2"};
+
+// The tool lists and the tap's thread picker of the unit dialogs: tool_list_dialog.h.
+// Tables of selection rules (entry picked -> values of the target fields, with
+// a fallback row): editor/core/general/presets.h.
+
+}  // namespace editor

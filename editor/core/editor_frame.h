@@ -1,0 +1,100 @@
+// What one block editor brings to the shared frame: its files, text ids,
+// table sizes, record catalogue and built-in defaults. The Matrix I editor's
+// frame is in matrix_i_frame.cpp; another editor that shares the frame gives
+// its own.
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "editor/core/block_rows.h"
+#include "editor/core/block_text.h"
+#include "editor/core/tool_data.h"
+#include "platform/texts.h"
+
+namespace editor {
+
+// One record code the editor knows and the dialog class that edits it. The
+// dispatcher opens the class only when it is registered (record_dialogs.h).
+struct RecordEntry {
+  std::string_view code;
+  int key;
+  LineKind kind;
+  std::string_view dialogClass;
+  int idd;
+  std::string_view name;      // the dialog resource's caption
+  std::string_view unitKind;  // "PKT", "LIN" or "": the figure family of the unit
+};
+
+// Text ids of the frame's own dialogs and messages.
+struct FrameTextIds {
+  int mainCaption = 1450;
+  int lineModeGroup = 1451;
+  int lineModes[3] = {1452, 1453, 1454};
+  int toolImport = 1455, toolReset = 1456, materialImport = 1457, materialReset = 1458;
+  int seqDelete = 1459, seqInsert = 1460;
+  int cannotDelete = 1464;
+  int threadCaption = 1465, threadKinds = 1466;
+  int threadKindNames[6] = {1467, 1468, 1469, 1470, 1471, 1472};
+  int threadTake = 1473, threadResult = 1474, threadIncomplete = 1475;
+  int importCaption = 1476, cannotWrite = 1477, noToolData = 1478, noMaterialData = 1479;
+  int valueList = 1480;
+};
+
+struct EditorFrame {
+  std::string_view applicationName;  // title of the editor's message boxes
+
+  // Text table: ids textBase .. textBase + textCount - 1; ids firstTextId to
+  // lastTextId are read from the language file.
+  int textBase;
+  std::size_t textCount;
+  int firstTextId;
+  int lastTextId;
+  std::span<const platform::BuiltinText> builtinTexts;
+  FrameTextIds textIds;
+
+  // Files (system paths).
+  std::string_view toolDataFile;        // read for the tool list, written by the tool import
+  ToolFileLayout toolFileLayout;
+  std::string_view materialFile;        // read by the value list
+  std::string_view materialImportFile;  // written by the material import, deleted by its reset
+  std::string_view machineListFile;
+  std::string_view toolImportName;      // file name appended to a machine folder
+  std::string_view materialImportName;
+  std::string_view otherImportName;
+
+  std::size_t toolListLimit;
+  std::size_t machineListLimit;
+
+  std::span<const KindRange> kindRanges;
+  std::span<const RecordEntry> catalogue;
+
+  std::span<const DefaultToolKinds> defaultToolKinds;
+  std::span<const std::string_view> fallbackToolKinds;
+  std::span<const std::string_view> defaultMaterials;
+
+  // Units whose blocks show the sequence buttons, and the codes whose
+  // presence enables "delete".
+  std::span<const std::string_view> sequenceUnitCodes;
+  std::span<const std::string_view> sequenceRowCodes;
+  std::span<const SequenceTemplate> sequenceTemplates;
+
+  // The end unit: after its dialog, the point word at this field decides
+  // whether the unit keeps an end sequence.
+  int endUnitKey;
+  std::size_t endPointColumn;
+  std::size_t endPointWidth;
+  std::string_view endSequenceWord;
+
+  std::span<const FigureTemplate> pointFigures;  // unit kind "PKT"
+  std::span<const FigureTemplate> lineFigures;   // unit kind "LIN"
+
+  LineKinds Kinds() const { return LineKinds(kindRanges); }
+  const RecordEntry* Record(int key) const {
+    for (const RecordEntry& entry : catalogue)
+      if (entry.key == key) return &entry;
+    return nullptr;
+  }
+};
+
+}  // namespace editor

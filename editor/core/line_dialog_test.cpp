@@ -1,0 +1,233 @@
+// The line-dialog engine, run with the script front end on the registered
+// dialog classes.
+#include "editor/core/line_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "editor/core/editor_state.h"
+#include "editor/core/matrix_i_frame.h"
+#include "editor/core/testing/editor_fixture.h"
+#include "ui/windows_codes.h"
+
+namespace editor {
+namespace {
+
+std::string Place(std::string line, std::size_t column, std::string_view text) {
+  line.replace(column, text.size(), text);
+  return line;
+}
+std::string Blank() { return std::string(kTextColumns, ' '); }
+
+struct Registered {
+  const RecordEntry* entry;
+  const LineDialogSpec* spec;
+};
+// Every catalogue class that is registered here and built on the engine.
+std::vector<Registered> RegisteredLineDialogs() {
+  std::vector<Registered> out;
+  for (const RecordEntry& entry : MatrixIFrame().catalogue) {
+    const RegisteredRecordDialog* registered = FindRecordDialog(entry.dialogClass);
+    if (registered == nullptr) continue;
+    std::unique_ptr<RecordDialog> dialog = registered->make();
+    if (auto* line = dynamic_cast<LineDialog*>(dialog.get())) out.push_back({&entry, &line->Spec()});
+  }
+  return out;
+}
+
+class LineDialogTest : public edtest::EditorTest {};
+
+// A line opened and confirmed without a change comes back byte for byte.
+TEST_F(LineDialogTest, UnchangedLinesRoundTrip) {
+  std::mt19937 random(4);
+  const std::string filler = "ABCXYZ0123456789.-/";
+  auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
+  std::vector<Registered> classes = RegisteredLineDialogs();
+  ASSERT_FALSE(classes.empty());
+  for (const Registered& c : classes) {
+    for (int round = 0; round < 40; ++round) {
+      std::string line(kTextColumns, ' ');
+      for (char& ch : line) ch = random() % 3 ? ' ' : pick(filler);
+      for (const LineField& field : c.spec->fields) {
+        std::string value;
+        std::size_t length = random() % (static_cast<std::size_t>(field.width) + 1);
+        if (random() % 8 == 0) value = "*";
+        else if (!field.choices.empty() && random() % 2) value = std::string(field.choices[random() % field.choices.size()]);
+        else
+          for (std::size_t i = 0; i < length; ++i) value += pick(filler);
+        line.replace(static_cast<std::size_t>(field.column), static_cast<std::size_t>(field.width),
+                     std::string(static_cast<std::size_t>(field.width), ' '));
+        line.replace(static_cast<std::size_t>(field.column), value.size(), value);
+      }
+      ui::script::Driver driver;
+      driver.Expect(c.entry->idd).Ok();
+      LineRun run = RunLine(c.entry->code, Blank(), line, driver);
+      EXPECT_TRUE(driver.Finished()) << c.entry->dialogClass << "\n" << driver.Report();
+      EXPECT_EQ(run.result, ui::IDOK);
+      ASSERT_EQ(run.line, line) << c.entry->dialogClass << " round " << round;
+    }
+  }
+}
+
+// Field tables and forms are transcribed by hand: fields stay inside the
+// display columns, written fields do not overlap, ids and focus names are
+// unique, the form holds every control and the class matches its catalogue row.
+TEST_F(LineDialogTest, TablesFitTheirForms) {
+  for (const Registered& c : RegisteredLineDialogs()) {
+    const LineDialogSpec& spec = *c.spec;
+    SCOPED_TRACE(std::string(spec.className));
+    EXPECT_EQ(spec.idd, c.entry->idd);
+    EXPECT_EQ(spec.className, c.entry->dialogClass);
+    EXPECT_EQ(spec.resourceCaption, c.entry->name);
+    std::vector<int> owner(kTextColumns, 0);
+    std::set<int> ids;
+    std::set<std::string_view> focusNames;
+    for (const LineField& field : spec.fields) {
+      EXPECT_GE(field.column, 0);
+      EXPECT_LE(field.column + field.width, static_cast<int>(kTextColumns)) << field.valueId;
+      EXPECT_TRUE(ids.insert(field.valueId).second) << field.valueId;
+      if (field.labelId != 0) {
+        EXPECT_TRUE(ids.insert(field.labelId).second) << field.labelId;
+      }
+      if (!field.focusName.empty()) {
+        EXPECT_TRUE(focusNames.insert(field.focusName).second) << field.focusName;
+      }
+      if (!field.written) continue;
+      for (int col = field.column; col < field.column + field.width && col < static_cast<int>(kTextColumns); ++col) {
+        EXPECT_EQ(owner[static_cast<std::size_t>(col)], 0) << "column " << col << " of " << field.valueId;
+        owner[static_cast<std::size_t>(col)] = field.valueId;
+      }
+    }
+    std::vector<ui::ControlTemplate> controls;
+    ui::DialogTemplate form = BuildLineTemplate(spec, controls);
+    for (const ui::ControlTemplate& a : form.controls) {
+      EXPECT_LE(a.x + a.cx, form.cx) << a.id;
+      for (const ui::ControlTemplate& b : form.controls) {
+        if (&a == &b || a.y != b.y) continue;
+        EXPECT_TRUE(a.x + a.cx <= b.x || b.x + b.cx <= a.x) << a.id << " overlaps " << b.id;
+      }
+    }
+  }
+}
+
+// The title row of the M-code unit as a block holds it.
+const std::string kTitle07 = Place(Place(Place(Blank(), 0, "ENr.  EINH"), 16, "MC"), 21, "M1      M2");
+const std::string kLine07 = Place(Place(Place(Place(Blank(), 0, "3     M CODE"), 16, "12"), 21, "  5     *"), 59, "77");
+
+TEST_F(LineDialogTest, FieldsLabelsAndWriteBack) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::script::Driver&)> steps;
+    std::string expect;
+  } cases[] = {
+      {"unchanged: a value with blanks around is written left-aligned",
+       [](auto& d) { d.ExpectText(3060, "5").ExpectText(3061, "*").ExpectEnabled(3061, false); },
+       Place(Place(kLine07, 21, "5      "), 29, "*")},
+      {"a new value blanks the rest of its field", [](auto& d) { d.SetText(3064, "1"); }, Place(Place(Place(kLine07, 21, "5  "), 29, "*"), 59, "1 ")},
+      {"an emptied field is left blank", [](auto& d) { d.SetText(3059, ""); }, Place(Place(Place(kLine07, 16, "  "), 21, "5  "), 29, "*")},
+      {"whole-number fields take digits only", [](auto& d) { d.SetText(3062, "1.5-,A"); },
+       Place(Place(Place(kLine07, 21, "5  "), 29, "*"), 37, "15")},
+      {"an edit box takes no more than its field's width", [](auto& d) { d.SetText(3059, "123456"); },
+       Place(Place(Place(kLine07, 16, "123"), 21, "5  "), 29, "*")},
+  };
+  for (const Case& c : cases) {
+    ui::script::Driver driver;
+    driver.Expect(3005).ExpectCaption("M-Code Einheit").ExpectText(3044, "EINH").ExpectText(3045, "MC")
+        .ExpectText(3046, "M1").ExpectText(3047, "M2").ExpectText(3058, "M CODE").ExpectEnabled(3058, false);
+    c.steps(driver);
+    driver.Ok();
+    LineRun run = RunLine("0700", kTitle07, kLine07, driver);
+    EXPECT_TRUE(driver.Finished()) << c.name << "\n" << driver.Report();
+    EXPECT_EQ(run.line, c.expect) << c.name;
+    EXPECT_EQ(run.line.size(), kTextColumns) << c.name;
+  }
+}
+
+TEST_F(LineDialogTest, CancelEscapeAndEnter) {
+  {
+    ui::script::Driver driver;
+    driver.Expect(3005).SetText(3060, "9").Key(3060, ui::VK_ESCAPE).Cancel();
+    LineRun run = RunLine("0700", kTitle07, kLine07, driver);
+    EXPECT_TRUE(driver.Finished()) << driver.Report();
+    EXPECT_EQ(run.result, ui::IDCANCEL);
+    EXPECT_EQ(run.line, kLine07);
+  }
+  {
+    ui::script::Driver driver;
+    driver.Expect(3005).SetText(3060, "9").Key(3060, ui::VK_RETURN);
+    LineRun run = RunLine("0700", kTitle07, kLine07, driver);
+    EXPECT_TRUE(driver.Finished()) << driver.Report();
+    EXPECT_EQ(run.result, ui::IDOK);
+    EXPECT_EQ(run.line.substr(21, 8), "9       ");
+  }
+  {
+    // A short data line is padded to the display columns, never made longer.
+    ui::script::Driver driver;
+    driver.Expect(3005).SetText(3071, "12345678").Ok();
+    LineRun run = RunLine("0700", "", "3     M CODE", driver);
+    EXPECT_TRUE(driver.Finished()) << driver.Report();
+    EXPECT_EQ(run.line, Place(Place(Blank(), 0, "3     M CODE"), 121, "12345678"));
+  }
+}
+
+const std::string kLine06 =
+    Place(Place(Place(Place(Place(Blank(), 1, "1"), 8, "41   9"), 18, "X 12.5"), 90, "500    M3"), 30, "*");
+
+TEST_F(LineDialogTest, CombosHintsAndKeyClasses) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::script::Driver&)> steps;
+    std::string expect;
+  } cases[] = {
+      {"combos select by prefix, values stay as the line holds them",
+       [](auto& d) {
+         d.ExpectText(3071, "41").ExpectText(3072, "98").ExpectText(3073, "X").ExpectText(3086, "M")
+             .ExpectEnabled(3075, false).ExpectText(3075, "");
+       },
+       kLine06},
+      {"selecting an entry writes it; the empty entry blanks the field",
+       [](auto& d) { d.Select(3072, "99").Select(3071, 0).Select(3075 + 2, "Z"); },
+       Place(Place(kLine06, 8, "     99"), 42, "Z")},
+      {"text typed into a combo box is never taken", [](auto& d) { d.Type(3072, "4"); }, kLine06},
+      {"decimal fields turn the comma into a period and take no letters",
+       [](auto& d) { d.SetText(3074, "1,5X"); }, Place(kLine06, 20, "1.5 ")},
+      {"whole-number and decimal fields by the focused field", [](auto& d) { d.SetText(3085, "7.5").SetText(3087, "-4"); },
+       Place(Place(kLine06, 90, "75 "), 98, "4")},
+  };
+  for (const Case& c : cases) {
+    ui::script::Driver driver;
+    driver.Expect(3007).ExpectCaption("Konven Sequenz");
+    c.steps(driver);
+    driver.Ok();
+    LineRun run = RunLine("A100", Blank(), kLine06, driver);
+    EXPECT_TRUE(driver.Finished()) << c.name << "\n" << driver.Report();
+    EXPECT_EQ(run.line, c.expect) << c.name;
+  }
+}
+
+TEST_F(LineDialogTest, FocusNamesAndHints) {
+  struct Case {
+    int id;
+    const char* focusName;
+    const char* hint;
+  } cases[] = {
+      {3071, "Wert1", "G-Code 1"}, {3073, "Wert3", "Adresse 1"},   {3084, "Wert14", "Daten 6"},
+      {3085, "Wert15", "Spindel Drehzahl"}, {3086, "Wert16", "M oder B"}, {3087, "Wert17", "M/B Wert"},
+  };
+  for (const Case& c : cases) {
+    ui::script::Driver driver;
+    driver.Expect(3007).Focus(c.id).ExpectText(3088, c.hint).Do([&](ui::script::Screen&) {
+      EXPECT_EQ(g_focusField, c.focusName);
+    });
+    driver.Cancel();
+    RunLine("A100", Blank(), kLine06, driver);
+    EXPECT_TRUE(driver.Finished()) << c.id << "\n" << driver.Report();
+  }
+  // The focus name outlives the dialog; the first focus of a dialog sets it.
+  EXPECT_EQ(g_focusField, "Wert17");
+}
+
+}  // namespace
+}  // namespace editor

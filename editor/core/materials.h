@@ -1,0 +1,18 @@
+// The cutting-condition file's material names: 16 names of 8 bytes at offset
+// 1452. A name runs from its first non-zero byte to the next zero byte.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace editor {
+
+inline constexpr std::size_t kMaterialNamesOffset = 1452;
+inline constexpr std::size_t kMaterialNameCount = 16;
+inline constexpr std::size_t kMaterialNameSize = 8;
+
+// Always 16 names; those missing from a short file are empty.
+std::vector<std::string> ParseMaterialNames(std::string_view bytes);
+
+}  // namespace editor

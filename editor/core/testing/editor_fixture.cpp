@@ -1,0 +1,65 @@
+#include "editor/core/testing/editor_fixture.h"
+
+#include <cstdlib>
+
+#include "editor/core/block_text.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/matrix_i_frame.h"
+
+namespace edtest {
+
+EditorTest::EditorTest() {
+  editor::g_lang = "DEU";
+  editor::StartEditorLibrary(editor::MatrixIFrame());
+  editor::g_focusField.clear();
+  editor::g_planeOld.clear();
+  editor::g_planeNew.clear();
+  editor::g_unitKind.clear();
+  editor::g_unitToolKey.clear();
+  editor::g_toolList.clear();
+  editor::g_materialList.clear();
+}
+
+std::unique_ptr<editor::RecordDialog> EditorTest::Make(std::string_view code) {
+  const editor::RecordEntry* entry = editor::MatrixIFrame().Record(editor::RecordKey(code));
+  if (entry == nullptr) return nullptr;
+  const editor::RegisteredRecordDialog* registered = editor::FindRecordDialog(entry->dialogClass);
+  return registered ? registered->make() : nullptr;
+}
+
+EditorTest::LineRun EditorTest::RunLine(std::string_view code, std::string_view title, std::string_view data,
+                                        ui::script::Driver& driver) {
+  std::unique_ptr<editor::RecordDialog> dialog = Make(code);
+  if (dialog == nullptr) {
+    ADD_FAILURE() << "no dialog class registered for " << code;
+    return {std::string(data), -1};
+  }
+  dialog->m_titleLine = std::string(title);
+  dialog->m_dataLine = std::string(data);
+  int result = dialog->DoModal();
+  return {dialog->m_dataLine, result};
+}
+
+EditorLibrary::EditorLibrary(const orvtest::TempRoot& root) {
+  root.LinkFromBuild("Edit/MatrixIEditor.so");
+  std::string why;
+  library_ = platform::Library::Load("C:\\ORV\\Edit\\MatrixIEditor.dll", &why);
+  if (!library_) ADD_FAILURE() << "cannot load the editor: " << why;
+}
+
+std::string EditorLibrary::Edit(std::string_view blockText, bool camCall) const {
+  if (!library_) return {};
+  using Entry = char* (*)(const char*);
+  auto entry = library_->ExportAs<Entry>(camCall ? "EditMatrixZava" : "EditMatrixEStart");
+  if (entry == nullptr) {
+    ADD_FAILURE() << "export missing";
+    return {};
+  }
+  std::string text(blockText);
+  char* result = entry(text.c_str());
+  std::string out = result ? result : "";
+  std::free(result);
+  return out;
+}
+
+}  // namespace edtest

@@ -1,0 +1,42 @@
+// Filling the tool list and the material list from their files.
+#include "editor/core/editor_state.h"
+#include "editor/core/materials.h"
+#include "platform/diagnostic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace editor {
+
+void ReloadToolList() {
+  const EditorFrame& frame = Frame();
+  g_toolList.clear();
+  if (!platform::Exists(frame.toolDataFile)) {
+    g_toolList = DefaultToolKindsFor(frame.defaultToolKinds, frame.fallbackToolKinds, g_unitToolKey);
+    return;
+  }
+  std::optional<std::string> bytes = platform::ReadFile(frame.toolDataFile);
+  std::string where = platform::MapPath(frame.toolDataFile);
+  if (!bytes) {
+    platform::Diagnostic("cannot read the tool data file " + where);
+    return;
+  }
+  ToolDataResult result = ParseToolData(*bytes, frame.toolFileLayout, frame.toolListLimit);
+  if (result.truncated) platform::Diagnostic("tool data file " + where + " ends inside its header blocks; no tools read");
+  if (result.full)
+    platform::Diagnostic("tool data file " + where + " holds more than " + std::to_string(frame.toolListLimit) +
+                         " tools; the rest are not listed");
+  g_toolList = std::move(result.entries);
+}
+
+void LoadMaterialList() {
+  const EditorFrame& frame = Frame();
+  if (!platform::Exists(frame.materialFile)) {
+    g_materialList.assign(frame.defaultMaterials.begin(), frame.defaultMaterials.end());
+    return;
+  }
+  std::optional<std::string> bytes = platform::ReadFile(frame.materialFile);
+  if (!bytes) platform::Diagnostic("cannot read the material file " + platform::MapPath(frame.materialFile));
+  g_materialList = ParseMaterialNames(bytes ? *bytes : std::string());
+}
+
+}  // namespace editor
