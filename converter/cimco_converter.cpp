@@ -11,6 +11,7 @@
 #include "orv/abi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/module.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
 }  // namespace
 
 ORV_EXPORT char* CimcoConverterStart(const char* programPath, const char* controlName) {
+  ui::ModuleScope scope;  // the backup message box is this library's
   try {
     ConvertProgramFile(orv::ArgumentString(programPath), orv::ArgumentString(controlName));
   } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "platform/library.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
+#include "ui/script/driver.h"
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST_F(CimcoConverterStartTest, PreviousMzkFileBecomesTheBackup) {
 }
 
 // Whatever goes wrong leaves the program file, the MZK file and its backup
-// as they were, and says why.
+// as they were, and says why; only a backup that cannot be made shows the
+// user a message box.
 TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
   struct Case {
     const char* what;
@@ -108,17 +110,21 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     const char* control;
     const char* folder;   // made in Work/ first, or ""
     const char* says;
+    const char* message;  // the message box shown, or nullptr
   } cases[] = {
-      {"control name in lower case", "4711.MPM", "mplus", "", "unknown control name \"mplus\"; nothing converted"},
-      {"extension of another control", "4711.TPM", "M32", "", "is not a .M3M program file of M32"},
-      {"missing program file", "", "M32", "", "cannot read the program file"},
-      {"program file is a folder", "4711.M3M/", "M32", "", "cannot read the program file"},
-      {"MZK name taken by a folder", "4711.M3M", "M32", "4711.MZK/x", "cannot write the MZK file"},
-      {"backup cannot be replaced", "4711.M3M", "M32", "4711.mzkBAK/x",
+      {"control name in lower case", "4711.MPM", "mplus", "", "unknown control name \"mplus\"; nothing converted",
+       nullptr},
+      {"extension of another control", "4711.TPM", "M32", "", "is not a .M3M program file of M32", nullptr},
+      {"missing program file", "", "M32", "", "cannot read the program file", nullptr},
+      {"program file is a folder", "4711.M3M/", "M32", "", "cannot read the program file", nullptr},
+      {"MZK name taken by a folder", "4711.M3M", "M32", "4711.MZK/x", "cannot write the MZK file", nullptr},
+      {"backup cannot be replaced", "4711.M3M", "M32", "4711.mzkBAK/x", "cannot make",
        "Backup-Datei von MZK konnte nicht geschrieben werden( Schreibschutz, Systemattribut..?)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    ui::script::Driver user;
+    if (c.message != nullptr) user.MessageBox(ui::IDOK, c.message);
     fs::remove_all(root_ / "Work");
     root_.Write("Work/4711.mzk", "previous");
     std::string program = c.program;
@@ -131,6 +137,7 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     std::string name = program.empty() ? "4711.M3M" : program.substr(0, program.find('/'));
     Start(root_ / ("Work/" + name), c.control);
     EXPECT_NE(said_.find(c.says), std::string::npos) << said_;
+    EXPECT_TRUE(user.Finished()) << user.Report();
     EXPECT_EQ(WorkFiles(), before);  // no file gone, none left behind
     EXPECT_EQ(root_.Read("Work/4711.mzk"), "previous");
     if (!program.empty() && !program.ends_with("/")) {

@@ -5,6 +5,7 @@
 #include "converter/report.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/message_box.h"
 
 namespace converter {
 
@@ -31,8 +32,7 @@ bool PlaceMzkFile(const std::string& programFile, std::string_view mzkBytes) {
   }
   bool hadPrevious = platform::Exists(names.mzk);
   if (hadPrevious && !platform::MoveFile(names.mzk, names.backup, true)) {
-    // The system's message box; without a dialog it goes where the others go.
-    platform::Diagnostic(kBackupFailedMessage);
+    ui::MessageBox(kBackupFailedMessage);
     Report("cannot make " + names.backup + " the backup of " + names.mzk + "; nothing converted");
     platform::DeleteFile(*fresh);
     return false;

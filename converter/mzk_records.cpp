@@ -13,15 +13,16 @@ struct MzkHeaderLayout {
   std::size_t programDigits;       // width of the program number
   std::string_view afterProgram;   // after the program number in line 2
   std::size_t nameWidth;           // width of the name field in line 4
-  std::size_t markInName;          // where "01" overwrites the name field, or npos
+  std::size_t markAt;              // line 4 column that "01" overwrites, or kNoMark
 };
 
 constexpr std::size_t kNoMark = std::string_view::npos;
 constexpr MzkHeaderLayout kMplus{"22", 8, "01", 98, kNoMark};
 constexpr MzkHeaderLayout kM32{"21", 4, "", 102, kNoMark};
-// Line 4 columns 96-97 and 60-61; the name field starts at column 22.
-constexpr MzkHeaderLayout kTplus{"15", 4, "01", 102, 96 - 22};
-constexpr MzkHeaderLayout kT32{"11", 4, "01", 102, 60 - 22};
+// The mark goes by column of the finished line, even where a wide size or
+// program number has moved the name field.
+constexpr MzkHeaderLayout kTplus{"15", 4, "01", 102, 96};
+constexpr MzkHeaderLayout kT32{"11", 4, "01", 102, 60};
 
 constexpr std::size_t kNameWidthT2 = 66;
 
@@ -36,16 +37,22 @@ void AppendLine(std::string& out, std::string_view text) {
   out += kMzkLineEnd;
 }
 
+std::string Zeros(std::size_t count) { return std::string(count, '0'); }
+
 void MzkHeaderLines(MzkConversion& conversion, const MzkHeaderLayout& layout, std::string_view programPath,
                     std::string_view sizeField) {
   std::string number = HexAtLeast(ProgramNumber(programPath), layout.programDigits);
   std::string& out = conversion.MzkHeaderText;
   AppendMzkLine(out, "31" + std::string(layout.controlCode) + "00000001");
-  AppendMzkLine(out, "3000" + number + std::string(layout.afterProgram));
+  // The fill is counted from the number's field width: a wider number makes a
+  // longer line, as it does in line 4.
+  AppendLine(out, "3000" + number + std::string(layout.afterProgram) +
+                      Zeros(kMzkLineWidth - 4 - layout.programDigits - layout.afterProgram.size()));
   AppendMzkLine(out, "32");
-  std::string name = NameField(conversion, layout.nameWidth);
-  if (layout.markInName != kNoMark) name.replace(layout.markInName, 2, "01");
-  AppendLine(out, "11000100" + std::string(sizeField) + number + "0000" + name + std::string(layout.controlCode) + "01");
+  std::string line = "11000100" + std::string(sizeField) + number + "0000" + NameField(conversion, layout.nameWidth) +
+                     std::string(layout.controlCode) + "01";
+  if (layout.markAt != kNoMark) line.replace(layout.markAt, 2, "01");
+  AppendLine(out, line);
 }
 
 // Data bytes / 50, the number of 50-byte records.
@@ -93,11 +100,11 @@ void MzkHeaderT2(MzkConversion& conversion, std::string_view programPath, std::u
                  std::uint64_t part2Length) {
   std::string number = HexLowByteFirst(ProgramNumber(programPath));
   std::string& out = conversion.MzkHeaderText;
-  AppendMzkLine(out, "3100" + number + "00000000" + "3101" + number);
+  AppendLine(out, "3100" + number + Zeros(8) + "3101" + number + Zeros(104));
   AppendMzkLine(out, "32");
   std::string record = "11000500" + number + "0000" + HexLowByteFirst(part1Length / 32) + "0000" +
                        HexLowByteFirst(part2Length / 8) + "0000" + "0000" + "00000000" + "00000000" +
-                       std::string(10, '0') + NameField(conversion, kNameWidthT2);
+                       Zeros(10) + NameField(conversion, kNameWidthT2);
   AppendLine(out, record);
   record[3] = '1';
   conversion.MzkRecordLineT2 = record;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "converter/mzk_test_support.h"
 
 namespace {
@@ -29,7 +31,7 @@ struct LineFour {
   std::string text;
 };
 
-void ExpectColumns(const std::string& line, std::initializer_list<LineFour> fields) {
+void ExpectColumns(const std::string& line, const std::vector<LineFour>& fields) {
   for (const LineFour& f : fields) EXPECT_EQ(line.substr(f.column, f.text.size()), f.text) << "column " << f.column;
 }
 
@@ -92,6 +94,42 @@ TEST(MzkRecords, SizesAndNamesAtTheirLimits) {
   lines = MzkLines(t32.MzkHeaderText);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[3].substr(22, 48), std::string(38, 'A') + "01" + std::string(8, 'A'));
+}
+
+// A size or program number wider than its field makes its line longer; the
+// zero fills keep their counts and the T Plus and T32 marks their columns.
+TEST(MzkRecords, WideFieldsWidenTheirLines) {
+  struct Case {
+    const char* what;
+    std::function<void(converter::MzkConversion&)> build;
+    std::size_t line;
+    std::size_t length;
+    std::vector<LineFour> columns;
+  } cases[] = {
+      {"M32 number of 5 digits", [](auto& c) { converter::MzkHeaderM32(c, "70000.M3M", 2, 60); }, 1, 129,
+       {{0, "3000" "11170" + Zeros(120)}}},
+      {"T Plus number of 5 digits", [](auto& c) { converter::MzkHeaderTplus(c, "70000.TPM", 0); }, 1, 129,
+       {{0, "3000" "11170" "01" + Zeros(118)}}},
+      {"T2 number of 5 digits", [](auto& c) { converter::MzkHeaderT2(c, "70000.T2M", 0, 0); }, 0, 132,
+       {{0, "3100" "701101" + Zeros(8) + "3101" "701101" + Zeros(104)}}},
+      {"T Plus size of 6 digits", [](auto& c) { converter::MzkHeaderTplus(c, "1.TPM", 50 * 0x10000); }, 3, 130,
+       {{8, "000001" "32" "0001" "0000"}, {24, Zeros(72)}, {96, "01"}, {98, Zeros(28)}, {126, "1501"}}},
+      {"T32 size of 6 digits",
+       [](auto& c) {
+         c.MzkNameHex = std::string(2 * 24, 'A');
+         converter::MzkHeaderT32(c, "1.T3M", 50 * 0x10000);
+       },
+       3, 130, {{24, std::string(36, 'A') + "01" + std::string(10, 'A')}, {126, "1101"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    converter::MzkConversion conversion;
+    c.build(conversion);
+    std::vector<std::string> lines = MzkLines(conversion.MzkHeaderText);
+    ASSERT_GT(lines.size(), c.line);
+    EXPECT_EQ(lines[c.line].size(), c.length);
+    ExpectColumns(lines[c.line], c.columns);
+  }
 }
 
 TEST(MzkRecords, T2HeaderAndRecordLines) {

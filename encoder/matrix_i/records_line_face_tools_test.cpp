@@ -4,7 +4,8 @@ namespace {
 
 using namespace matrix_i_test;
 
-constexpr int kLineUnit = 0x40, kChamferUnit = 0x50, kFlat = 0x60, kFace = 0x61, kRaised = 0x62, kPocket = 0x63;
+constexpr int kLineUnit = 0x40, kLastLineUnit = 0x44, kChamferUnit = 0x50;
+constexpr int kFlat = 0x60, kFace = 0x61, kRaised = 0x62, kPocket = 0x63;
 
 TEST(LineFaceToolRecords, HeadAndTail) {
   const RecordCase cases[] = {
@@ -50,6 +51,8 @@ TEST(LineFaceToolRecords, CutAndPlunge) {
   const RecordCase cases[] = {
       {"line unit, R: plunge Z read", b100("R", ""),
        {{0, 0xB1}, {4, 0x88}, {15, 17}, {20, kLineUnit}, Le32(48, 30000)}, kLineUnit},
+      {"last line unit (4400), R: plunge Z read", b100("R", ""),
+       {{0, 0xB1}, {4, 0x88}, {15, 17}, {20, kLastLineUnit}, Le32(48, 30000)}, kLastLineUnit},
       {"chamfer unit: plunge Z never read", b100("R", ""), {{0, 0xB1}, {4, 0x80}, {15, 17}, {20, kChamferUnit}},
        kChamferUnit},
       {"line unit, F: plunge Z not read", b100("F", "1"),
