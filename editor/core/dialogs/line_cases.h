@@ -1,0 +1,64 @@
+// Test support: tables of scripted runs of one line dialog. Each case opens
+// its data line under its title line, runs its steps (which end the dialog)
+// and compares the line and the message boxes shown.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "editor/core/block_text.h"
+#include "editor/core/testing/editor_fixture.h"
+#include "ui/script/driver.h"
+
+namespace edtest {
+
+// A line of 131 columns holding each text at its column.
+inline std::string Cols(std::initializer_list<std::pair<std::size_t, std::string_view>> texts,
+                        std::string line = std::string(editor::kTextColumns, ' ')) {
+  for (const auto& [column, text] : texts) line.replace(column, text.size(), text);
+  return line;
+}
+// The line with more texts placed over it.
+inline std::string With(std::string line, std::initializer_list<std::pair<std::size_t, std::string_view>> texts) {
+  return Cols(texts, std::move(line));
+}
+// A tool list entry: four cells of 10 columns.
+inline std::string ToolEntry(std::string_view name, std::string_view direction = "", std::string_view size = "",
+                             std::string_view suffix = "") {
+  std::string entry;
+  for (std::string_view cell : {name, direction, size, suffix})
+    entry += std::string(cell) + std::string(cell.size() < 10 ? 10 - cell.size() : 0, ' ');
+  return entry;
+}
+
+struct LineCase {
+  const char* name;
+  std::string title;
+  std::string data;
+  std::function<void(ui::script::Driver&)> steps;
+  std::string expect;
+  std::vector<std::string> messages = {};
+};
+
+class LineCaseTest : public EditorTest {
+ protected:
+  void RunCases(std::string_view code, int idd, std::span<const LineCase> cases) {
+    for (const LineCase& c : cases) {
+      ui::script::Driver driver;
+      driver.Expect(idd);
+      c.steps(driver);
+      LineRun run = RunLine(code, c.title, c.data, driver);
+      EXPECT_TRUE(driver.Finished()) << c.name << "\n" << driver.Report();
+      EXPECT_EQ(run.line, c.expect) << c.name;
+      EXPECT_EQ(driver.Messages(), c.messages) << c.name;
+    }
+  }
+};
+
+}  // namespace edtest

@@ -1,0 +1,159 @@
+// Workpiece measurement unit (a compensation tool and a sensor tool, each a
+// tool group) and its sequence lines, one measurement each: the measuring
+// pattern and the sides decide which points, limits and choices apply.
+#include "editor/core/dialogs/choice_lists.h"
+#include "editor/core/dialogs/tool_list_dialog.h"
+#include "editor/core/general/presets.h"
+#include "editor/core/line_dialog.h"
+
+namespace editor {
+namespace {
+
+using enum ui::ControlKind;
+
+constexpr std::string_view kThroughLength[] = {"DURCH", "LAENGE"};
+
+constexpr LineField kUnitFields[] = {
+    NameField(3197, 3174, 6, 10).Label(8, 6),
+    ComboField(3184, 3176, 17, 8, "Wert2", kYesNo).Box(20),
+    ReadOnlyField(3178, 3177, 25, 10),
+    ComboField(3179, 0, 35, 4, "Wert4", kDirections).Box(35),
+    EditField(3181, 0, 39, 9, "Wert5"),
+    EditField(3182, 0, 48, 1, "Wert6").Text().UpperCase().Box(20),
+    ComboField(3161, 3183, 49, 10, "Wert7", kThroughLength),
+    ReadOnlyField(3186, 3185, 61, 10),
+    ComboField(3187, 0, 71, 4, "Wert9", kDirections).Box(35),
+    EditField(3189, 0, 75, 9, "Wert10"),
+    EditField(3190, 0, 84, 1, "Wert11").Text().UpperCase().Box(20),
+    EditField(3192, 3191, 85, 3, "Wert12").Whole().Box(20),
+    EditField(3194, 3193, 90, 10, "Wert13").Whole(),
+    ComboField(3196, 3195, 100, 10, "Wert14", kZeroOneTwo).Box(20),
+};
+constexpr ToolGroup kToolGroups[] = {
+    {.listId = 3198, .toolId = 3178, .directionId = 3179, .nominalId = 3181, .suffixId = 3182, .clearedId = 0},
+    {.listId = 3199, .toolId = 3186, .directionId = 3187, .nominalId = 3189, .suffixId = 3190, .clearedId = 0},
+};
+constexpr ui::ControlTemplate kToolLists[] = {
+    {-1, Static, 17, 47, 40, 8, "KOR-WKZ"},
+    {3198, ComboBox, 90, 45, 135, 60, "", ui::style::kSort},
+    {-1, Static, 257, 47, 40, 8, "SNS-WKZ"},
+    {3199, ComboBox, 305, 45, 135, 60, "", ui::style::kSort},
+};
+// The read-only tool cells come last.
+constexpr int kUnitTabOrder[] = {3184, 3179, 3181, 3182, 3161, 3187, 3189, 3190, 3192, 3194, 3196,
+                                 3198, 3199, ui::IDOK, ui::IDCANCEL, 3178, 3186};
+
+// Every pattern is 8 characters; the INNEN patterns have two blanks.
+constexpr std::string_view kPatterns[] = {
+    "AUSSEN X", "AUSSEN Y", "INNEN  X", "INNEN  Y", "TASCHE X", "TASCHE Y", "TASCHE Z",
+    "ERHOE. X", "ERHOE. Y", "ERHOE. Z", "ABST. +X", "ABST. -X", "ABST. +Y", "ABST. -Y",
+    "ABST. +Z", "ABST. -Z", "NUTBREIT", "SCHNITT.", "EXT-FRA.", "EXT.DRE.",
+};
+constexpr std::string_view kAxes[] = {"X", "Z"};
+
+constexpr int kSides = 3202;
+constexpr LineField kSequenceFields[] = {
+    ComboField(3200, 3199, 6, 8, "Wert1", kPatterns).Hint(1494),
+    ComboField(kSides, 0, 15, 1, "Wert2", kZeroOne).Box(20).Hint(1616),
+    EditField(3205, 3204, 17, 10, "Wert3").Hint(1614, " X"),
+    EditField(3207, 3206, 27, 10, "Wert4").Hint(1614, " Y"),
+    EditField(3209, 3208, 37, 10, "Wert5").Hint(1614, " Z"),
+    EditField(3211, 3210, 47, 10, "Wert6").Hint(1614, " C"),
+    EditField(3213, 3212, 57, 10, "Wert7").Hint(1615, " X"),
+    EditField(3215, 3214, 67, 10, "Wert8").Hint(1615, " Y"),
+    EditField(3217, 3216, 77, 10, "Wert9").Hint(1615, " Z"),
+    EditField(3219, 3218, 87, 10, "Wert10").Hint(1617, " "),
+    EditField(3221, 3220, 97, 10, "Wert11").Hint(1618, " "),
+    ComboField(3223, 3222, 107, 10, "Wert12", kZeroOne).Box(20).Hint(1619),
+    ComboField(3224, 3225, 117, 10, "Wert13", kAxes).Box(20).Hint(1613),
+};
+
+// Sides, start X, Y, Z, C, end X, Y, Z, upper and lower limit, reference, axis.
+constexpr int kPatternTargets[] = {kSides, 3205, 3207, 3209, 3211, 3213, 3215, 3217, 3219, 3221, 3223, 3224};
+constexpr Preset<12> kPatternPresets[] = {
+    {"AUSSEN X", {"0", "", "*", "", "", "*", "*", "*", "", "", "*", "Z"}},
+    {"INNEN  X", {"0", "", "*", "", "", "*", "*", "*", "", "", "*", "Z"}},
+    {"AUSSEN Y", {"", "*", "", "", "", "*", "*", "*", "", "", "*", "Z"}},
+    {"INNEN  Y", {"", "*", "", "", "", "*", "*", "*", "", "", "*", "Z"}},
+    {"EXT-FRA.", {"", "", "", "", "", "*", "*", "*", "", "", "*", "*"}},
+    {"EXT.DRE.", {"", "", "", "", "", "*", "*", "*", "", "", "*", "*"}},
+    {"", {"", "", "", "", "", "", "", "", "", "", "0", "Z"}},
+};
+// Start Y, end X, end Y, end Z, reference.
+constexpr int kSidesTargets[] = {3207, 3213, 3215, 3217, 3223};
+constexpr Preset<5> kSidesPresets[] = {
+    {"0", {"*", "*", "*", "*", "*"}},
+    {"", {"*", "", "*", "", ""}},
+};
+
+}  // namespace
+
+class DLG_11Ein : public ToolListDialog {
+ public:
+  static constexpr LineDialogSpec kSpec{
+      .className = "DLG_11Ein",
+      .idd = 3015,
+      .captionId = 1569,
+      .resourceCaption = "WKS-M",
+      .cx = 580,
+      .cy = 85,
+      .fields = kUnitFields,
+      .extraControls = kToolLists,
+      .tabOrder = kUnitTabOrder,
+      .layout = {.buttonY = 65, .okX = 238, .cancelX = 292},
+  };
+  DLG_11Ein() : ToolListDialog(kSpec, kToolGroups) {}
+};
+
+class DLG_11Seq : public LineDialog {
+ public:
+  static constexpr LineDialogSpec kSpec{
+      .className = "DLG_11Seq",
+      .idd = 3016,
+      .captionId = 1570,
+      .resourceCaption = "WKS-M Sequenz",
+      .cx = 600,
+      .cy = 70,
+      .fields = kSequenceFields,
+      .hintBoxId = 3203,
+      .hintBoxWidth = 163,
+      .layout = {.hintY = 51, .okX = 235, .cancelX = 290},
+  };
+  DLG_11Seq() : LineDialog(kSpec) {
+    FieldRule(3200, ui::Notify::SelChange, &DLG_11Seq::OnSelchangeMeasureType);
+    FieldRule(kSides, ui::Notify::SelChange, &DLG_11Seq::OnSelchangeSides);
+  }
+
+ protected:
+  // The sides box is left to the pattern rule: it opens enabled, even on "*".
+  void EnableFields() override {
+    bool sides = GetDlgItem(kSides).IsWindowEnabled();
+    LineDialog::EnableFields();
+    GetDlgItem(kSides).EnableWindow(sides);
+  }
+
+ private:
+  void OnSelchangeMeasureType() {
+    OnSelchangeChoice(3200);
+    const std::string& pattern = Value(3200);
+    GetDlgItem(kSides).EnableWindow(pattern == "AUSSEN X" || pattern == "INNEN  X");
+    Apply(kPatternTargets, FindPreset<12>(kPatternPresets, pattern)->values);
+  }
+  void OnSelchangeSides() {
+    OnSelchangeChoice(kSides);
+    Apply(kSidesTargets, FindPreset<5>(kSidesPresets, Value(kSides))->values);
+  }
+  // What was typed was taken when the box got the focus.
+  void Apply(std::span<const int> targets, std::span<const std::string_view> values) {
+    SetValues(targets, values);
+    ShowAll();
+    EnableFields();
+  }
+};
+
+namespace {
+LineDialogRegistration<DLG_11Ein> unitRegistration;
+LineDialogRegistration<DLG_11Seq> sequenceRegistration;
+}  // namespace
+
+}  // namespace editor
