@@ -8,6 +8,14 @@ function(orv_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
 endfunction()
 
+# A shared library must resolve all its symbols, except under clang's
+# sanitizers, whose runtime lives in the executable.
+function(orv_no_undefined name)
+  if(NOT ORV_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,-z,defs)
+  endif()
+endfunction()
+
 # orv_module(NAME DIR <root subfolder> SOURCES ... [LIBS ...]): a deliverable
 # shared library installed at its Windows place under the root, e.g.
 # DIR Edit gives <root>/Edit/NAME.so.
@@ -18,7 +26,7 @@ function(orv_module name)
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ORV_ROOT_DIR}/${A_DIR})
-  target_link_options(${name} PRIVATE -Wl,-z,defs)
+  orv_no_undefined(${name})
 endfunction()
 
 # orv_test(NAME SOURCES ... [LIBS ...] [DEPENDS targets...]): a GoogleTest
