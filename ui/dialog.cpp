@@ -152,28 +152,32 @@ void DialogImpl::MoveTab(bool backward) {
 
 void DialogImpl::SetFocusTo(int index, FocusBy by) {
   if (index >= 0 && !CanFocus(index)) return;
-  if (index >= 0) {
-    ControlState& c = controls_[index];
-    if (HasEditPart(c)) {
-      if (by == FocusBy::Tab) {
-        c.allSelected = !c.text.empty();
-        c.caret = c.text.size();
-      } else if (by == FocusBy::Click) {
-        c.allSelected = false;
-        c.caret = c.text.size();
-      }
+  if (index != focus_) {
+    unsigned serial = ++focusSerial_;
+    if (focus_ >= 0) {
+      Notify(controls_[focus_].id, ui::Notify::KillFocus);
+      if (serial != focusSerial_ || !open_) return;  // the handler moved the focus itself
     }
+    if (index >= 0 && !CanFocus(index)) index = -1;
+    focus_ = index;
+    Changed(0);
+    if (index >= 0) Notify(controls_[index].id, ui::Notify::SetFocus);
+    if (serial != focusSerial_ || !open_ || focus_ != index) return;
   }
-  if (index == focus_) return;
-  unsigned serial = ++focusSerial_;
-  if (focus_ >= 0) {
-    Notify(controls_[focus_].id, ui::Notify::KillFocus);
-    if (serial != focusSerial_ || !open_) return;  // the handler moved the focus itself
+  // As the dialog manager does, the text is selected after the focus
+  // notification, so a handler that shows the fields again does not undo it.
+  if (index < 0) return;
+  ControlState& c = controls_[index];
+  if (!HasEditPart(c)) return;
+  if (by == FocusBy::Tab) {
+    c.allSelected = !c.text.empty();
+    c.caret = c.text.size();
+    Changed(c.id);
+  } else if (by == FocusBy::Click) {
+    c.allSelected = false;
+    c.caret = c.text.size();
+    Changed(c.id);
   }
-  if (index >= 0 && !CanFocus(index)) index = -1;
-  focus_ = index;
-  Changed(0);
-  if (index >= 0) Notify(controls_[index].id, ui::Notify::SetFocus);
 }
 
 void DialogImpl::DropFocusIfUnfocusable() {

@@ -248,3 +248,21 @@ TEST(Keys, TabOrderSkipsDisabledHiddenAndNoTabStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Windows selects an edit box's text after its focus notification, so a
+// handler that shows the fields again (the line dialogs' hint handlers) does
+// not turn typing into appending.
+TEST(Keys, TabSelectionSurvivesAFocusHandlerThatShowsTheText) {
+  Feed feed;
+  TestDialog dialog;
+  dialog.actions[{kLimited, ui::Notify::SetFocus}] = [](TestDialog& d) { d.SetDlgItemText(kLimited, "12"); };
+  feed.inputs = {Input::Focus(kLimited), Input::Key('9')};
+  std::string text;
+  feed.atEnd = [&](ui::Dialog& d) { text = d.GetDlgItemText(kLimited); };
+  dialog.DoModal();
+  EXPECT_EQ(text, "9");
+}
+
+}  // namespace
