@@ -41,6 +41,12 @@ int ByteFor(std::uint32_t cp) {
 
 }  // namespace
 
+std::string Utf8Of(char32_t ch) {
+  std::string out;
+  AppendUtf8(out, ch);
+  return out;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);

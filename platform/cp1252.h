@@ -8,4 +8,6 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters without a CP1252 form become "?"; malformed UTF-8 bytes are
 // taken as CP1252 bytes.
 std::string Utf8ToCp1252(std::string_view text);
+// One character (below U+10000) as UTF-8.
+std::string Utf8Of(char32_t ch);
 }  // namespace platform

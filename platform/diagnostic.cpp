@@ -28,4 +28,9 @@ DiagnosticSink SetDiagnosticSink(DiagnosticSink sink, void* context) {
   return previous;
 }
 
+DiagnosticSink CurrentDiagnosticSink(void** context) {
+  if (context != nullptr) *context = g_context;
+  return g_sink;
+}
+
 }  // namespace platform

@@ -13,4 +13,8 @@ using DiagnosticSink = void (*)(const char* line, void* context);
 ORV_DIAG_API void Diagnostic(std::string_view line);
 // nullptr restores the default. Returns the previous sink.
 ORV_DIAG_API DiagnosticSink SetDiagnosticSink(DiagnosticSink sink, void* context);
+// The sink installed now (nullptr: the default); its context goes to
+// `context`. For a caller that holds lines back for a while and then hands
+// them on.
+ORV_DIAG_API DiagnosticSink CurrentDiagnosticSink(void** context);
 }  // namespace platform

@@ -1,0 +1,172 @@
+// End to end: orv runs in a tmux pane with the terminal front end; the tests
+// type and click as a person would, read the screen, and check the file
+// written afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/testing/process.h"
+#include "platform/testing/temp_root.h"
+#include "ui/terminal/testing/tmux_session.h"
+
+namespace {
+
+using orvtest::TmuxSession;
+
+// The block of the samples: an M-code unit and a conventional unit with one
+// sequence line (CR LF lines).
+constexpr const char* kBlock = "samples/edit/m_code_block.txt";
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+class TerminalSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
+    root_.LinkFromBuild("Edit/MatrixIEditor.so");
+    root_.LinkFromBuild("Edit/UiDemo.so");
+    root_.LinkFromBuild("Common");
+    block_ = orvtest::ReadBytes(orvtest::SourcePath(kBlock));
+    root_.Write("block.txt", block_);
+  }
+
+  // orv with the arguments, in a pane of its own.
+  std::unique_ptr<TmuxSession> Orv(const std::string& arguments, int cols = 160, int rows = 45) {
+    auto session = std::make_unique<TmuxSession>(cols, rows);
+    EXPECT_TRUE(session->Start(Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " " + arguments));
+    return session;
+  }
+  std::unique_ptr<TmuxSession> EditBlock() {
+    auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"));
+    EXPECT_TRUE(s->WaitFor("Baustein")) << s->Screen();
+    EXPECT_TRUE(s->WaitFor("2     M CODE    1    8       9")) << s->Screen();
+    return s;
+  }
+  // The block with one line's text replaced (the record code stays).
+  std::string BlockWith(std::string_view oldText, std::string_view newText) const {
+    std::string b = block_;
+    std::size_t at = b.find(oldText);
+    EXPECT_NE(at, std::string::npos) << oldText;
+    if (at != std::string::npos) b.replace(at, oldText.size(), newText);
+    return b;
+  }
+
+  orvtest::TempRoot root_;
+  std::string block_;
+};
+
+TEST_F(TerminalSession, EditsAUnitLineWithTheKeyboardAndWritesTheFile) {
+  auto s = EditBlock();
+  // The list has the focus: arrows walk its rows, the unit row opens its form.
+  s->Keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
+  ASSERT_TRUE(s->WaitFor("EINH        MC      M1    M2")) << "labels from the title row\n" << s->Screen();
+  s->Type("13");
+  s->Keys({"Tab"});
+  s->Type("55");
+  ASSERT_TRUE(s->WaitFor("M CODE      13      55    9")) << s->Screen();
+  s->Keys({"Enter"});  // OK of the line form
+  ASSERT_TRUE(s->WaitFor("2     M CODE    13   55      9")) << s->Screen();
+  s->Keys({"Enter"});  // OK of the block
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("block.txt"), BlockWith("2     M CODE    1    8 ", "2     M CODE    13   55"));
+}
+
+TEST_F(TerminalSession, EditsASequenceLineWithTheMouseTheDropDownAndTheKeyFilter) {
+  auto s = EditBlock();
+  auto row = s->Find(" 1      0         X 100.");
+  ASSERT_TRUE(row) << s->Screen();
+  s->Click(row->col + 3, row->row);
+  ASSERT_TRUE(s->WaitFor("Konven Sequenz")) << s->Screen();
+  // Two fields on, the address box: F4 drops its list, Down and Enter choose.
+  s->Keys({"Tab", "Tab", "F4"});
+  ASSERT_TRUE(s->WaitFor(">X")) << s->Screen();
+  s->Keys({"Down", "Enter"});
+  ASSERT_TRUE(s->WaitFor("Y   \u25BC 100.")) << s->Screen();
+  // The value: a comma types ".", Escape does nothing in a line form.
+  s->Keys({"Tab", "End", "BSpace", "BSpace", "BSpace", "BSpace", "1", "2", ",", "5"});
+  ASSERT_TRUE(s->WaitFor("Y   \u25BC 12.5 ")) << s->Screen();
+  s->Escape();
+  s->Keys({"0"});
+  ASSERT_TRUE(s->WaitFor("Y   \u25BC 12.50")) << s->Screen();
+  s->Keys({"Enter"});
+  ASSERT_TRUE(s->WaitFor(" 1      0         Y 12.50     Z 5.")) << s->Screen();
+  s->Keys({"Enter"});
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("block.txt"), BlockWith(" 1      0         X 100.      Z 5.", " 1      0         Y 12.50     Z 5."));
+}
+
+TEST_F(TerminalSession, MessageBoxOverTheBlockAndTheCloseBox) {
+  auto s = EditBlock();
+  // No tool data file to delete: the editor says so.
+  auto button = s->Find("[WKZ Reset ]");
+  ASSERT_TRUE(button) << s->Screen();
+  s->Click(button->col + 2, button->row);
+  ASSERT_TRUE(s->WaitFor("Datei konnte nicht gel\u00F6scht werden")) << s->Screen();
+  EXPECT_NE(s->Screen().find("Baustein"), std::string::npos) << "the block stays drawn below the box";
+  s->Keys({"Enter"});
+  ASSERT_TRUE(s->WaitUntilGone("Datei konnte nicht")) << s->Screen();
+  auto close = s->Find("[X]");
+  ASSERT_TRUE(close) << s->Screen();
+  s->Click(close->col + 1, close->row);
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("block.txt"), block_);
+}
+
+TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
+  auto s = EditBlock();
+  s->Keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
+  s->Type("99");
+  ASSERT_TRUE(s->WaitFor("M CODE      99")) << s->Screen();
+  s->Keys({"M-F4"});
+  ASSERT_TRUE(s->WaitUntilGone("M-Code Einheit")) << s->Screen();
+  EXPECT_NE(s->Screen().find("2     M CODE    1    8       9"), std::string::npos) << "the row as it was";
+  s->Escape();
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("block.txt"), block_);
+}
+
+TEST_F(TerminalSession, TypedUmlautsArriveAsCp1252AndTheResultGoesToStandardOutput) {
+  auto s = Orv("ui-demo --text Ma >" + Quote(root_ / "out.txt"), 100, 30);
+  ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();
+  s->Keys({"End"});
+  s->Type("\u00FC\u00DF");
+  ASSERT_TRUE(s->WaitFor("Name:   Ma\u00FC\u00DF")) << s->Screen();
+  s->Keys({"Enter"});
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("out.txt"), "Ma\xC3\xBC\xC3\x9F|||0|Metrisch|\n");
+}
+
+TEST_F(TerminalSession, RedrawsOnResizeAndScrollsWhenTheDialogNoLongerFits) {
+  auto s = Orv("ui-demo --text Ma", 100, 30);
+  ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();
+  s->Resize(60, 20);
+  // The demo is 52 cells wide with its frame: centred, its caption 3 cells in.
+  ASSERT_TRUE(s->WaitFor("    \u250C\u2500 UI-Demo ")) << s->Screen();
+  s->Resize(30, 10);
+  ASSERT_TRUE(s->WaitUntilGone("[X]")) << "the right part is out of view\n" << s->Screen();
+  EXPECT_NE(s->Screen().find("Name:   Ma"), std::string::npos) << "the focused field stays in view\n" << s->Screen();
+  s->Resize(100, 30);
+  ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();
+  s->Escape();
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+}
+
+TEST(TerminalFrontEnd, WithoutTerminalAndWithoutScriptOrvSaysSoAndExits2) {
+  orvtest::TempRoot root;
+  root.LinkFromBuild("Edit/MatrixIEditor.so");
+  root.LinkFromBuild("Edit/UiDemo.so");
+  std::string block = orvtest::ReadBytes(orvtest::SourcePath(kBlock));
+  root.Write("block.txt", block);
+  for (const std::string& args : {"edit matrix_i " + Quote(root / "block.txt"), std::string("ui-demo")}) {
+    orvtest::CommandRun run = orvtest::RunOrv(args);  // standard input is a file
+    EXPECT_EQ(run.code, 2) << args << "\n" << run.err;
+    EXPECT_NE(run.err.find("orv: "), std::string::npos) << args << "\n" << run.err;
+  }
+  EXPECT_EQ(root.Read("block.txt"), block);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "ui/terminal/testing/tmux_session.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace orvtest {
+
+namespace {
+
+constexpr auto kPoll = std::chrono::milliseconds(25);
+
+std::string Quote(std::string_view arg) {
+  std::string out = "'";
+  for (char c : arg) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+std::string Run(const std::string& commandLine) {
+  std::string out;
+  if (std::FILE* p = ::popen(commandLine.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+  std::size_t n = 0;
+  for (char c : utf8)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+template <class Done>
+bool Poll(std::chrono::milliseconds deadline, Done done) {
+  auto end = std::chrono::steady_clock::now() + deadline;
+  while (true) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
+}  // namespace
+
+bool TmuxSession::Available(std::string* why) {
+  if (std::system("tmux -V >/dev/null 2>&1") != 0) {
+    if (why != nullptr) *why = "tmux is not installed (scripts/install-deps installs it)";
+    return false;
+  }
+  return true;
+}
+
+TmuxSession::TmuxSession(int cols, int rows) : cols_(cols), rows_(rows) {
+  static int counter = 0;
+  socket_ = "orv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  std::string base = (std::filesystem::temp_directory_path() / "orv-tmux-XXXXXX").string();
+  if (::mkdtemp(base.data()) != nullptr) folder_ = base;
+}
+
+TmuxSession::~TmuxSession() {
+  // The server leaves its socket behind.
+  std::string socketPath = Tmux({"display-message", "-p", "#{socket_path}"});
+  while (!socketPath.empty() && socketPath.back() == '\n') socketPath.pop_back();
+  Tmux({"kill-server"});
+  std::error_code ignored;
+  if (!socketPath.empty()) std::filesystem::remove(socketPath, ignored);
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
+  std::string line = "tmux -u -f /dev/null -L " + Quote(socket_);
+  for (const std::string& a : args) line += " " + Quote(a);
+  return Run(line + " 2>/dev/null");
+}
+
+bool TmuxSession::Start(const std::string& commandLine) {
+  // The pane stays after the command, so that its last screen can be read.
+  std::string status = folder_ + "/status";
+  std::string shell = "export LC_ALL=C.UTF-8; " + commandLine + "; echo $? >" + Quote(status) + ".new; mv " +
+                      Quote(status) + ".new " + Quote(status) + "; exec sleep 3600";
+  Tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(cols_), "-y", std::to_string(rows_), shell});
+  return Tmux({"has-session", "-t", "t", ";", "display-message", "-p", "up"}) == "up\n";
+}
+
+void TmuxSession::Keys(std::initializer_list<std::string_view> keys) {
+  std::vector<std::string> args{"send-keys", "-t", "t"};
+  for (std::string_view k : keys) args.emplace_back(k);
+  Tmux(args);
+}
+
+void TmuxSession::Escape() {
+  Keys({"Escape"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void TmuxSession::Type(std::string_view text) { Tmux({"send-keys", "-t", "t", "-l", std::string(text)}); }
+
+void TmuxSession::Click(int col, int row) {
+  // X10 mouse reports: ESC [ M, button + 32, column + 33, row + 33.
+  auto hex = [](int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02x", v);
+    return std::string(b);
+  };
+  for (int button : {0, 3})
+    Tmux({"send-keys", "-t", "t", "-H", "1b", "5b", "4d", hex(32 + button), hex(33 + col), hex(33 + row)});
+}
+
+void TmuxSession::Resize(int cols, int rows) {
+  cols_ = cols;
+  rows_ = rows;
+  Tmux({"resize-window", "-t", "t", "-x", std::to_string(cols), "-y", std::to_string(rows)});
+}
+
+std::string TmuxSession::Screen() const { return Tmux({"capture-pane", "-p", "-t", "t"}); }
+
+bool TmuxSession::WaitFor(std::string_view text) {
+  return Poll(deadline, [&] { return Screen().find(text) != std::string::npos; });
+}
+
+bool TmuxSession::WaitUntilGone(std::string_view text) {
+  return Poll(deadline, [&] { return Screen().find(text) == std::string::npos; });
+}
+
+std::optional<int> TmuxSession::WaitForExit() {
+  std::string status = folder_ + "/status";
+  if (!Poll(deadline, [&] { return std::filesystem::exists(status); })) return std::nullopt;
+  std::ifstream in(status);
+  int code = -1;
+  in >> code;
+  return code;
+}
+
+std::optional<TmuxSession::Position> TmuxSession::Find(std::string_view text) const {
+  std::string screen = Screen();
+  std::size_t at = screen.find(text);
+  if (at == std::string::npos) return std::nullopt;
+  std::size_t lineStart = screen.rfind('\n', at);
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+  int row = 0;
+  for (std::size_t i = 0; i < lineStart; ++i) row += screen[i] == '\n';
+  return Position{static_cast<int>(CharacterCount(std::string_view(screen).substr(lineStart, at - lineStart))), row};
+}
+
+}  // namespace orvtest
