@@ -55,6 +55,18 @@ void FindInto(const std::string& folder, std::string_view pattern, bool recursiv
   for (const std::string& sub : subfolders) FindInto(sub, pattern, recursive, out);
 }
 
+// A file (not a folder) opened for reading, with its status; -1 on failure.
+int OpenForReading(std::string_view path, struct stat* st) {
+  std::string host = MapPath(path);
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, st) != 0 || S_ISDIR(st->st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool Exists(std::string_view path) {
@@ -74,14 +86,9 @@ std::optional<std::uintmax_t> FileSize(std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(std::string_view path) {
-  std::string host = MapPath(path);
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
+  int fd = OpenForReading(path, &st);
+  if (fd < 0) return std::nullopt;
   std::string data;
   if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
@@ -100,14 +107,9 @@ std::optional<std::string> ReadFile(std::string_view path) {
 }
 
 std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size) {
-  std::string host = MapPath(path);
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
+  int fd = OpenForReading(path, &st);
+  if (fd < 0) return std::nullopt;
   std::string data;
   std::uintmax_t fileSize = static_cast<std::uintmax_t>(st.st_size);
   if (offset < fileSize) {
