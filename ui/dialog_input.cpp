@@ -210,8 +210,15 @@ void DialogImpl::Click(const Input& input) {
   bool onRow = input.row >= 0 && input.row < count;
   switch (c.kind) {
     case ControlKind::ListBox:
-    case ControlKind::ComboBox:
       if (onRow) UserSelect(c, input.row);
+      break;
+    case ControlKind::ComboBox:
+      // A combo box reports a click on its list even on the entry already
+      // selected; a list box only a change.
+      if (onRow) {
+        SetSelection(c, input.row);
+        Notify(c.id, ui::Notify::SelChange);
+      }
       break;
     case ControlKind::ListView:
       c.clickedRow = onRow ? input.row : -1;
