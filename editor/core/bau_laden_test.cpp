@@ -144,11 +144,20 @@ TEST_F(BlockDialogTest, ChangeModeOpensTheLineWithItsHeading) {
       .ExpectText(3060, "7")
       .Cancel()
       .Expect(3000)
-      .Select(3000, 4)  // a tool line: its class is not in this library, nothing opens
+      .Select(3000, 4)  // a tool line opens its own dialog
+      .Expect(3048)
+      .Cancel()
+      .Expect(3000)
       .Select(3000, 1)  // a title row
       .Ok();
   std::string out = Run(kMCode, driver);
   EXPECT_EQ(Line("2     M CODE    12   7", "0700"), out.substr(2 * 136, 136));
+
+  // A code without a dialog class opens nothing.
+  ui::script::Driver unknown;
+  unknown.Expect(3000).Select(3000, 1).Ok();
+  std::string unknownCode = BlockOf({{kSep, "0000"}, {"1     FREMD", "FF00"}});
+  EXPECT_EQ(Run(unknownCode, unknown), unknownCode);
 
   // A unit line that is the list's first row gets an empty title line.
   ui::script::Driver first;

@@ -4,6 +4,8 @@
 
 #include "editor/core/block_text.h"
 #include "editor/core/editor_state.h"
+#include "editor/core/pickers.h"
+#include "editor/core/tool_data.h"
 #include "platform/columns.h"
 #include "platform/format.h"
 #include "ui/data_exchange.h"
@@ -64,6 +66,7 @@ bool LineDialog::OnInitDialog() {
     if (field.control == FieldControl::Combo) ui::ComboBox(this, field.valueId).LimitText(field.width);
     else if (field.control != FieldControl::Name) ui::Edit(this, field.valueId).SetLimitText(field.width);
   }
+  OnValuesRead();
   EnableFields();
   FillCombos();
   UpdateData(false);
@@ -89,8 +92,16 @@ void LineDialog::EnableFields() {
 }
 
 void LineDialog::SelectByValue(int comboId, std::string_view text) {
-  if (text.empty() || text == "*") return;
   ui::ComboBox combo(this, comboId);
+  if (const LineField* field = FieldOf(comboId); field != nullptr && field->exactChoice) {
+    for (int i = 0, n = combo.GetCount(); i < n; ++i)
+      if (combo.GetLBText(i) == text) {
+        combo.SetCurSel(i);
+        return;
+      }
+    return;
+  }
+  if (text.empty() || text == "*") return;
   int found = combo.FindString(-1, text);
   if (found >= 0) combo.SetCurSel(found);
 }
@@ -154,6 +165,28 @@ int LineDialog::RunFocusPicker(int valueId, ui::Dialog& picker) {
   field.ShowWindow(ui::SW_HIDE);
   field.ShowWindow(ui::SW_SHOW);
   return picker.DoModal();
+}
+
+bool LineDialog::PickThreadDesignation(int valueId) {
+  DLG_Gewinde picker;
+  picker.m_result = Value(valueId);
+  if (RunFocusPicker(valueId, picker) != ui::IDOK) return false;
+  Value(valueId) = picker.m_result;
+  ShowAll();
+  return true;
+}
+
+bool LineDialog::TakeToolEntry(int listId, std::span<const int, 4> cells) {
+  ui::ComboBox list(this, listId);
+  int sel = list.GetCurSel();
+  if (sel < 0) return false;
+  TakeAll();
+  std::string entry = list.GetLBText(sel);
+  auto cell = [&entry](std::size_t n) { return platform::Field(entry, n * kToolCellWidth, kToolCellWidth); };
+  const std::string texts[] = {cell(0), cell(1), cell(2), cell(3)};
+  const std::string_view values[] = {texts[0], texts[1], texts[2], texts[3]};
+  SetValues(cells, values);
+  return true;
 }
 
 KeyClass LineDialog::FocusedClass() const {

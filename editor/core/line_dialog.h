@@ -72,6 +72,9 @@ struct LineField {
   int boxWidth = 0;      // dialog units; 0: 45
   int gapBefore = 0;     // extra dialog units before the control
   bool tabStop = true;   // false: Tab skips the control (a click still focuses it)
+  bool hidden = false;   // starts hidden (a variant of the cells that a rule shows)
+  bool sharesPlace = false;  // stands on the place of the field before it
+  bool exactChoice = false;  // the combo box selects only an entry equal to the value, byte for byte
 
   // Table helpers: Edit(3059, 3045, 16, 3, "Wert2").Whole().Box(20)
   constexpr LineField Label(int labelCol, int labelW) const { LineField f = *this; f.labelColumn = labelCol; f.labelWidth = labelW; return f; }
@@ -85,6 +88,9 @@ struct LineField {
   constexpr LineField UpperCase() const { LineField f = *this; f.upperCase = true; return f; }
   constexpr LineField FromToolList() const { LineField f = *this; f.source = ChoiceSource::ToolList; return f; }
   constexpr LineField NoTabStop() const { LineField f = *this; f.tabStop = false; return f; }
+  constexpr LineField Hidden() const { LineField f = *this; f.hidden = true; return f; }
+  constexpr LineField SharesPlace() const { LineField f = *this; f.sharesPlace = true; return f; }
+  constexpr LineField Exact() const { LineField f = *this; f.exactChoice = true; return f; }
 };
 
 constexpr LineField EditField(int valueId, int labelId, int column, int width, std::string_view focusName) {
@@ -125,6 +131,7 @@ struct LineLayout {
   int buttonHeight = 14;
   int okX = -1;      // -1: OK and Cancel centred side by side
   int cancelX = -1;  // -1: beside OK
+  int cancelY = -1;  // -1: buttonY
 };
 
 struct LineDialogSpec {
@@ -145,6 +152,10 @@ struct LineDialogSpec {
   // value controls left to right, then OK and Cancel.
   std::span<const int> tabOrder = {};
   LineLayout layout = {};
+  // OK rewrites some lines that it did not change (a marker column, a corner
+  // rule): the class proves its round trip on a corpus of well-formed lines,
+  // not on the engine test's random ones.
+  bool normalizesLines = false;
 };
 
 class LineDialog : public RecordDialog {
@@ -170,6 +181,9 @@ class LineDialog : public RecordDialog {
   virtual void EnableFields();
   // Fills every combo box of the table and selects by its value.
   virtual void FillCombos();
+  // After the labels and values are read, before EnableFields: a dialog may
+  // settle values that depend on each other (a variant of its cells).
+  virtual void OnValuesRead() {}
   virtual void OnInitAdditions() {}
   virtual void OnOKAdditions() {}
   // After the engine's filter: a dialog may drop a key it lets pass.
@@ -188,8 +202,19 @@ class LineDialog : public RecordDialog {
   // again first, so the dialog holds no focus while the picker runs and the
   // focus does not come back to the field to open it again.
   int RunFocusPicker(int valueId, ui::Dialog& picker);
+  // The thread designation picker from a field's focus handler: it opens on
+  // the field's value; on OK the field takes the designation built and every
+  // control shows its value string again (nothing is read back first, so
+  // text typed elsewhere gives way). Cancel changes nothing.
+  bool PickThreadDesignation(int valueId);
+  // A pick in a tool list (a combo box of g_toolList entries): the controls
+  // are taken into the values, then the chosen entry's four cells of 10
+  // columns (name, direction, nominal size, suffix), trimmed, go into the
+  // fields `cells` as SetValues puts them. False when nothing is chosen.
+  bool TakeToolEntry(int listId, std::span<const int, 4> cells);
   // Selects in a combo box the first entry that begins with the text, without
-  // regard to case; an empty text or "*" selects nothing.
+  // regard to case; an empty text or "*" selects nothing. A field marked
+  // Exact selects only an entry equal to the text ("" and "*" included).
   void SelectByValue(int comboId, std::string_view text);
   // A selection rule's presets: each field's value := its value; a combo box
   // shows the first entry that begins with its new value (none for "", "*"

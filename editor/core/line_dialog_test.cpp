@@ -47,6 +47,7 @@ TEST_F(LineDialogTest, UnchangedLinesRoundTrip) {
   std::vector<Registered> classes = RegisteredLineDialogs();
   ASSERT_FALSE(classes.empty());
   for (const Registered& c : classes) {
+    if (c.spec->normalizesLines) continue;
     for (int round = 0; round < 40; ++round) {
       std::string line(kTextColumns, ' ');
       for (char& ch : line) ch = random() % 3 ? ' ' : pick(filler);
@@ -105,7 +106,8 @@ TEST_F(LineDialogTest, TablesFitTheirForms) {
     for (const ui::ControlTemplate& a : form.controls) {
       EXPECT_LE(a.x + a.cx, form.cx) << a.id;
       for (const ui::ControlTemplate& b : form.controls) {
-        if (&a == &b || a.y != b.y) continue;
+        // A hidden variant may stand on the place of a shown control.
+        if (&a == &b || a.y != b.y || ((a.style | b.style) & ui::style::kHidden) != 0) continue;
         EXPECT_TRUE(a.x + a.cx <= b.x || b.x + b.cx <= a.x) << a.id << " overlaps " << b.id;
       }
     }

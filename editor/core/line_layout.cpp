@@ -14,9 +14,15 @@ ui::DialogTemplate BuildLineTemplate(const LineDialogSpec& spec, std::vector<ui:
   const LineLayout& at = spec.layout;
   std::vector<ui::ControlTemplate> values, labels;
   int x = at.left;
+  int previousX = x;
   for (const LineField& field : spec.fields) {
-    x += field.gapBefore;
     int box = field.boxWidth > 0 ? field.boxWidth : at.defaultBox;
+    if (field.sharesPlace) {
+      x = previousX;
+    } else {
+      x += field.gapBefore;
+      previousX = x;
+    }
     switch (field.control) {
       case FieldControl::Edit: values.push_back({field.valueId, Edit, x, at.valueY, box, at.rowHeight}); break;
       case FieldControl::Name:
@@ -31,13 +37,15 @@ ui::DialogTemplate BuildLineTemplate(const LineDialogSpec& spec, std::vector<ui:
         break;
     }
     if (!field.tabStop) values.back().style |= ui::style::kNoTabStop;
+    if (field.hidden) values.back().style |= ui::style::kHidden;
     if (field.labelId != 0) labels.push_back({field.labelId, Edit, x, at.labelY, box, at.rowHeight, "", ui::style::kDisabled});
     x += box + at.columnGap;
   }
   int okX = at.okX >= 0 ? at.okX : (spec.cx - 2 * at.buttonWidth - at.columnGap) / 2;
   int cancelX = at.cancelX >= 0 ? at.cancelX : okX + at.buttonWidth + at.columnGap;
   values.push_back({ui::IDOK, DefPushButton, okX, at.buttonY, at.buttonWidth, at.buttonHeight, "OK"});
-  values.push_back({ui::IDCANCEL, PushButton, cancelX, at.buttonY, at.buttonWidth, at.buttonHeight, "Cancel"});
+  int cancelY = at.cancelY >= 0 ? at.cancelY : at.buttonY;
+  values.push_back({ui::IDCANCEL, PushButton, cancelX, cancelY, at.buttonWidth, at.buttonHeight, "Cancel"});
   values.insert(values.end(), spec.extraControls.begin(), spec.extraControls.end());
 
   controls.clear();

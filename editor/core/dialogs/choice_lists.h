@@ -11,6 +11,8 @@ inline constexpr std::string_view kGCodes[] = {"", "0", "1", "2", "3", "4", "40"
 inline constexpr std::string_view kZeroOne[] = {"0", "1"};
 // Tool direction words of the unit dialogs.
 inline constexpr std::string_view kDirections[] = {"AUS", "IN", "PLA", "INi", "PLAi"};
+// Tool direction words of the tool lines (milling and turning tools).
+inline constexpr std::string_view kToolDirections[] = {"AUS", "IN", "PLA", "AUSi", "INi", "PLAi"};
 inline constexpr std::string_view kYesNo[] = {"JA", "NEIN"};
 inline constexpr std::string_view kZeroOneTwo[] = {"0", "1", "2"};
 

@@ -58,32 +58,19 @@ class ToolListDialog : public LineDialog {
   }
 
  private:
-  // An entry is four cells of 10 columns: name, direction, nominal size, suffix.
+  // A pick fills the group's four tool cells and empties its cleared field.
   void OnSelchangeToolList(const ToolGroup& group) {
-    ui::ComboBox list(this, group.listId);
-    int sel = list.GetCurSel();
-    if (sel < 0) return;
-    TakeAll();
-    std::string entry = list.GetLBText(sel);
-    auto cell = [&entry](std::size_t n) { return platform::Field(entry, n * kToolCellWidth, kToolCellWidth); };
-    const std::string cells[] = {cell(0), cell(1), cell(2), cell(3)};
-    const int ids[] = {group.toolId, group.directionId, group.nominalId, group.suffixId, group.clearedId};
-    const std::string_view values[] = {cells[0], cells[1], cells[2], cells[3], ""};
-    SetValues(std::span(ids, group.clearedId != 0 ? 5 : 4), values);
+    const int cells[] = {group.toolId, group.directionId, group.nominalId, group.suffixId};
+    if (!TakeToolEntry(group.listId, cells)) return;
+    constexpr std::string_view kEmpty[] = {""};
+    if (group.clearedId != 0) SetValues(std::span(&group.clearedId, 1), kEmpty);
     // EnableFields is not run: a field "*" disabled stays so with its new value.
     ShowAll();
   }
 
   void OnSetfocusThreadField(const ToolGroup& group) {
     OnSetfocusField(group.nominalId);
-    if (Value(group.toolId) != kTapToolName) return;
-    DLG_Gewinde picker;
-    picker.m_result = Value(group.nominalId);
-    if (RunFocusPicker(group.nominalId, picker) != ui::IDOK) return;
-    // Nothing is read back first: text typed elsewhere since the last
-    // exchange gives way to the stored values.
-    Value(group.nominalId) = picker.m_result;
-    ShowAll();
+    if (Value(group.toolId) == kTapToolName) PickThreadDesignation(group.nominalId);
   }
 
   std::span<const ToolGroup> groups_;
