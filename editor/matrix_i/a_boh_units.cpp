@@ -43,28 +43,28 @@ constexpr LineField kS2[] = {
 
 }  // namespace
 
-class DLG_28Ein : public PointUnitDialog {
+class DLG_28Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_28Ein", 3044, 1424, "A.BOH T1", 400, kT1);
-  DLG_28Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_28Ein", 3044, 1424, "A.BOH T1", 400, kT1);
+  DLG_28Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_29Ein : public PointUnitDialog {
+class DLG_29Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_29Ein", 3045, 1425, "A.BOH S1", 475, kS1);
-  DLG_29Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_29Ein", 3045, 1425, "A.BOH S1", 475, kS1);
+  DLG_29Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_2AEin : public PointUnitDialog {
+class DLG_2AEin : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_2AEin", 3046, 1426, "A.BOH T2", 600, kT2);
-  DLG_2AEin() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_2AEin", 3046, 1426, "A.BOH T2", 600, kT2);
+  DLG_2AEin() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_2BEin : public PointUnitDialog {
+class DLG_2BEin : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_2BEin", 3047, 1427, "A.BOH S2", 675, kS2);
-  DLG_2BEin() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_2BEin", 3047, 1427, "A.BOH S2", 675, kS2);
+  DLG_2BEin() : PlaneUnitDialog(kSpec) {}
 };
 
 namespace {

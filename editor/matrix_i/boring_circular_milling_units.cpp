@@ -37,16 +37,16 @@ constexpr Preset<4> kTornPresets[] = {
 
 }  // namespace
 
-class DLG_25Ein : public PointUnitDialog {
+class DLG_25Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_25Ein", 3041, 1421, "R. AUSBOH", 550, kRAusboh);
-  DLG_25Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_25Ein", 3041, 1421, "R. AUSBOH", 550, kRAusboh);
+  DLG_25Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_26Ein : public PointUnitDialog {
+class DLG_26Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_26Ein", 3042, 1422, "KRS.FRAS", 625, kKrsFras);
-  DLG_26Ein() : PointUnitDialog(kSpec) { FieldRule(kTorn, ui::Notify::SelChange, &DLG_26Ein::OnSelchangeTorn); }
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_26Ein", 3042, 1422, "KRS.FRAS", 625, kKrsFras);
+  DLG_26Ein() : PlaneUnitDialog(kSpec) { FieldRule(kTorn, ui::Notify::SelChange, &DLG_26Ein::OnSelchangeTorn); }
 
  private:
   // As the plane rule: not applied on opening, overwrites all four fields,

@@ -4,6 +4,7 @@
 // size is built in the thread picker. Column 0 is never touched.
 #include <array>
 
+#include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/dialogs/tool_list_dialog.h"
 #include "editor/core/editor_state.h"
 #include "editor/matrix_i/tool_line_dialog.h"
@@ -45,7 +46,6 @@ constexpr std::string_view kTapCycles[] = {"GEW.", "ENTS", "BOHRGE"};
 constexpr std::string_view kFixed[] = {"FEST"};
 constexpr std::string_view kBoringCycles[] = {"ZYKLUS1", "ZYKLUS2", "ZYKLUS3"};
 constexpr std::string_view kCutDirections[] = {"LINKS", "RECHTS", "LINKSh", "RECHTSh"};
-constexpr std::string_view kOneToNine[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::string_view kAngles[] = {"118", "90", "60"};
 constexpr std::string_view kCentreCycles[] = {"ZE.BO", "KRS.F"};
 constexpr std::string_view kDrillCycles[] = {"BOHR", "SPAN", "ENTS", "ENTS2", "AUTO"};

@@ -39,28 +39,28 @@ constexpr LineField kReiben[] = {
 
 }  // namespace
 
-class DLG_20Ein : public PointUnitDialog {
+class DLG_20Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_20Ein", 3036, 1416, "BOHREN", 375, kBohren);
-  DLG_20Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_20Ein", 3036, 1416, "BOHREN", 375, kBohren);
+  DLG_20Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_21Ein : public PointUnitDialog {
+class DLG_21Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_21Ein", 3037, 1417, "ANSENKEN", 500, kAnsenken);
-  DLG_21Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_21Ein", 3037, 1417, "ANSENKEN", 500, kAnsenken);
+  DLG_21Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_22Ein : public PointUnitDialog {
+class DLG_22Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_22Ein", 3038, 1418, "R. SENKEN", 475, kRSenken);
-  DLG_22Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_22Ein", 3038, 1418, "R. SENKEN", 475, kRSenken);
+  DLG_22Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_23Ein : public PointUnitDialog {
+class DLG_23Ein : public PlaneUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_23Ein", 3039, 1419, "REIBEN", 425, kReiben);
-  DLG_23Ein() : PointUnitDialog(kSpec) {}
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_23Ein", 3039, 1419, "REIBEN", 425, kReiben);
+  DLG_23Ein() : PlaneUnitDialog(kSpec) {}
 };
 
 namespace {

@@ -9,11 +9,8 @@
 
 #include "editor/core/block_text.h"
 #include "editor/core/dialogs/line_cases.h"
-#include "editor/core/dispatcher.h"
 #include "editor/core/editor_state.h"
-#include "editor/core/matrix_i_frame.h"
-#include "platform/files.h"
-#include "platform/testing/temp_root.h"
+#include "editor/core/testing/corpus_round_trip.h"
 #include "ui/windows_codes.h"
 
 namespace editor {
@@ -30,25 +27,8 @@ class FigureDialogTest : public edtest::LineCaseTest {};
 // heading and confirmed, comes back byte for byte.
 TEST_F(FigureDialogTest, CorpusLinesComeBackUnchanged) {
   std::set<std::string> codes;
-  for (const char* corpus : {"point_figures.txt", "fixed_figures.txt", "free_figures.txt"}) {
-    SCOPED_TRACE(corpus);
-    std::optional<std::string> text =
-        platform::ReadFile(orvtest::SourcePath(std::string("editor/matrix_i/testdata/") + corpus));
-    ASSERT_TRUE(text.has_value());
-    Block block = SplitBlockText(*text);
-    for (std::size_t row = 0; row < block.rows.size(); ++row) {
-      ASSERT_FALSE(block.rows[row].isVerbatim) << "row " << row;
-      if (block.rows[row].IsTitle()) continue;
-      const RecordEntry* entry = MatrixIFrame().Record(RecordKey(block.rows[row].code));
-      ASSERT_NE(entry, nullptr) << block.rows[row].code;
-      codes.insert(block.rows[row].code);
-      Driver driver;
-      driver.Expect(entry->idd).Ok();
-      EditBlockLine(block, row);
-      EXPECT_TRUE(driver.Finished()) << "row " << row << "\n" << driver.Report();
-    }
-    EXPECT_EQ(JoinBlockText(block), *text);
-  }
+  for (const char* corpus : {"point_figures.txt", "fixed_figures.txt", "free_figures.txt"})
+    codes.merge(edtest::RoundTripCorpus(std::string("editor/matrix_i/testdata/") + corpus));
   EXPECT_EQ(codes, (std::set<std::string>{"B802", "B902", "BA02", "BB02", "BF02", "C002", "C102", "C202", "C302",
                                           "C702", "C802", "C902", "CA02", "CB02", "CF02"}));
 }

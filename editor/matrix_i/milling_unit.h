@@ -1,19 +1,17 @@
-// What the line, chamfer and face milling unit dialogs share: the unit name
-// (shown, never written), the plane combo box at column 17 with its rule for
-// the position fields at 24 and 34, the choice lists, and the plane words the
-// dispatcher compares to rebuild the figure section. The plane rule and the
-// plane words are those of the point-machining units (point_unit.h); the
-// milling plane list has no "/C".
+// The field tables of the line, chamfer and face milling unit dialogs: the
+// unit name (shown, never written), the plane combo box at column 17 and the
+// choice lists. Their dialog class is PlaneUnitDialog (plane_unit.h), as for
+// the point-machining units; the milling plane list has no "/C".
 //
 // A class is a layout (the kind of field at each column) and its control ids;
 // widths, focus names and the form size follow from the layout:
 //
 //   constexpr MillingColumn kFlat[] = {{6, MillingInput::Name}, {17, MillingInput::Plane}, ...};
 //   constexpr auto kFields60 = MillingFields(kFlat, {{3831, 3830}, {3833, 3832}, ...});
-//   class DLG_60Ein : public MillingUnitDialog {
+//   class DLG_60Ein : public PlaneUnitDialog {
 //    public:
 //     static constexpr LineDialogSpec kSpec = MillingSpec("DLG_60Ein", 11209, 1437, "Flach", kFields60);
-//     DLG_60Ein() : MillingUnitDialog(kSpec) {}
+//     DLG_60Ein() : PlaneUnitDialog(kSpec) {}
 //   };
 #pragma once
 #include <array>
@@ -21,8 +19,9 @@
 #include <span>
 #include <string_view>
 
+#include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/line_dialog.h"
-#include "editor/matrix_i/point_unit.h"
+#include "editor/matrix_i/plane_unit.h"
 
 namespace editor {
 
@@ -79,9 +78,7 @@ constexpr std::array<LineField, N> MillingFields(const MillingColumn (&layout)[N
 // A form 50 units per field plus 25 wide.
 constexpr LineDialogSpec MillingSpec(std::string_view className, int idd, int captionId, std::string_view resourceCaption,
                                      std::span<const LineField> fields) {
-  return PointUnitSpec(className, idd, captionId, resourceCaption, 50 * static_cast<int>(fields.size()) + 25, fields);
+  return PlaneUnitSpec(className, idd, captionId, resourceCaption, 50 * static_cast<int>(fields.size()) + 25, fields);
 }
-
-using MillingUnitDialog = PointUnitDialog;
 
 }  // namespace editor

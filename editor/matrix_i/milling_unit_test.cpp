@@ -7,12 +7,11 @@
 
 #include <set>
 
-#include "editor/core/dispatcher.h"
 #include "editor/core/general/case_support.h"
 #include "editor/core/testing/block_builder.h"
+#include "editor/core/testing/corpus_round_trip.h"
 #include "editor/matrix_i/milling_unit_cases.h"
 #include "platform/columns.h"
-#include "platform/files.h"
 
 namespace editor {
 namespace {
@@ -251,23 +250,10 @@ TEST_F(MillingUnitTest, PlaneChangeRebuildsTheFigureSection) {
 // the dispatcher and confirmed unchanged, comes back byte for byte, and no
 // figure section is rebuilt.
 TEST_F(MillingUnitTest, CorpusLinesComeBackUnchanged) {
-  std::optional<std::string> text =
-      platform::ReadFile(orvtest::SourcePath("editor/matrix_i/testdata/milling_units_40_to_66.txt"));
-  ASSERT_TRUE(text.has_value());
-  Block block = SplitBlockText(*text);
   const std::set<std::string_view> ours(std::begin(kMillingCodes), std::end(kMillingCodes));
-  std::set<std::string> seen;
-  for (std::size_t row = 0; row < block.rows.size(); ++row) {
-    ASSERT_FALSE(block.rows[row].isVerbatim) << "row " << row;
-    if (!ours.count(block.rows[row].code)) continue;
-    seen.insert(block.rows[row].code);
-    ui::script::Driver d;
-    d.Expect(IddOf(block.rows[row].code)).Ok();
-    EditBlockLine(block, row);
-    EXPECT_TRUE(d.Finished()) << "row " << row << "\n" << d.Report();
-  }
-  EXPECT_EQ(JoinBlockText(block), *text);
-  EXPECT_EQ(seen.size(), ours.size());
+  edtest::CorpusRoundTrip how;
+  how.opens = [&ours](std::string_view code, const RecordEntry*) { return ours.count(code) != 0; };
+  EXPECT_EQ(edtest::RoundTripCorpus("editor/matrix_i/testdata/milling_units_40_to_66.txt", how).size(), ours.size());
 }
 
 }  // namespace

@@ -23,28 +23,28 @@ constexpr auto kFields53 = MillingFields(kContour, {{3814, 3813}, {3816, 3815}, 
 
 }  // namespace
 
-class DLG_50Ein : public MillingUnitDialog {
+class DLG_50Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_50Ein", 11205, 1433, "Fase Re", kFields50);
-  DLG_50Ein() : MillingUnitDialog(kSpec) {}
+  DLG_50Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_51Ein : public MillingUnitDialog {
+class DLG_51Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_51Ein", 11206, 1434, "Fase Li", kFields51);
-  DLG_51Ein() : MillingUnitDialog(kSpec) {}
+  DLG_51Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_52Ein : public MillingUnitDialog {
+class DLG_52Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_52Ein", 11207, 1435, "Fase Au", kFields52);
-  DLG_52Ein() : MillingUnitDialog(kSpec) {}
+  DLG_52Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_53Ein : public MillingUnitDialog {
+class DLG_53Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_53Ein", 11208, 1436, "Fase In", kFields53);
-  DLG_53Ein() : MillingUnitDialog(kSpec) {}
+  DLG_53Ein() : PlaneUnitDialog(kSpec) {}
 };
 
 namespace {

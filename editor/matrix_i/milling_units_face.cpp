@@ -36,46 +36,46 @@ constexpr auto kFields66 = MillingFields(kGroove, {{3917, 3916}, {3919, 3918}, {
 
 }  // namespace
 
-class DLG_60Ein : public MillingUnitDialog {
+class DLG_60Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_60Ein", 11209, 1437, "Flach", kFields60);
-  DLG_60Ein() : MillingUnitDialog(kSpec) {}
+  DLG_60Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_61Ein : public MillingUnitDialog {
+class DLG_61Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_61Ein", 11210, 1438, "Plan", kFields61);
-  DLG_61Ein() : MillingUnitDialog(kSpec) {}
+  DLG_61Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_62Ein : public MillingUnitDialog {
+class DLG_62Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_62Ein", 11211, 1439, "Erhoehung", kFields62);
-  DLG_62Ein() : MillingUnitDialog(kSpec) {}
+  DLG_62Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_63Ein : public MillingUnitDialog {
+class DLG_63Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_63Ein", 11214, 1440, "Tasche", kFields63);
-  DLG_63Ein() : MillingUnitDialog(kSpec) {}
+  DLG_63Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_64Ein : public MillingUnitDialog {
+class DLG_64Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_64Ein", 11212, 1441, "Tasche Erh\xF6hung", kFields64);
-  DLG_64Ein() : MillingUnitDialog(kSpec) {}
+  DLG_64Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_65Ein : public MillingUnitDialog {
+class DLG_65Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_65Ein", 11213, 1442, "Tasche Vertiefung", kFields65);
-  DLG_65Ein() : MillingUnitDialog(kSpec) {}
+  DLG_65Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_66Ein : public MillingUnitDialog {
+class DLG_66Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_66Ein", 11215, 1443, "Nuten", kFields66);
-  DLG_66Ein() : MillingUnitDialog(kSpec) {}
+  DLG_66Ein() : PlaneUnitDialog(kSpec) {}
 };
 
 namespace {

@@ -34,34 +34,34 @@ constexpr auto kFields44 = MillingFields(kContour, {{3750, 3749}, {3752, 3751}, 
 
 }  // namespace
 
-class DLG_40Ein : public MillingUnitDialog {
+class DLG_40Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_40Ein", 11200, 1428, "Linie MT", kFields40);
-  DLG_40Ein() : MillingUnitDialog(kSpec) {}
+  DLG_40Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_41Ein : public MillingUnitDialog {
+class DLG_41Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_41Ein", 11201, 1429, "Linie Re", kFields41);
-  DLG_41Ein() : MillingUnitDialog(kSpec) {}
+  DLG_41Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_42Ein : public MillingUnitDialog {
+class DLG_42Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_42Ein", 11202, 1430, "Linie Li", kFields42);
-  DLG_42Ein() : MillingUnitDialog(kSpec) {}
+  DLG_42Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_43Ein : public MillingUnitDialog {
+class DLG_43Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_43Ein", 11203, 1431, "Linie Au", kFields43);
-  DLG_43Ein() : MillingUnitDialog(kSpec) {}
+  DLG_43Ein() : PlaneUnitDialog(kSpec) {}
 };
 
-class DLG_44Ein : public MillingUnitDialog {
+class DLG_44Ein : public PlaneUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec = MillingSpec("DLG_44Ein", 11204, 1432, "Linie In", kFields44);
-  DLG_44Ein() : MillingUnitDialog(kSpec) {}
+  DLG_44Ein() : PlaneUnitDialog(kSpec) {}
 };
 
 namespace {

@@ -9,12 +9,10 @@
 #include <set>
 
 #include "editor/core/block_text.h"
-#include "editor/core/dispatcher.h"
 #include "editor/core/editor_state.h"
-#include "editor/core/matrix_i_frame.h"
 #include "editor/core/testing/block_builder.h"
+#include "editor/core/testing/corpus_round_trip.h"
 #include "editor/matrix_i/point_unit_cases.h"
-#include "platform/testing/temp_root.h"
 
 namespace editor {
 namespace {
@@ -147,7 +145,9 @@ TEST_F(PointUnitTest, FocusNamesAndKeyClasses) {
       // "Wert" and the field's place in column order, the name counting as 1.
       std::string name = "Wert" + std::to_string(i + 1);
       EXPECT_EQ(field.focusName, name);
-      if (i > 1) EXPECT_GT(field.column, spec.fields[i - 1].column) << name;
+      if (i > 1) {
+        EXPECT_GT(field.column, spec.fields[i - 1].column) << name;
+      }
       if (field.valueId == m.threadId) {
         driver.Focus(field.valueId).Expect(3008).Cancel().Do([name](auto&) { EXPECT_EQ(g_focusField, name); });
         continue;
@@ -164,22 +164,12 @@ TEST_F(PointUnitTest, FocusNamesAndKeyClasses) {
 // Every unit line of the corpus, opened through the dispatcher with its
 // section's heading and confirmed unchanged; the other rows are not opened.
 TEST_F(PointUnitTest, CorpusLinesComeBackUnchanged) {
-  std::string corpus = orvtest::ReadBytes(orvtest::SourcePath("editor/matrix_i/testdata/point_units.txt"));
-  ASSERT_FALSE(corpus.empty());
-  Block block = SplitBlockText(corpus);
-  std::set<std::string> seen;
-  for (std::size_t row = 0; row < block.rows.size(); ++row) {
-    const std::string code = block.rows[row].code;
+  edtest::CorpusRoundTrip how;
+  how.opens = [](std::string_view code, const RecordEntry*) {
     int key = RecordKey(code);
-    if (key < 0x20 || key > 0x2B) continue;
-    seen.insert(code);
-    Driver driver;
-    driver.Expect(MatrixIFrame().Record(key)->idd).Ok();
-    EditBlockLine(block, row);
-    EXPECT_TRUE(driver.Finished()) << "row " << row << "\n" << driver.Report();
-  }
-  EXPECT_EQ(JoinBlockText(block), corpus);
-  EXPECT_EQ(seen.size(), std::size(kMembers));
+    return key >= 0x20 && key <= 0x2B;
+  };
+  EXPECT_EQ(edtest::RoundTripCorpus("editor/matrix_i/testdata/point_units.txt", how).size(), std::size(kMembers));
 }
 
 // A drilling block of the standard shape, through the library's export: the

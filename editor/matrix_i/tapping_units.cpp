@@ -29,9 +29,9 @@ constexpr LineField kSgewBoh[] = {
 
 }  // namespace
 
-class TappingUnitDialog : public PointUnitDialog {
+class TappingUnitDialog : public PlaneUnitDialog {
  protected:
-  TappingUnitDialog(const LineDialogSpec& spec, int threadId) : PointUnitDialog(spec), threadId_(threadId) {
+  TappingUnitDialog(const LineDialogSpec& spec, int threadId) : PlaneUnitDialog(spec), threadId_(threadId) {
     FieldRule(threadId_, ui::Notify::SetFocus, &TappingUnitDialog::OnSetfocusThreadField);
   }
 
@@ -48,13 +48,13 @@ class TappingUnitDialog : public PointUnitDialog {
 
 class DLG_24Ein : public TappingUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_24Ein", 3040, 1420, "GEW.BOH.", 475, kGewBoh);
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_24Ein", 3040, 1420, "GEW.BOH.", 475, kGewBoh);
   DLG_24Ein() : TappingUnitDialog(kSpec, 3502) {}
 };
 
 class DLG_27Ein : public TappingUnitDialog {
  public:
-  static constexpr LineDialogSpec kSpec = PointUnitSpec("DLG_27Ein", 3043, 1423, "SGEW.BOH", 650, kSgewBoh);
+  static constexpr LineDialogSpec kSpec = PlaneUnitSpec("DLG_27Ein", 3043, 1423, "SGEW.BOH", 650, kSgewBoh);
   DLG_27Ein() : TappingUnitDialog(kSpec, 3559) {}
 };
 

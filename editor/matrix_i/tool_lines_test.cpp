@@ -5,12 +5,11 @@
 
 #include <set>
 
-#include "editor/core/bau_laden.h"
 #include "editor/core/block_text.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/matrix_i_frame.h"
+#include "editor/core/testing/corpus_round_trip.h"
 #include "editor/core/testing/editor_fixture.h"
-#include "platform/testing/temp_root.h"
 
 namespace editor {
 namespace {
@@ -90,26 +89,13 @@ TEST_F(ToolLinesTest, KeyClassesAndHintsOfTheFocusNames) {
 }
 
 TEST_F(ToolLinesTest, CorpusBlocksComeBackUnchanged) {
-  std::string corpus = orvtest::ReadBytes(orvtest::SourcePath("editor/matrix_i/testdata/tool_lines.txt"));
-  ASSERT_FALSE(corpus.empty());
-  std::set<std::string> seen;
-  // Blocks as the block files hold them: program lines, then a line "*".
-  for (std::size_t at = 0, end; (end = corpus.find("*\n", at)) != std::string::npos; at = end + 2) {
-    std::string text = corpus.substr(at, end - at);
-    Block block = SplitBlockText(text);
-    Driver d;
-    d.Expect(3000);
-    for (std::size_t row = 0; row < block.rows.size(); ++row) {
-      const RecordEntry* entry = MatrixIFrame().Record(RecordKey(block.rows[row].code));
-      if (block.rows[row].IsTitle() || entry == nullptr || entry->kind != LineKind::Tool) continue;
-      seen.insert(block.rows[row].code);
-      d.Select(3000, static_cast<int>(row)).Expect(entry->idd).Ok();
-    }
-    d.Ok();
-    EXPECT_EQ(RunBlockEditor(text, false), text);
-    EXPECT_TRUE(d.Finished()) << d.Report();
-  }
-  EXPECT_EQ(seen, (std::set<std::string>{"B000", "B100", "B200"}));
+  edtest::CorpusRoundTrip how;
+  how.openedIn = edtest::OpenedIn::BlockDialog;
+  how.opens = [](std::string_view, const RecordEntry* entry) {
+    return entry != nullptr && entry->kind == LineKind::Tool;
+  };
+  EXPECT_EQ(edtest::RoundTripCorpus("editor/matrix_i/testdata/tool_lines.txt", how),
+            (std::set<std::string>{"B000", "B100", "B200"}));
 }
 
 }  // namespace

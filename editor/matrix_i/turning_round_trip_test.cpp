@@ -6,9 +6,8 @@
 #include <set>
 
 #include "editor/core/block_text.h"
-#include "editor/core/dispatcher.h"
 #include "editor/core/editor_state.h"
-#include "editor/core/matrix_i_frame.h"
+#include "editor/core/testing/corpus_round_trip.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "platform/files.h"
 #include "platform/testing/temp_root.h"
@@ -16,38 +15,27 @@
 namespace editor {
 namespace {
 
+constexpr std::string_view kCorpus = "editor/matrix_i/testdata/turning_blocks.txt";
+
 class TurningRoundTripTest : public edtest::EditorTest {
  protected:
   std::string Corpus() {
-    std::optional<std::string> text =
-        platform::ReadFile(orvtest::SourcePath("editor/matrix_i/testdata/turning_blocks.txt"));
+    std::optional<std::string> text = platform::ReadFile(orvtest::SourcePath(kCorpus));
     EXPECT_TRUE(text.has_value());
     return text.value_or("");
   }
 };
 
 TEST_F(TurningRoundTripTest, CorpusLinesComeBackUnchanged) {
-  std::string text = Corpus();
-  Block block = SplitBlockText(text);
-  std::set<std::string> codes;
-  for (std::size_t row = 0; row < block.rows.size(); ++row) {
-    ASSERT_FALSE(block.rows[row].isVerbatim) << "row " << row;
-    if (block.rows[row].IsTitle()) continue;
-    const std::string code = block.rows[row].code;
-    const RecordEntry* entry = MatrixIFrame().Record(RecordKey(code));
-    ASSERT_NE(entry, nullptr) << code;
-    // The tool lines follow the unit their block starts with, as if each
-    // block were edited on its own.
-    if (entry->kind == LineKind::Unit) g_unitToolKey = code.substr(0, 2) + "Wkz";
-    codes.insert(code);
-    ui::script::Driver driver;
-    driver.Expect(entry->idd).Ok();
-    EditBlockLine(block, row);
-    EXPECT_TRUE(driver.Finished()) << "row " << row << "\n" << driver.Report();
-  }
-  EXPECT_EQ(JoinBlockText(block), text);
-  EXPECT_EQ(codes, (std::set<std::string>{"3000", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "A800",
-                                          "A900", "AA00", "AB00", "AC00", "AD00", "B400"}));
+  edtest::CorpusRoundTrip how;
+  // The tool lines follow the unit their block starts with, as if each
+  // block were edited on its own.
+  how.beforeOpen = [](std::string_view code, const RecordEntry& entry) {
+    if (entry.kind == LineKind::Unit) g_unitToolKey = std::string(code.substr(0, 2)) + "Wkz";
+  };
+  EXPECT_EQ(edtest::RoundTripCorpus(kCorpus, how),
+            (std::set<std::string>{"3000", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "A800", "A900",
+                                   "AA00", "AB00", "AC00", "AD00", "B400"}));
 }
 
 TEST_F(TurningRoundTripTest, ToolLineThroughTheExport) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "editor/core/dialogs/choice_lists.h"
+#include "editor/core/dialogs/tool_list_dialog.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/general/presets.h"
 #include "editor/matrix_i/tool_line_dialog.h"
@@ -46,8 +47,8 @@ constexpr LineField kFields[] = {
 };
 
 constexpr ui::ControlTemplate kExtraControls[] = {
-    {-1, Static, 17, 47, 45, 8, "WKZ-Liste"},
-    {kToolListId, ComboBox, 65, 45, 145, 60, "", ui::style::kSort},
+    kToolListRow[0],
+    kToolListRow[1],
     {-1, GroupBox, 480, 56, 175, 24, ""},
     {kRoughing, RadioButton, 490, 65, 70, 10, "Schruppen", ui::style::kGroup | ui::style::kNoTabStop},
     {kFinishing, RadioButton, 570, 65, 75, 10, "Schlichten", ui::style::kNoTabStop},

@@ -46,8 +46,6 @@ constexpr LineField kSchnitt[] = {
     Cell(3282, 3283, 64, "Wert4"),
 };
 
-constexpr std::string_view kZeroToFive[] = {"0", "1", "2", "3", "4", "5"};
-
 constexpr LineField kGewinde[] = {
     NameField(3283, 3282, 6, 10),
     Side(3284, 3285),

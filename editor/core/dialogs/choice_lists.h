@@ -15,6 +15,8 @@ inline constexpr std::string_view kDirections[] = {"AUS", "IN", "PLA", "INi", "P
 inline constexpr std::string_view kToolDirections[] = {"AUS", "IN", "PLA", "AUSi", "INi", "PLAi"};
 inline constexpr std::string_view kYesNo[] = {"JA", "NEIN"};
 inline constexpr std::string_view kZeroOneTwo[] = {"0", "1", "2"};
+inline constexpr std::string_view kZeroToFive[] = {"0", "1", "2", "3", "4", "5"};
+inline constexpr std::string_view kOneToNine[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 // The tool lists and the tap's thread picker of the unit dialogs: tool_list_dialog.h.
 // Tables of selection rules (entry picked -> values of the target fields, with

@@ -7,8 +7,6 @@
 namespace editor {
 namespace {
 
-using enum ui::ControlKind;
-
 constexpr LineField kUnitFields[] = {
     NameField(3219, 3218, 6, 10),
     ComboField(3136, 3220, 17, 8, "Wert2", kYesNo),
@@ -22,10 +20,6 @@ constexpr LineField kUnitFields[] = {
 };
 constexpr ToolGroup kToolGroups[] = {
     {.listId = 3054, .toolId = 3222, .directionId = 3223, .nominalId = 3225, .suffixId = 3226, .clearedId = 3227},
-};
-constexpr ui::ControlTemplate kToolList[] = {
-    {-1, Static, 17, 47, 45, 8, "WKZ-Liste"},
-    {3054, ComboBox, 65, 45, 145, 60, "", ui::style::kSort},
 };
 constexpr int kUnitTabOrder[] = {3136, 3223, 3225, 3226, 3227, 3230, 3232, 3054, ui::IDOK, ui::IDCANCEL};
 
@@ -51,7 +45,7 @@ class DLG_14Ein : public ToolListDialog {
       .cx = 415,
       .cy = 85,
       .fields = kUnitFields,
-      .extraControls = kToolList,
+      .extraControls = kToolListRow,
       .tabOrder = kUnitTabOrder,
       .layout = {.buttonY = 65},
   };

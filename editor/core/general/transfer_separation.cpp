@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kTransferTypes[] = {"FTL", "WEL", "BEW"};
 constexpr std::string_view kSpindleDirections[] = {"1->2", "2->1"};
 constexpr std::string_view kSpindles[] = {"1", "2"};
-constexpr std::string_view kZeroToFive[] = {"0", "1", "2", "3", "4", "5"};
 
 constexpr int kAt17 = 3226;
 constexpr int kAt27 = 3227;

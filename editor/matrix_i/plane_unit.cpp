@@ -1,4 +1,4 @@
-#include "editor/matrix_i/point_unit.h"
+#include "editor/matrix_i/plane_unit.h"
 
 #include "editor/core/editor_state.h"
 #include "editor/core/general/presets.h"
@@ -22,26 +22,26 @@ int IdAt(const LineDialogSpec& spec, int column) {
 
 }  // namespace
 
-PointUnitDialog::PointUnitDialog(const LineDialogSpec& spec)
+PlaneUnitDialog::PlaneUnitDialog(const LineDialogSpec& spec)
     : LineDialog(spec),
       planeId_(IdAt(spec, kPlaneColumn)),
       positionIds_{IdAt(spec, kFirstPositionColumn), IdAt(spec, kSecondPositionColumn)} {
-  FieldRule(planeId_, ui::Notify::SelChange, &PointUnitDialog::OnSelchangePlane);
+  FieldRule(planeId_, ui::Notify::SelChange, &PlaneUnitDialog::OnSelchangePlane);
 }
 
 // The plane as the line holds it, before any pick: "*" and words that are no
 // entry included, so a cancelled dialog leaves both equal.
-void PointUnitDialog::OnInitAdditions() {
+void PlaneUnitDialog::OnInitAdditions() {
   g_planeNew = Value(planeId_);
   g_planeOld = g_planeNew;
 }
 
-void PointUnitDialog::OnOKAdditions() { g_planeNew = Value(planeId_); }
+void PlaneUnitDialog::OnOKAdditions() { g_planeNew = Value(planeId_); }
 
 // Not applied when the dialog opens: there the line's "*" marks decide.
 // Nothing is read back first, so text typed since the last exchange gives way
 // to the stored values.
-void PointUnitDialog::OnSelchangePlane() {
+void PlaneUnitDialog::OnSelchangePlane() {
   OnSelchangeChoice(planeId_);
   if (const Preset<2>* preset = FindPreset<2>(kPlanePositions, Value(planeId_)))
     SetValues(positionIds_, preset->values);
