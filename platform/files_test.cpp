@@ -106,3 +106,21 @@ TEST(Wildcard, Matches) {
 }
 
 }  // namespace
+
+#include "platform/program.h"
+
+namespace {
+
+TEST(StartProgram, StartsWithoutWaitingAndLeavesChildHandlingAlone) {
+  orvtest::TempRoot root;
+  root.Write("Edit/ProgEditorI", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/started.txt\"\n");
+  ::chmod((root / "Edit/ProgEditorI").c_str(), 0755);
+  EXPECT_TRUE(platform::StartProgram("C:\\ORV\\EDIT\\ProgEditorI.exe", {"\"C:\\ORV\\TMP\\TMP.ima\""}));
+  for (int i = 0; i < 200 && !root.Has("Edit/started.txt"); ++i) ::usleep(10000);
+  EXPECT_EQ(root.Read("Edit/started.txt"), "\"C:\\ORV\\TMP\\TMP.ima\"\n");
+  EXPECT_FALSE(platform::StartProgram("C:\\ORV\\EDIT\\Missing.exe", {}));
+  // The caller can still wait for children of its own.
+  EXPECT_EQ(std::system("exit 3"), 3 << 8);
+}
+
+}  // namespace
