@@ -1,0 +1,7 @@
+// The template catalogue of the 640MT Pro block library.
+#pragma once
+#include "blocks/block_catalogue.h"
+
+namespace blocks {
+Catalogue Mt640ProCatalogue();
+}
