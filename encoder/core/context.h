@@ -23,6 +23,9 @@ class EncodeContext {
   // Left by the unit records for the tool lines after them.
   int CurrentUnitKind = 0;
   int CurrentUnitSide = 0;
+  // The unit number (record byte numberAt) of the record that last set
+  // CurrentUnitKind; the layout lists of some controls name it.
+  int CurrentUnitNumber = 0;
   // The program's records so far, in line order.
   std::string records;
   std::size_t recordCount() const { return records.size() / format.record.size; }

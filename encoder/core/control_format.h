@@ -21,6 +21,7 @@ struct RecordFormat {
   ByteOrder order = ByteOrder::LittleEndian;
   int kindAt = 0;         // takes the record code's first hex pair
   int subKindAt = 1;      // takes its second hex pair; -1: not stored
+  int numberAt = 2;       // the line's number
   int presenceAt = 4;     // the presence bits: bytes presenceAt ..
   int presenceBytes = 4;  //   .. presenceAt + presenceBytes - 1
 };

@@ -45,12 +45,17 @@ void EncodeThreadDesignation(EncodeContext& context, std::string_view text) {
   auto& v = context.ValueBytes;
   v = {};
   if (text.starts_with("M ")) {
-    // Entries 2 and 3 take the size's low 16 bits in the record's order.
     std::int32_t size = ScaledNumber(text.substr(2), 10);
-    bool little = context.format.record.order == ByteOrder::LittleEndian;
+    if (context.format.record.order == ByteOrder::BigEndian) {
+      // All four bytes of the size, the type over the most significant one.
+      SetValueBytes(context, size);
+      v[0] = 1;
+      return;
+    }
+    // Entries 2 and 3 take the size's low 16 bits.
     v[0] = 1;
-    v[little ? 2 : 3] = LowByte(size);
-    v[little ? 3 : 2] = LowByte(size >> 8);
+    v[2] = LowByte(size);
+    v[3] = LowByte(size >> 8);
     return;
   }
   int type = text.starts_with("UNn ") ? 2 : text.starts_with("UN ") ? 3 : 0;

@@ -57,4 +57,14 @@ TEST(Conversions, MetricThreadSizeTakesTheLowBytesInEitherOrder) {
   }
 }
 
+// Most significant first, the whole size stays below the type byte.
+TEST(Conversions, MetricThreadSizeKeepsItsThirdByteMostSignificantFirst) {
+  encoder::ControlFormat format = FormatWith(encoder::ByteOrder::BigEndian);
+  encoder::EncodeContext context(format);
+  encoder::EncodeThreadDesignation(context, "M 10000");  // 100000 = 0x0186A0
+  EXPECT_EQ((std::array<int, 4>{context.ValueBytes[0], context.ValueBytes[1], context.ValueBytes[2],
+                                context.ValueBytes[3]}),
+            (std::array<int, 4>{1, 0x01, 0x86, 0xA0}));
+}
+
 }  // namespace

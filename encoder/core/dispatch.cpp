@@ -50,4 +50,11 @@ void RecordDispatch::EncodeText(EncodeContext& context, std::string_view text) c
                    [&](std::string_view code, std::string_view line) { DispatchRecordLine(context, code, line); });
 }
 
+std::vector<RecordTable> Without(RecordSet set, std::initializer_list<std::string_view> codes) {
+  std::vector<RecordTable> kept;
+  for (const RecordTable& table : set)
+    if (std::find(codes.begin(), codes.end(), table.code) == codes.end()) kept.push_back(table);
+  return kept;
+}
+
 }  // namespace encoder

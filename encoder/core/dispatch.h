@@ -51,4 +51,9 @@ class RecordDispatch {
   std::vector<const RecordTable*> tables_;
 };
 
+// The tables of `set` but those of the listed codes: for an encoder that
+// takes another control's record set without some of its codes. The result
+// must outlive the dispatch built from it.
+std::vector<RecordTable> Without(RecordSet set, std::initializer_list<std::string_view> codes);
+
 }  // namespace encoder

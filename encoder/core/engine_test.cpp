@@ -83,4 +83,13 @@ TEST(Engine, SplittingTakesOnlyLinesEndedByNewline) {
   EXPECT_EQ(got, want);
 }
 
+// A set taken without some codes: both tables of a code go, the others stay
+// in their order.
+TEST(Engine, SetWithoutSomeCodes) {
+  std::vector<RecordTable> kept = Without(kTables, {"B100", "0100", "9900"});
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].code, "2000");
+  EXPECT_EQ(Without(kTables, {}).size(), std::size(kTables));
+}
+
 }  // namespace

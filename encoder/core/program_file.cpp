@@ -86,10 +86,16 @@ bool WriteProgramFile(const EncodeContext& context, std::string_view name, std::
 
 void RunEncoderExport(const ControlFormat& format, const RecordDispatch& dispatch, std::string_view text,
                       std::string_view name, std::string_view outputPath) {
+  EncodeContext context(format);
+  RunEncoderExport(context, dispatch, text, name, outputPath, nullptr);
+}
+
+void RunEncoderExport(EncodeContext& context, const RecordDispatch& dispatch, std::string_view text,
+                      std::string_view name, std::string_view outputPath, const std::string* layout) {
+  const ControlFormat& format = context.format;
   try {
-    EncodeContext context(format);
     dispatch.EncodeText(context, text);
-    WriteProgramFile(context, name, outputPath);
+    WriteProgramFile(context, name, outputPath, layout != nullptr ? std::string_view(*layout) : std::string_view());
   } catch (const std::exception& e) {
     platform::Diagnostic(std::string(format.library) + ": no program file written: " + e.what());
   } catch (...) {

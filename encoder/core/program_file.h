@@ -37,4 +37,10 @@ bool WriteProgramFile(const EncodeContext& context, std::string_view name, std::
 void RunEncoderExport(const ControlFormat& format, const RecordDispatch& dispatch, std::string_view text,
                       std::string_view name, std::string_view outputPath);
 
+// The same in a context the encoder made fresh for the call (one of its own,
+// with more state); `layout`, when given, is the layout list the records
+// left in it, read once the last line is encoded.
+void RunEncoderExport(EncodeContext& context, const RecordDispatch& dispatch, std::string_view text,
+                      std::string_view name, std::string_view outputPath, const std::string* layout);
+
 }  // namespace encoder

@@ -117,6 +117,7 @@ void EncodeRecord(EncodeContext& context, const RecordTable& table, std::string_
   if (table.unitSideTo >= 0) env.Set(table.unitSideTo, context.CurrentUnitSide);
   for (FieldRows rows : table.parts)
     for (const FieldSpec& f : rows) ReadField(env, f);
+  if (table.setsUnitKind) context.CurrentUnitNumber = env.Byte(format.numberAt);
   if (table.unitSideFrom >= 0) context.CurrentUnitSide = env.Byte(table.unitSideFrom);
   if (table.finish != nullptr) table.finish(env);
   if (table.startsProgram) context.records.clear();

@@ -28,7 +28,8 @@ TEST(EncodeCommand, ReportsTheFileOrWhyNone) {
       {"encode matrix_i " + work + "/titles.txt", 1, "no program file written\n",
        "MatrixIEncoder: no program file written to " + work +
            "/titles.PBF: the program text has no line that gives a record\n"},
-      {"encode matrix_t " + work + "/teil.txt", 2, "", "orv: unknown control matrix_t (known: matrix_i)\n"},
+      {"encode nosuch " + work + "/teil.txt", 2, "",
+       "orv: unknown control nosuch (known: matrix_i, m32, mt640pro, matrix_t, t640)\n"},
       {"encode matrix_i " + work + "/missing.txt", 2, "", "orv: cannot read input file " + work + "/missing.txt\n"},
   };
   for (const Case& c : cases) {

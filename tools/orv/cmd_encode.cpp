@@ -27,10 +27,17 @@ struct Encoder {
   const char* extension;  // what the export puts in place of the path's last three characters
   std::size_t recordSize;
   std::size_t lengthAt;  // the header's 16-bit record data length
+  // A header without a length (lengthAt 0): its size; the records fill the
+  // rest of the file.
+  std::size_t headerSize = 0;
 };
 
 constexpr Encoder kEncoders[] = {
     {"matrix_i", "C:\\ORV\\Edit\\MatrixIEncoder.dll", "BinMatrixIStart", "PBF", 100, 160},
+    {"m32", "C:\\ORV\\Edit\\M32Encoder.dll", "BinM32Start", "M3M", 50, 0, 250},
+    {"mt640pro", "C:\\ORV\\Edit\\Mt640ProEncoder.dll", "Bin640MTPStart", "PBB", 100, 164},
+    {"matrix_t", "C:\\ORV\\Edit\\MatrixTEncoder.dll", "BinMatrixTStart", "PBF", 100, 160},
+    {"t640", "C:\\ORV\\Edit\\T640Encoder.dll", "Bin640TStart", "T6M", 50, 164},
 };
 
 using EncoderStart = void (*)(const char* programText, const char* programName, const char* outputPath);
@@ -95,6 +102,11 @@ void Encode(const Options& o) {
   }
   std::size_t length = static_cast<unsigned char>((*header)[encoder.lengthAt]) |
                        static_cast<std::size_t>(static_cast<unsigned char>((*header)[encoder.lengthAt + 1])) << 8;
+  if (encoder.lengthAt == 0) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(host, error);
+    length = !error && size > encoder.headerSize ? static_cast<std::size_t>(size - encoder.headerSize) : 0;
+  }
   std::size_t records = length / encoder.recordSize;
   std::cout << "wrote " << host << ": " << records << (records == 1 ? " record" : " records") << "\n";
 }

@@ -47,6 +47,10 @@ std::string EncodeOneLine(const encoder::ControlFormat& format, const encoder::R
 // Two upper-case hex digits per byte.
 std::string Hex(std::string_view bytes);
 
+// A program file as text for golden files: "header <hex>", then
+// "record <n> <hex>" per record, one line each.
+std::string ProgramFileHexLines(std::string_view file, std::size_t headerSize, std::size_t recordSize);
+
 // "offset: got want" for each differing byte, "" when equal.
 std::string DescribeDifference(std::string_view got, std::string_view want);
 
