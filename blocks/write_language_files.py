@@ -7,12 +7,15 @@ agree. An id whose German text differs between the two libraries (1359: "Mnl"
 and "MNL") is left out of the German file, so each library keeps its own.
 English: the translations below. Run from anywhere; rerun after changing either.
 """
-import importlib.util
 import os
-import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
+import language_files  # noqa: E402
+
 LANG = os.path.join(HERE, "..", "lang")
+FIRST, LAST = 1301, 1369
 SOURCES = ["frame_layout.cpp", "mt640pro_blocks.cpp", "mt640_blocks.cpp"]
 
 ENGLISH = {
@@ -30,32 +33,21 @@ ENGLISH = {
 }
 
 
-def editor_script():
-    """The Matrix I editor's writer, whose literal reader and file rewrite serve here too."""
-    path = os.path.join(HERE, "..", "editor", "core", "write_language_files.py")
-    spec = importlib.util.spec_from_file_location("editor_language_files", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    module.FIRST, module.LAST = 1301, 1369
-    return module
-
-
-def builtin_texts(base):
+def builtin_texts():
     per_id = {}
     for name in SOURCES:
-        source = open(os.path.join(HERE, name), encoding="ascii").read()
-        for m in re.finditer(r'\{(\d+), ((?:"(?:[^"\\]|\\.)*"\s*)+)\}', source):
-            per_id.setdefault(int(m.group(1)), set()).add(base.c_literal_bytes(m.group(2)))
+        for key, text in language_files.table_entries(os.path.join(HERE, name)):
+            per_id.setdefault(key, set()).add(text)
     return per_id
 
 
 def main():
-    base = editor_script()
-    per_id = builtin_texts(base)
+    per_id = builtin_texts()
     assert set(per_id) == set(ENGLISH), sorted(set(per_id) ^ set(ENGLISH))
     german = {key: texts.pop() for key, texts in per_id.items() if len(texts) == 1}
-    base.rewrite(os.path.join(LANG, "LangGerman.lng"), german)
-    base.rewrite(os.path.join(LANG, "LangEnglish.lng"), {k: v.encode("cp1252") for k, v in ENGLISH.items()})
+    language_files.rewrite(os.path.join(LANG, "LangGerman.lng"), german, FIRST, LAST)
+    english = {k: v.encode("cp1252") for k, v in ENGLISH.items()}
+    language_files.rewrite(os.path.join(LANG, "LangEnglish.lng"), english, FIRST, LAST)
 
 
 if __name__ == "__main__":

@@ -10,39 +10,21 @@ translated words would stop the encoder from recognising them. Ids 12001 to
 12050 have no text and are left out. Rerun after changing the table.
 """
 import os
-import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import language_files  # noqa: E402
+
 LANG = os.path.join(HERE, "..", "..", "lang")
 FIRST, LAST = 12001, 12134
 
 
-def builtin_texts():
-    source = open(os.path.join(HERE, "m32_texts.cpp"), encoding="ascii").read()
-    return {int(m.group(1)): m.group(2).encode("ascii")
-            for m in re.finditer(r'\{(\d+), "((?:[^"\\])*)"\}', source)}
-
-
-def rewrite(path, texts):
-    lines = {}
-    for raw in open(path, "rb").read().split(b"\n"):
-        raw = raw.rstrip(b"\r")
-        if b"\t" not in raw:
-            continue
-        key, text = raw.split(b"\t", 1)
-        if key.isdigit() and not FIRST <= int(key) <= LAST:
-            lines[int(key)] = text
-    lines.update(texts)
-    with open(path, "wb") as out:
-        for key in sorted(lines):
-            out.write(str(key).encode("ascii") + b"\t" + lines[key] + b"\r\n")
-
-
 def main():
-    texts = builtin_texts()
+    texts = dict(language_files.table_entries(os.path.join(HERE, "m32_texts.cpp")))
     assert sorted(texts) == list(range(12051, LAST + 1)), sorted(texts)
     for name in ("LangGerman.lng", "LangEnglish.lng"):
-        rewrite(os.path.join(LANG, name), texts)
+        language_files.rewrite(os.path.join(LANG, name), texts, FIRST, LAST)
 
 
 if __name__ == "__main__":

@@ -8,12 +8,10 @@ namespace matrix_t_test {
 using encodertest::Bytes;
 using encodertest::Line;
 using encodertest::RecordCase;
+using encodertest::Le32;
 
 inline void ExpectRecords(std::span<const RecordCase> cases) {
   encodertest::ExpectRecords(matrix_t::MatrixTFormat(), matrix_t::MatrixTDispatch(), cases);
 }
-
-// 4 bytes, least significant first.
-inline Bytes Le32(int at, std::int64_t value) { return {at, value, 4}; }
 
 }  // namespace matrix_t_test

@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "encoder/core/testing/export_call.h"
 #include "encoder/core/testing/record_case.h"
-#include "platform/diagnostic.h"
-#include "platform/library.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
 namespace {
 
 using encodertest::Line;
-using Start = void (*)(const char*, const char*, const char*);
 
 std::string Zeros(std::size_t n) { return std::string(n, '\0'); }
 std::string Le16(int v) { return {static_cast<char>(v & 255), static_cast<char>(v >> 8 & 255)}; }
@@ -23,34 +20,10 @@ std::string Le16(int v) { return {static_cast<char>(v & 255), static_cast<char>(
 class Mt640ProExport : public testing::Test {
  protected:
   void SetUp() override {
-    root_.LinkFromBuild("Edit/Mt640ProEncoder.so");
-    library_ = platform::Library::Load("C:\\ORV\\Edit\\Mt640ProEncoder.dll");
-    ASSERT_NE(library_, nullptr);
-    start_ = library_->ExportAs<Start>("Bin640MTPStart");
-    ASSERT_NE(start_, nullptr);
-    platform::SetDiagnosticSink(
-        [](const char* line, void* self) { static_cast<Mt640ProExport*>(self)->diagnostics_.push_back(line); }, this);
-  }
-  void TearDown() override { platform::SetDiagnosticSink(nullptr, nullptr); }
-
-  // Encodes with the output path "C:\ORV\NC\4711.pbb"; the program file
-  // there afterwards, "" when there is none.
-  std::string Encode(const std::string& text, const std::string& name = "BRONTAVELL") {
-    std::filesystem::create_directories(root_ / "NC");
-    start_(text.c_str(), name.c_str(), "C:\\ORV\\NC\\4711.pbb");
-    return root_.Has("NC/4711.PBB") ? root_.Read("NC/4711.PBB") : "";
-  }
-  std::vector<std::string> Files(const char* folder) {
-    std::vector<std::string> names;
-    if (!std::filesystem::exists(root_ / folder)) return names;
-    for (auto& e : std::filesystem::directory_iterator(root_ / folder)) names.push_back(e.path().filename().string());
-    return names;
+    ASSERT_TRUE(call_.Loaded());
   }
 
-  orvtest::TempRoot root_;
-  std::unique_ptr<platform::Library> library_;
-  Start start_ = nullptr;
-  std::vector<std::string> diagnostics_;
+  encodertest::ExportCall call_{"Mt640ProEncoder", "Bin640MTPStart", "PBB"};
 };
 
 // A common unit and `tools` tool lines, each with its layout entry.
@@ -62,10 +35,10 @@ std::string Program(int units, int tools = 0) {
 }
 
 TEST_F(Mt640ProExport, OnlyTheCommonUnit) {
-  std::string file = Encode(Program(1));
+  std::string file = call_.Encode(Program(1));
   ASSERT_EQ(file.size(), 250u + 500 + 100 + 24);
-  EXPECT_EQ(Files("NC"), std::vector<std::string>{"4711.PBB"});  // no temporary beside it
-  EXPECT_EQ(Files("TMP"), std::vector<std::string>{});            // nor in the shared folder
+  EXPECT_EQ(call_.Files("NC"), std::vector<std::string>{"4711.PBB"});  // no temporary beside it
+  EXPECT_EQ(call_.Files("TMP"), std::vector<std::string>{});            // nor in the shared folder
   std::string header = Zeros(250);
   header[32] = 0x18;
   header[44] = header[45] = header[136] = 0x01;
@@ -77,7 +50,7 @@ TEST_F(Mt640ProExport, OnlyTheCommonUnit) {
   EXPECT_EQ(file.substr(250, 500), Zeros(500));
   EXPECT_EQ(file.substr(750, 3), std::string("\x01\0\0", 3));
   EXPECT_EQ(file.substr(850), "\x01" + Zeros(23));
-  EXPECT_TRUE(diagnostics_.empty());
+  EXPECT_TRUE(call_.diagnostics.empty());
 }
 
 TEST_F(Mt640ProExport, ProgramName) {
@@ -89,7 +62,7 @@ TEST_F(Mt640ProExport, ProgramName) {
       {std::string(60, 'N'), std::string(56, 'N')},  // cut to its field
   };
   for (const Case& c : cases) {
-    std::string file = Encode(Program(1), c.name);
+    std::string file = call_.Encode(Program(1), c.name);
     ASSERT_EQ(file.size(), 874u) << c.name;
     EXPECT_EQ(file.substr(80, 57), c.want + "\x01") << c.name;
   }
@@ -111,15 +84,15 @@ TEST_F(Mt640ProExport, LinesThatGiveNoRecord) {
       {"lower-case hex digits", Line("0100", {}) + "\n" + Line("a900", {}) + "\n", 1},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(root_ / "NC/4711.PBB");
-    std::string file = Encode(c.text);
+    std::filesystem::remove(call_.root / "NC/4711.PBB");
+    std::string file = call_.Encode(c.text);
     EXPECT_EQ(file.size(), c.records == 0 ? 0 : 750 + 100 * c.records + 24) << c.name;
   }
 }
 
 // A second common unit starts records and layout list anew.
 TEST_F(Mt640ProExport, SecondCommonUnitStartsOver) {
-  std::string file = Encode(Program(3, 2) + Line("0100", {{6, "ST37"}}) + "\n" + Line("0700", {{0, "9"}}) + "\n");
+  std::string file = call_.Encode(Program(3, 2) + Line("0100", {{6, "ST37"}}) + "\n" + Line("0700", {{0, "9"}}) + "\n");
   ASSERT_EQ(file.size(), 750u + 200 + 24);
   EXPECT_EQ(file.substr(164, 2), Le16(200));
   EXPECT_EQ(file.substr(168, 2), Le16(24));
@@ -132,14 +105,14 @@ TEST_F(Mt640ProExport, SecondCommonUnitStartsOver) {
 // written, leave an earlier file as it was and say why in
 // one diagnostic line.
 TEST_F(Mt640ProExport, NoFileWhenTheProgramCannotBeWritten) {
-  std::string earlier = Encode(Program(655));
+  std::string earlier = call_.Encode(Program(655));
   ASSERT_EQ(earlier.size(), 750u + 65500 + 24);
   EXPECT_EQ(earlier.substr(164, 2), "\xDC\xFF");
-  ASSERT_TRUE(diagnostics_.empty());
-  EXPECT_EQ(Encode(Program(656)), earlier);
-  EXPECT_EQ(Encode("\n"), earlier);
-  start_(Program(2).c_str(), "X", "C:\\ORV\\NOSUCHFOLDER\\4711.pbb");
-  EXPECT_EQ(diagnostics_,
+  ASSERT_TRUE(call_.diagnostics.empty());
+  EXPECT_EQ(call_.Encode(Program(656)), earlier);
+  EXPECT_EQ(call_.Encode("\n"), earlier);
+  call_.Call(Program(2), "X", "C:\\ORV\\NOSUCHFOLDER\\4711.pbb");
+  EXPECT_EQ(call_.diagnostics,
             (std::vector<std::string>{
                 "Mt640ProEncoder: no program file written to C:\\ORV\\NC\\4711.PBB: record data of 65600 bytes does "
                 "not fit the header's 16-bit length field",
@@ -152,9 +125,9 @@ TEST_F(Mt640ProExport, NoFileWhenTheProgramCannotBeWritten) {
 // A call starts with no records, no layout entries and the unit state 0,
 // whatever the call before left in the loaded library.
 TEST_F(Mt640ProExport, EveryCallStartsFresh) {
-  Encode(Line("0100", {}) + "\n" + Line("2000", {{0, "5"}, {17, "XC"}}) + "\n" +
+  call_.Encode(Line("0100", {}) + "\n" + Line("2000", {{0, "5"}, {17, "XC"}}) + "\n" +
          Line("B000", {{0, "1"}, {6, "BOHRER"}, {20, "10."}}) + "\n");
-  std::string file = Encode(Line("B000", {{0, "1"}}) + "\n");
+  std::string file = call_.Encode(Line("B000", {{0, "1"}}) + "\n");
   ASSERT_EQ(file.size(), 750u + 100 + 24);
   EXPECT_EQ(file[750], '\xB0');
   EXPECT_EQ(file[750 + 20], 0);  // CurrentUnitKind

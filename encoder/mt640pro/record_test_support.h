@@ -1,11 +1,7 @@
 // Runs table-driven record cases against the 640MT Pro tables, with the
 // layout entry a line writes.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <span>
-
-#include "encoder/core/testing/record_case.h"
+#include "encoder/core/testing/expect_records.h"
 #include "encoder/mt640pro/layout_list.h"
 #include "encoder/mt640pro/mt640pro_format.h"
 
@@ -14,6 +10,8 @@ namespace mt640pro_test {
 using encodertest::Bytes;
 using encodertest::Line;
 using encodertest::RecordCase;
+using encodertest::Le32;
+using encodertest::Le16;
 
 struct Encoded {
   std::string records;
@@ -32,20 +30,14 @@ inline Encoded EncodeLines(std::string_view text, int unitKind = 0, int unitSide
 }
 
 inline void ExpectRecords(std::span<const RecordCase> cases) {
-  for (const RecordCase& c : cases) {
-    std::string got = EncodeLines(c.line + "\n", c.unitKindBefore, c.unitSideBefore).records;
-    std::string want = encodertest::ExpectedRecord(100, c.expect);
-    EXPECT_EQ(encodertest::DescribeDifference(got, want), "") << c.name;
-  }
+  encodertest::ExpectRecords(cases, 100, [](const RecordCase& c) {
+    return EncodeLines(c.line + "\n", c.unitKindBefore, c.unitSideBefore).records;
+  });
 }
 
 // The layout entry `expect` describes.
 inline std::string Entry(const std::vector<Bytes>& expect) {
   return encodertest::ExpectedRecord(mt640pro::kLayoutEntrySize, expect);
 }
-
-// 4 bytes, least significant first.
-inline Bytes Le32(int at, std::int64_t value) { return {at, value, 4}; }
-inline Bytes Le16(int at, std::int64_t value) { return {at, value, 2}; }
 
 }  // namespace mt640pro_test

@@ -3,51 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "encoder/core/testing/export_call.h"
 #include "encoder/core/testing/record_case.h"
-#include "platform/diagnostic.h"
-#include "platform/library.h"
-#include "platform/testing/temp_root.h"
 
 namespace {
 
 using encodertest::Hex;
 using encodertest::Line;
-using Start = void (*)(const char*, const char*, const char*);
 
 class T640Export : public testing::Test {
  protected:
   void SetUp() override {
-    root_.LinkFromBuild("Edit/T640Encoder.so");
-    library_ = platform::Library::Load("C:\\ORV\\Edit\\T640Encoder.dll");
-    ASSERT_NE(library_, nullptr);
-    start_ = library_->ExportAs<Start>("Bin640TStart");
-    ASSERT_NE(start_, nullptr);
-    platform::SetDiagnosticSink(
-        [](const char* line, void* self) { static_cast<T640Export*>(self)->diagnostics_.push_back(line); }, this);
-    std::filesystem::create_directories(root_ / "NC");
-    std::filesystem::create_directories(root_ / "TMP");
-  }
-  void TearDown() override { platform::SetDiagnosticSink(nullptr, nullptr); }
-
-  // Encodes with the output path "C:\ORV\NC\4711.t6m"; the program file
-  // there afterwards, "" when there is none.
-  std::string Encode(const std::string& text, const std::string& name = "BRONTAVELL") {
-    start_(text.c_str(), name.c_str(), "C:\\ORV\\NC\\4711.t6m");
-    return root_.Has("NC/4711.T6M") ? root_.Read("NC/4711.T6M") : "";
-  }
-  std::vector<std::string> Files(const char* folder) {
-    std::vector<std::string> names;
-    for (auto& e : std::filesystem::directory_iterator(root_ / folder)) names.push_back(e.path().filename().string());
-    return names;
+    ASSERT_TRUE(call_.Loaded());
+    std::filesystem::create_directories(call_.root / "TMP");
   }
 
-  orvtest::TempRoot root_;
-  std::unique_ptr<platform::Library> library_;
-  Start start_ = nullptr;
-  std::vector<std::string> diagnostics_;
+  encodertest::ExportCall call_{"T640Encoder", "Bin640TStart", "T6M"};
 };
 
 // The common unit and `units` - 1 M-code units, each with its layout entry.
@@ -61,10 +34,10 @@ TEST_F(T640Export, WritesHeaderSetupRecordsAndLayout) {
   // 20 records, the leading zero entry and two more.
   std::string text = Program(3);
   for (int i = 0; i < 17; ++i) text += Line("0500", {{0, "9"}}) + "\n";
-  std::string file = Encode(text);
+  std::string file = call_.Encode(text);
   ASSERT_EQ(file.size(), 1548u);
-  EXPECT_EQ(Files("NC"), std::vector<std::string>{"4711.T6M"});  // no temporary beside it
-  EXPECT_TRUE(Files("TMP").empty());
+  EXPECT_EQ(call_.Files("NC"), std::vector<std::string>{"4711.T6M"});  // no temporary beside it
+  EXPECT_TRUE(call_.Files("TMP").empty());
   std::string header(250, '\0');
   header[32] = 0x17;
   header[44] = 0x01;
@@ -82,7 +55,7 @@ TEST_F(T640Export, WritesHeaderSetupRecordsAndLayout) {
   EXPECT_EQ(file[550], 0x03);
   EXPECT_EQ(Hex(file.substr(1500)),
             std::string(32, '0') + "03010000000000000000000000000000" + "03020000000000000000000000000000");
-  EXPECT_TRUE(diagnostics_.empty());
+  EXPECT_TRUE(call_.diagnostics.empty());
 }
 
 TEST_F(T640Export, ProgramName) {
@@ -94,7 +67,7 @@ TEST_F(T640Export, ProgramName) {
       {std::string(60, 'N'), std::string(56, 'N')},  // cut to its field
   };
   for (const Case& c : cases) {
-    std::string file = Encode(Program(1), c.name);
+    std::string file = call_.Encode(Program(1), c.name);
     ASSERT_EQ(file.size(), 566u) << c.name;
     EXPECT_EQ(file.substr(80, 57), c.want + "\x01") << c.name;
   }
@@ -113,8 +86,8 @@ TEST_F(T640Export, LinesThatGiveNoRecord) {
       {"lower-case hex digits; no common unit, so no layout list", Line("0b00", {}) + "\n" + unit + "\n", 1, 0},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(root_ / "NC/4711.T6M");
-    std::string file = Encode(c.text);
+    std::filesystem::remove(call_.root / "NC/4711.T6M");
+    std::string file = call_.Encode(c.text);
     EXPECT_EQ(file.size(), c.records == 0 ? 0 : 500 + 50 * c.records + 16 * c.entries) << c.name;
   }
 }
@@ -123,16 +96,16 @@ TEST_F(T640Export, LinesThatGiveNoRecord) {
 // and one that cannot be written leave an earlier file as it was and say why
 // in one diagnostic line.
 TEST_F(T640Export, NoFileWhenTheProgramCannotBeWritten) {
-  std::string earlier = Encode(Program(1310));
+  std::string earlier = call_.Encode(Program(1310));
   ASSERT_EQ(earlier.size(), 500u + 65500 + 16 * 1310);
   EXPECT_EQ(earlier.substr(164, 2), "\xDC\xFF");
-  ASSERT_TRUE(diagnostics_.empty());
+  ASSERT_TRUE(call_.diagnostics.empty());
 
-  EXPECT_EQ(Encode(Program(1311)), earlier);
-  EXPECT_EQ(Encode("\n"), earlier);
-  EXPECT_EQ(Files("NC"), std::vector<std::string>{"4711.T6M"});
-  start_(Program(2).c_str(), "X", "C:\\ORV\\NOSUCHFOLDER\\4711.t6m");
-  EXPECT_EQ(diagnostics_,
+  EXPECT_EQ(call_.Encode(Program(1311)), earlier);
+  EXPECT_EQ(call_.Encode("\n"), earlier);
+  EXPECT_EQ(call_.Files("NC"), std::vector<std::string>{"4711.T6M"});
+  call_.Call(Program(2), "X", "C:\\ORV\\NOSUCHFOLDER\\4711.t6m");
+  EXPECT_EQ(call_.diagnostics,
             (std::vector<std::string>{
                 "T640Encoder: no program file written to C:\\ORV\\NC\\4711.T6M: record data of 65550 bytes does "
                 "not fit the header's 16-bit length field",
@@ -145,8 +118,8 @@ TEST_F(T640Export, NoFileWhenTheProgramCannotBeWritten) {
 // A call starts with no records, no layout list and side 0, whatever the
 // call before left in the loaded library.
 TEST_F(T640Export, EveryCallStartsFresh) {
-  Encode(Line("0100", {}) + "\n" + Line("2300", {{0, "1"}, {10, "AUS"}, {99, "5"}}) + "\n");
-  std::string file = Encode(Line("6100", {{1, "1"}, {47, "2"}}) + "\n");
+  call_.Encode(Line("0100", {}) + "\n" + Line("2300", {{0, "1"}, {10, "AUS"}, {99, "5"}}) + "\n");
+  std::string file = call_.Encode(Line("6100", {{1, "1"}, {47, "2"}}) + "\n");
   ASSERT_EQ(file.size(), 550u);  // no layout list
   EXPECT_EQ(file[500], '\x61');
   EXPECT_EQ(file[500 + 5], 0);  // SPT-Y needs side AUS

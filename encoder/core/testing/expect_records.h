@@ -10,13 +10,20 @@
 
 namespace encodertest {
 
-inline void ExpectRecords(const encoder::ControlFormat& format, const encoder::RecordDispatch& dispatch,
-                          std::span<const RecordCase> cases) {
+// `encode` gives the records of one case's line, in the encoder's own
+// context; each record has `recordSize` bytes.
+template <typename Encode>
+void ExpectRecords(std::span<const RecordCase> cases, std::size_t recordSize, Encode encode) {
   for (const RecordCase& c : cases) {
-    std::string got = EncodeOneLine(format, dispatch, c);
-    std::string want = ExpectedRecord(format.record.size, c.expect);
+    std::string got = encode(c);
+    std::string want = ExpectedRecord(recordSize, c.expect);
     EXPECT_EQ(DescribeDifference(got, want), "") << c.name;
   }
+}
+
+inline void ExpectRecords(const encoder::ControlFormat& format, const encoder::RecordDispatch& dispatch,
+                          std::span<const RecordCase> cases) {
+  ExpectRecords(cases, format.record.size, [&](const RecordCase& c) { return EncodeOneLine(format, dispatch, c); });
 }
 
 }  // namespace encodertest

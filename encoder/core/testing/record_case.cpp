@@ -42,13 +42,6 @@ std::string Hex(std::string_view bytes) {
   return out;
 }
 
-std::string ProgramFileHexLines(std::string_view file, std::size_t headerSize, std::size_t recordSize) {
-  std::string out = "header " + Hex(file.substr(0, headerSize)) + "\n";
-  for (std::size_t at = headerSize, n = 1; at < file.size(); at += recordSize, ++n)
-    out += "record " + std::to_string(n) + " " + Hex(file.substr(at, recordSize)) + "\n";
-  return out;
-}
-
 std::string DescribeDifference(std::string_view got, std::string_view want) {
   if (got.size() != want.size()) return "size " + std::to_string(got.size()) + ", want " + std::to_string(want.size());
   std::string out;

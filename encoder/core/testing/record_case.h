@@ -29,6 +29,10 @@ struct Bytes {
   int bytes = 1;
 };
 
+// 4 and 2 bytes, least significant first.
+inline Bytes Le32(int at, std::int64_t value) { return {at, value, 4}; }
+inline Bytes Le16(int at, std::int64_t value) { return {at, value, 2}; }
+
 struct RecordCase {
   std::string name;
   std::string line;
@@ -46,10 +50,6 @@ std::string EncodeOneLine(const encoder::ControlFormat& format, const encoder::R
 
 // Two upper-case hex digits per byte.
 std::string Hex(std::string_view bytes);
-
-// A program file as text for golden files: "header <hex>", then
-// "record <n> <hex>" per record, one line each.
-std::string ProgramFileHexLines(std::string_view file, std::size_t headerSize, std::size_t recordSize);
 
 // "offset: got want" for each differing byte, "" when equal.
 std::string DescribeDifference(std::string_view got, std::string_view want);
