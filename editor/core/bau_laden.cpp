@@ -5,6 +5,7 @@
 #include "editor/core/block_rows.h"
 #include "editor/core/dispatcher.h"
 #include "editor/core/editor_state.h"
+#include "editor/core/graphics_hand_off.h"
 #include "editor/core/pickers.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
@@ -15,6 +16,8 @@ namespace editor {
 namespace {
 
 using enum ui::ControlKind;
+// Shown only for a frame with a graphics library.
+constexpr int kGraphicsButton = 3;
 constexpr ui::ControlTemplate kControls[] = {
     {3000, ListBox, 7, 7, 560, 218, "", ui::style::kVScroll},
     {3001, ListBox, 510, 230, 50, 9, "", ui::style::kHidden},
@@ -28,6 +31,7 @@ constexpr ui::ControlTemplate kControls[] = {
     {3686, PushButton, 177, 280, 50, 14, "MAT Reset"},
     {3038, PushButton, 239, 280, 50, 14, "SEQ l\xF6schen"},
     {3039, PushButton, 294, 280, 50, 14, "SEQ einf\xFCgen"},
+    {kGraphicsButton, PushButton, 408, 280, 50, 14, "Grafik", ui::style::kHidden},
     {ui::IDOK, DefPushButton, 463, 280, 50, 14, "OK"},
     {ui::IDCANCEL, PushButton, 518, 280, 50, 14, "Cancel"},
 };
@@ -47,6 +51,7 @@ DLG_BauLaden::DLG_BauLaden() : ui::Dialog(3000) {
   On(3686, ui::Notify::Clicked, [this] { OnMaterialReset(); });
   On(3038, ui::Notify::Clicked, [this] { OnSeqDelete(); });
   On(3039, ui::Notify::Clicked, [this] { OnSeqInsert(); });
+  On(kGraphicsButton, ui::Notify::Clicked, [this] { OnGraphics(); });
 }
 
 void DLG_BauLaden::DoDataExchange(ui::DataExchange& dx) {
@@ -90,8 +95,21 @@ bool DLG_BauLaden::OnInitDialog() {
     GetDlgItem(3685).EnableWindow(false);
     GetDlgItem(3686).EnableWindow(false);
   }
+  if (!frame.graphicsLibrary.empty()) {
+    SetDlgItemText(kGraphicsButton, Text(ids.graphics));
+    // Shown for a block with shape lines, and for an empty block.
+    bool shapes = block_.rows.empty() || !GraphicsText(block_, frame.graphicsCodes).empty();
+    GetDlgItem(kGraphicsButton).ShowWindow(shapes ? ui::SW_SHOW : ui::SW_HIDE);
+  }
   ReloadToolList();
   return true;
+}
+
+void DLG_BauLaden::OnGraphics() {
+  const EditorFrame& frame = Frame();
+  if (frame.graphicsLibrary.empty()) return;
+  std::string text = GraphicsText(block_, frame.graphicsCodes);
+  ShowGraphics(text, text);
 }
 
 void DLG_BauLaden::OnOK() {
@@ -134,6 +152,7 @@ void DLG_BauLaden::RenumberLines() {
 
 void DLG_BauLaden::OnSelchangeBlockList() {
   int selected = m_textList.GetCurSel();
+  if (Frame().onBlockSelection) Frame().onBlockSelection(block_);
   if (selected < 0) return;
   std::size_t sel = static_cast<std::size_t>(selected);
   if (sel >= block_.rows.size() || block_.rows[sel].IsTitle()) return;
@@ -168,7 +187,7 @@ void DLG_BauLaden::OnSelchangeBlockList() {
 
 void DLG_BauLaden::OnSeqDelete() {
   if (std::optional<std::size_t> unit = FirstCodeRow(block_)) {
-    if (DeleteUnitSequence(block_, Frame().Kinds(), *unit)) RefreshFrom(*unit + 1);
+    if (DeleteUnitSequence(block_, Frame().Kinds(), *unit, Frame().unitSequencePrefixes)) RefreshFrom(*unit + 1);
   }
   SetSequenceButtons(false);
 }
@@ -181,6 +200,7 @@ void DLG_BauLaden::OnSeqInsert() {
 }
 
 void DLG_BauLaden::OnToolImport() {
+  if (!Frame().toolButtons) return;
   DLG_Import picker;
   picker.m_kind = "WKZ";
   picker.DoModal();
@@ -188,6 +208,7 @@ void DLG_BauLaden::OnToolImport() {
 }
 
 void DLG_BauLaden::OnToolReset() {
+  if (!Frame().toolButtons) return;
   if (!platform::DeleteFile(Frame().toolDataFile)) EditorMessage(Frame().textIds.cannotDelete);
   ReloadToolList();
 }

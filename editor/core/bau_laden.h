@@ -32,6 +32,7 @@ class DLG_BauLaden : public ui::Dialog {
   void OnToolReset();
   void OnMaterialImport();
   void OnMaterialReset();
+  void OnGraphics();
   void SetSequenceButtons(bool deleteEnabled);
   // Shows rows from `first` to the end again.
   void RefreshFrom(std::size_t first);

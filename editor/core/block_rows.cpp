@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/columns.h"
+
 namespace editor {
 namespace {
 
@@ -99,24 +101,24 @@ std::size_t UnitClosingRow(const Block& block, const LineKinds& kinds, std::size
   return end;
 }
 
-bool IsUnitSequenceRow(const BlockRow& row) {
+bool IsUnitSequenceRow(const BlockRow& row, SequencePrefixes prefixes) {
   if (row.isVerbatim) return false;
   int prefix = ReadHex(std::string_view(row.code).substr(0, 2));
-  return prefix >= 0xA1 && prefix <= 0xA6;
+  return prefix >= prefixes.first && prefix <= prefixes.last;
 }
 
-bool HasUnitSequence(const Block& block, const LineKinds& kinds, std::size_t unitRow) {
+bool HasUnitSequence(const Block& block, const LineKinds& kinds, std::size_t unitRow, SequencePrefixes prefixes) {
   std::size_t end = UnitSectionEnd(block, kinds, unitRow);
   for (std::size_t i = unitRow + 1; i < end; ++i)
-    if (IsUnitSequenceRow(block.rows[i])) return true;
+    if (IsUnitSequenceRow(block.rows[i], prefixes)) return true;
   return false;
 }
 
-bool DeleteUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRow) {
+bool DeleteUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRow, SequencePrefixes prefixes) {
   std::size_t end = UnitSectionEnd(block, kinds, unitRow);
   std::size_t first = end;
   for (std::size_t i = unitRow + 1; i < end; ++i)
-    if (IsUnitSequenceRow(block.rows[i])) {
+    if (IsUnitSequenceRow(block.rows[i], prefixes)) {
       first = i;
       break;
     }
@@ -126,7 +128,7 @@ bool DeleteUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRo
   // One pass: keep every row outside the section's sequence rows.
   std::size_t out = heading;
   for (std::size_t i = heading; i < block.rows.size(); ++i) {
-    bool drop = i == heading || (i < end && IsUnitSequenceRow(block.rows[i]));
+    bool drop = i == heading || (i < end && IsUnitSequenceRow(block.rows[i], prefixes));
     if (drop) continue;
     if (out != i) block.rows[out] = std::move(block.rows[i]);
     ++out;
@@ -181,6 +183,7 @@ void RebuildFigureSection(Block& block, const LineKinds& kinds, std::size_t unit
   }
   if (chosen == nullptr) return;
   BlockRow rows[] = {MakeRow(chosen->heading, kTitleCode), MakeRow(" 1", chosen->code)};
+  if (chosen->markColumn >= 0) platform::OverwriteField(rows[1].text, static_cast<std::size_t>(chosen->markColumn), "*");
   block.rows.insert(block.rows.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(std::begin(rows)),
                     std::make_move_iterator(std::end(rows)));
 }

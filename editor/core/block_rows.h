@@ -29,6 +29,7 @@ struct FigureTemplate {
   std::string_view plane;
   std::string_view heading;
   std::string_view code;
+  int markColumn = -1;  // a column of the first figure row that gets "*", or -1
 };
 
 bool IsSeparator(const BlockRow& row);
@@ -55,12 +56,18 @@ std::size_t UnitSectionEnd(const Block& block, const LineKinds& kinds, std::size
 // of its section (before the title rows that head the next unit).
 std::size_t UnitClosingRow(const Block& block, const LineKinds& kinds, std::size_t unitRow);
 
-// A row whose code begins with "A1" to "A6".
-bool IsUnitSequenceRow(const BlockRow& row);
-bool HasUnitSequence(const Block& block, const LineKinds& kinds, std::size_t unitRow);
+// The code prefixes (first two hex digits) of a unit's sequence rows.
+struct SequencePrefixes {
+  int first = 0xA1;
+  int last = 0xA6;
+};
+
+// A row whose code begins with a prefix of the range ("A1" to "A6" by default).
+bool IsUnitSequenceRow(const BlockRow& row, SequencePrefixes prefixes = {});
+bool HasUnitSequence(const Block& block, const LineKinds& kinds, std::size_t unitRow, SequencePrefixes prefixes = {});
 // Removes the unit's sequence rows and the heading directly above the first
 // of them. True when any row was removed.
-bool DeleteUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRow);
+bool DeleteUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRow, SequencePrefixes prefixes = {});
 // Adds the heading and a first row " 1" of the template for the unit's code
 // before its closing row. False (and nothing added) for a code without one.
 bool InsertUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRow,

@@ -25,6 +25,9 @@ std::string OpenRecordDialog(int key, const std::string& titleLine, const std::s
     result = dialog->m_dataLine;
     if (key == frame.endUnitKey && endSequence)
       endSequence(platform::Field(result, frame.endPointColumn, frame.endPointWidth) == frame.endSequenceWord);
+    for (const SequenceTrigger& trigger : frame.sequenceTriggers)
+      if (key == trigger.key && endSequence)
+        endSequence(platform::Field(result, trigger.column, trigger.width) == Text2(trigger.wordTextId));
   }
   dialog.reset();
   return result.empty() ? dataLine : result;
@@ -45,11 +48,11 @@ LineEditOutcome EditBlockLine(Block& block, std::size_t sel) {
   // Rows added or removed below the edited row never move it.
   auto endSequence = [&](bool keep) {
     if (keep) {
-      if (HasUnitSequence(block, kinds, sel)) return;
+      if (HasUnitSequence(block, kinds, sel, frame.unitSequencePrefixes)) return;
       InsertUnitSequence(block, kinds, sel, frame.sequenceTemplates);
       outcome.sequence = LineEditOutcome::Sequence::Added;
     } else {
-      DeleteUnitSequence(block, kinds, sel);
+      DeleteUnitSequence(block, kinds, sel, frame.unitSequencePrefixes);
       outcome.sequence = LineEditOutcome::Sequence::Removed;
     }
     outcome.firstChanged = std::min(outcome.firstChanged, sel + 1);
@@ -69,6 +72,7 @@ LineEditOutcome EditBlockLine(Block& block, std::size_t sel) {
       g_planeOld = g_planeNew;
     }
   }
+  if (frame.afterLineEdit) frame.afterLineEdit(block, sel, key, outcome);
   if (outcome.firstChanged > block.rows.size()) outcome.firstChanged = block.rows.size();
   return outcome;
 }

@@ -14,6 +14,17 @@
 
 namespace editor {
 
+struct LineEditOutcome;
+
+// A unit whose dialog decides, on OK, whether the unit keeps a sequence
+// section: the word at the field (trimmed) against a g_texts2 entry.
+struct SequenceTrigger {
+  int key;
+  std::size_t column;
+  std::size_t width;
+  int wordTextId;
+};
+
 // One record code the editor knows and the dialog class that edits it. The
 // dispatcher opens the class only when it is registered (record_dialogs.h).
 struct RecordEntry {
@@ -39,6 +50,8 @@ struct FrameTextIds {
   int threadTake = 1473, threadResult = 1474, threadIncomplete = 1475;
   int importCaption = 1476, cannotWrite = 1477, noToolData = 1478, noMaterialData = 1479;
   int valueList = 1480;
+  int manualValue = 1481;
+  int graphics = 1461, graphicsCannotLoad = 1462, graphicsNoExport = 1463;
 };
 
 struct EditorFrame {
@@ -88,6 +101,33 @@ struct EditorFrame {
 
   std::span<const FigureTemplate> pointFigures;  // unit kind "PKT"
   std::span<const FigureTemplate> lineFigures;   // unit kind "LIN"
+
+  // The rows that the sequence buttons and the end unit remove.
+  SequencePrefixes unitSequencePrefixes = {};
+  // False: the tool import and reset buttons do nothing.
+  bool toolButtons = true;
+  // The editor's own steps (null: none): on every selection in the main
+  // block dialog, before it acts; after a line of row `sel` was edited.
+  void (*onBlockSelection)(const Block& block) = nullptr;
+  void (*afterLineEdit)(Block& block, std::size_t sel, int key, LineEditOutcome& outcome) = nullptr;
+
+  // A second text table (g_texts2) for editors that keep their keywords and
+  // headings apart: ids secondTextBase + 1 .. secondTextBase + secondTextCount
+  // are read from the language file. A count of 0: no second table.
+  int secondTextBase = 0;
+  std::size_t secondTextCount = 0;
+  std::span<const platform::BuiltinText> secondBuiltinTexts;
+  // Runs once the texts are loaded, for frame data taken from them.
+  void (*afterTextsLoaded)() = nullptr;
+
+  // The graphics button of the main block dialog: the library and export
+  // that are handed the rows of these codes. No library: no button.
+  std::string_view graphicsLibrary;
+  std::string_view graphicsExport;
+  std::span<const std::string_view> graphicsCodes;
+
+  // Units besides the end unit whose OK keeps or drops their sequence section.
+  std::span<const SequenceTrigger> sequenceTriggers;
 
   LineKinds Kinds() const { return LineKinds(kindRanges); }
   const RecordEntry* Record(int key) const {

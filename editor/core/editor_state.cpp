@@ -10,6 +10,7 @@ namespace editor {
 std::string g_lang ORV_EDITOR_STATE = "DEU";
 std::string g_spec ORV_EDITOR_STATE = "MM";
 platform::TextTable g_texts ORV_EDITOR_STATE(0, 0);
+platform::TextTable g_texts2 ORV_EDITOR_STATE(0, 0);
 std::string g_focusField ORV_EDITOR_STATE;
 std::string g_planeOld ORV_EDITOR_STATE;
 std::string g_planeNew ORV_EDITOR_STATE;
@@ -34,10 +35,18 @@ void StartEditorLibrary(const EditorFrame& frame) {
   g_texts = platform::TextTable(frame.textBase, frame.textCount);
   platform::LoadLanguageTexts(g_lang, g_texts, frame.firstTextId, frame.lastTextId, frame.builtinTexts.data(),
                               frame.builtinTexts.size());
+  if (frame.secondTextCount > 0) {
+    g_texts2 = platform::TextTable(frame.secondTextBase, frame.secondTextCount + 1);
+    platform::LoadLanguageTexts(g_lang, g_texts2, frame.secondTextBase + 1,
+                                frame.secondTextBase + static_cast<int>(frame.secondTextCount),
+                                frame.secondBuiltinTexts.data(), frame.secondBuiltinTexts.size());
+  }
+  if (frame.afterTextsLoaded) frame.afterTextsLoaded();
 }
 
 const EditorFrame& Frame() { return *g_frame; }
 
 const std::string& Text(int id) { return g_texts(id); }
+const std::string& Text2(int id) { return g_texts2(id); }
 
 }  // namespace editor

@@ -13,6 +13,8 @@ namespace editor {
 extern std::string g_lang;
 extern std::string g_spec;
 extern platform::TextTable g_texts;
+// The frame's second text table; empty for a frame without one.
+extern platform::TextTable g_texts2;
 
 // The focus name ("Wert1" ...) of the field that got the focus last, in
 // whichever line dialog; the key filters read it.
@@ -38,6 +40,7 @@ extern std::string g_importFileName;
 void StartEditorLibrary(const EditorFrame& frame);
 const EditorFrame& Frame();
 const std::string& Text(int id);
+const std::string& Text2(int id);
 
 // The tool list from the tool data file, else the built-in kinds of the
 // block's first unit.

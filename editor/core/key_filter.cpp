@@ -20,6 +20,9 @@ int FilterKey(int key, KeyClass keyClass) {
     case KeyClass::Decimal: return NumericKeyFilter(key);
     case KeyClass::WholeNumber: return IsDigit(key) ? key : 0;
     case KeyClass::Text: return IsLetter(key) ? key : 0;
+    case KeyClass::UnsignedDecimal:
+      return key == ui::VK_OEM_MINUS || key == ui::VK_SUBTRACT ? 0 : NumericKeyFilter(key);
+    case KeyClass::LettersAndDigits: return IsLetter(key) || IsDigit(key) ? key : 0;
   }
   return 0;
 }

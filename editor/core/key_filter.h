@@ -4,7 +4,9 @@
 
 namespace editor {
 
-enum class KeyClass { Decimal, WholeNumber, Text };
+// Text: letters only. UnsignedDecimal: a number without sign.
+// LettersAndDigits: letters and digits.
+enum class KeyClass { Decimal, WholeNumber, Text, UnsignedDecimal, LettersAndDigits };
 
 // The line dialogs' filter for the class of the focused field.
 int FilterKey(int key, KeyClass keyClass);

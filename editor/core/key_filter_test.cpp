@@ -32,5 +32,24 @@ TEST(KeyFilter, Matrix) {
   }
 }
 
+// The number without sign and the letters-and-digits classes.
+TEST(KeyFilter, UnsignedAndAlphanumeric) {
+  struct Case {
+    int key;
+    const char* expect;  // unsigned decimal, letters and digits
+  } cases[] = {
+      {'0', "=="},  {ui::VK_NUMPAD9, "=="}, {'A', "0="},  {'Z', "0="}, {ui::VK_OEM_PERIOD, "=0"},
+      {ui::VK_OEM_COMMA, ".0"}, {ui::VK_DECIMAL, ".0"}, {ui::VK_OEM_MINUS, "00"}, {ui::VK_SUBTRACT, "00"},
+      {ui::VK_TAB, "=="}, {ui::VK_BACK, "=="}, {ui::VK_RETURN, "=="}, {ui::VK_ESCAPE, "00"}, {ui::VK_SPACE, "00"},
+  };
+  for (const Case& c : cases) {
+    int got[] = {FilterKey(c.key, KeyClass::UnsignedDecimal), FilterKey(c.key, KeyClass::LettersAndDigits)};
+    for (int i = 0; i < 2; ++i) {
+      int want = c.expect[i] == '=' ? c.key : c.expect[i] == '.' ? ui::VK_OEM_PERIOD : 0;
+      EXPECT_EQ(got[i], want) << "key " << std::hex << c.key << " filter " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace editor

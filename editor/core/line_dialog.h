@@ -81,6 +81,8 @@ struct LineField {
   constexpr LineField Hint(int id, std::string_view arg = {}) const { LineField f = *this; f.hintId = id; f.hintArg = arg; return f; }
   constexpr LineField Whole() const { LineField f = *this; f.keyClass = KeyClass::WholeNumber; return f; }
   constexpr LineField Text() const { LineField f = *this; f.keyClass = KeyClass::Text; return f; }
+  constexpr LineField Unsigned() const { LineField f = *this; f.keyClass = KeyClass::UnsignedDecimal; return f; }
+  constexpr LineField Alphanumeric() const { LineField f = *this; f.keyClass = KeyClass::LettersAndDigits; return f; }
   constexpr LineField Box(int width) const { LineField f = *this; f.boxWidth = width; return f; }
   constexpr LineField Gap(int units) const { LineField f = *this; f.gapBefore = units; return f; }
   constexpr LineField NotWritten() const { LineField f = *this; f.written = false; return f; }

@@ -2,11 +2,13 @@
 #include "editor/core/matrix_i_frame.h"
 
 #include "editor/core/matrix_i_texts.h"
+#include "editor/core/mill_turn_tables.h"
 
 namespace editor {
 namespace {
 
 using SV = std::string_view;
+using namespace mill_turn;
 
 constexpr KindRange kKinds[] = {
     {0x01, 0x66, LineKind::Unit},     {0xA1, 0xA6, LineKind::Sequence}, {0xB8, 0xBA, LineKind::Sequence},
@@ -95,25 +97,6 @@ constexpr RecordEntry kCatalogue[] = {
     {"CF02", 0x2CF, LineKind::Figure, "DLG_Bel_YFrm", 11331, "Beliebig /Y FRM Sequenz", ""},
 };
 
-constexpr SV kKeysTurning[] = {"30Wkz", "31Wkz", "32Wkz", "33Wkz"};
-constexpr SV kKeysPoint[] = {"20Wkz", "21Wkz", "22Wkz", "23Wkz", "24Wkz", "25Wkz",
-                             "26Wkz", "27Wkz", "28Wkz", "29Wkz", "2AWkz", "2BWkz"};
-constexpr SV kKeysLine[] = {"40Wkz", "41Wkz", "42Wkz", "43Wkz", "44Wkz", "60Wkz"};
-constexpr SV kKeysChamfer[] = {"50Wkz", "51Wkz", "52Wkz", "53Wkz"};
-constexpr SV kKey34[] = {"34Wkz"}, kKey35[] = {"35Wkz"}, kKey36[] = {"36Wkz"}, kKey37[] = {"37Wkz"};
-constexpr SV kKey06[] = {"06Wkz"}, kKey08[] = {"08Wkz"}, kKey63[] = {"63Wkz"};
-
-constexpr SV kDrehen[] = {"DREHEN"}, kGewinde[] = {"GEWINDE"}, kNuten[] = {"NUTEN"};
-constexpr SV kTBohren[] = {"T.BOHREN"}, kTGbo[] = {"T.GBO"}, kTaster[] = {"TASTER"};
-constexpr SV kPointTools[] = {"ZE.BOH.", "BOHRER", "REIBAHLE", "GEW.BOHR", "H.SCHNIT",
-                              "BOHRST.", "R.BOHR.", "KRS.FRA",  "SCHAFTFR"};
-constexpr SV kConventionalTools[] = {"ZE.BOH.", "BOHRER", "REIBAHLE", "GEW.BOHR", "H.SCHNIT", "BOHRST.", "R.BOHR.",
-                                     "KRS.FRA", "PLANFR", "SCHAFTFR", "ENTSPAN",  "TASTER",   "KUGELFR"};
-constexpr SV kLineTools[] = {"SCHAFTFR", "PLANFR", "KUGELFR"};
-constexpr SV kChamferTools[] = {"KRS.FRA", "ZE.BOH."};
-constexpr SV kPocketTools[] = {"SCHAFTFR", "KUGELFR", "KRS.FRA", "ZE.BOH."};
-constexpr SV kOtherTools[] = {"SCHAFTFR", "KUGELFR"};
-
 constexpr DefaultToolKinds kDefaultTools[] = {
     {kKeysTurning, kDrehen}, {kKey34, kGewinde},     {kKey35, kNuten},
     {kKey36, kTBohren},      {kKey37, kTGbo},        {kKeysPoint, kPointTools},
@@ -121,29 +104,14 @@ constexpr DefaultToolKinds kDefaultTools[] = {
     {kKeysChamfer, kChamferTools}, {kKey63, kPocketTools},
 };
 
-constexpr SV kMaterials[] = {"GG25", "GGG45", "C45", "15CrMo5", "X22Cr17", "AlMg2.5", "ST50", "G-ALMG5"};
-
 constexpr SV kSequenceUnits[] = {"0500", "0600"};
 constexpr SV kSequenceRows[] = {"A500", "A100"};
 constexpr SequenceTemplate kSequences[] = {
-    {"0500", "SNr.   ARGM  1         ARGM  2         ARGM  3         ARGM  4         ARGM  5         ARGM  6", "A500"},
-    {"0600", "SNr.    G1   G2     DATEN1      DATEN2      DATEN3      DATEN4      DATEN5      DATEN6    S      M/B", "A100"},
+    {"0500", kSubProgramHeading, "A500"},
+    {"0600", kConventionalHeading, "A100"},
     {"0400", "SNr.    DATEN1    DATEN2    DATEN3    DATEN4    DATEN5    DATEN6    DATEN7    DATEN8    DATEN9", "A600"},
 };
 
-constexpr SV kPointZC = "FRM     PTN      SPT-R/x   SPT-C/y   SPT-Z     SPT-Y     Nr.       WINKL     Q    R";
-constexpr SV kPointXC = "FRM     PTN      SPT-R/x   SPT-C/y   SPT-Z     Nr.       WINKL     Q    R";
-constexpr SV kPointZY = "FRM     PTN      SPT-Z     SPT-Y     SPT-R     CZ/PZ     CY/PY     F    M    N    WINKL     P    Q    R";
-constexpr SV kPointXY = "FRM     PTN      SPT-R/x   SPT-C/y   SPT-Z     CX/PX     CY/PY     F    M    N    WINKL     P    Q    R";
-constexpr SV kPointY = "FRM     PTN      Z-KOR     R-KOR     SPT-X     SPT-Y     CX/PX     CY/PY     F    M    N    WINKL     P    Q    R";
-constexpr SV kLineZC = "FRM     PTN      Z-KOR     R-KOR     Z         C         R/th      I         J         P         CNR       R-VORS    RT";
-constexpr SV kLineXC = "FRM     PTN      Z-KOR     R-KOR     R/x       C/y       R/th      I         J         P         CNR       R-VORS    RT";
-constexpr SV kLineZY = "FRM     PTN      Z-KOR     R-KOR     Z         Y         R/th      I         J         P         CNR       R-VORS    RT";
-
-constexpr FigureTemplate kPointFigures[] = {
-    {"ZC", kPointZC, "B802"}, {"XC", kPointXC, "B902"},  {"XCi", kPointXC, "B902"}, {"/C", kPointXC, "B902"},
-    {"ZY", kPointZY, "BA02"}, {"XY", kPointXY, "BB02"},  {"XYi", kPointXY, "BB02"}, {"/Y", kPointY, "BF02"},
-};
 constexpr FigureTemplate kLineFigures[] = {
     {"ZC", kLineZC, "C802"}, {"XC", kLineXC, "C902"},  {"XCi", kLineXC, "C902"}, {"ZY", kLineZY, "CA02"},
     {"XY", kLineXC, "CB02"}, {"XYi", kLineXC, "CB02"}, {"/Y", kLineZY, "CF02"},

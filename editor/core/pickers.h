@@ -10,12 +10,15 @@
 namespace editor {
 
 // The caller sets g_listKind and m_kind to "MAT" (material names) and takes
-// m_result after OK: the selected name, "" when none is selected.
+// m_result after OK: the selected name, "" when none is selected. A caller
+// that sets m_manualValue to "0" offers an edit box too: a value typed there
+// (other than "0") is taken instead of the list.
 class DLG_Liste : public ui::Dialog {
  public:
   DLG_Liste();
   std::string m_result;
   std::string m_kind = "Wertliste";
+  std::string m_manualValue;
 
  protected:
   bool OnInitDialog() override;

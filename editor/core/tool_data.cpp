@@ -50,7 +50,9 @@ std::string_view FractionLetter(unsigned code) {
   return code >= 1 && code <= 4 ? letters[code - 1] : std::string_view();
 }
 
-std::string ThreadCell(std::string_view record) {
+}  // namespace
+
+std::string ThreadDesignationCell(std::string_view record) {
   unsigned fraction = Byte(record, 21), size = Byte(record, 22), second = Byte(record, 23);
   std::string sizeText = std::to_string(size), secondText = std::to_string(second);
   switch (Byte(record, 20)) {
@@ -64,12 +66,10 @@ std::string ThreadCell(std::string_view record) {
   }
 }
 
-void AppendCell(std::string& entry, std::string_view cell) {
+void AppendToolCell(std::string& entry, std::string_view cell) {
   entry += cell;
   if (cell.size() < kToolCellWidth) entry.append(kToolCellWidth - cell.size(), ' ');
 }
-
-}  // namespace
 
 std::string ToolSuffixLetter(int n) {
   if (n >= 1 && n <= 8) return std::string(1, static_cast<char>('A' + n - 1));
@@ -99,12 +99,12 @@ std::string ParseToolRecord(std::string_view record) {
   unsigned kind = Byte(record, 8);
   std::string entry;
   entry.reserve(4 * kToolCellWidth);
-  AppendCell(entry, KindName(kind));
-  AppendCell(entry, DirectionWord(Byte(record, 9)));
+  AppendToolCell(entry, KindName(kind));
+  AppendToolCell(entry, DirectionWord(Byte(record, 9)));
   bool tap = kind >= 0x04 && kind <= 0x08;
-  AppendCell(entry, tap ? ThreadCell(record) : FixedPointText(record.substr(std::min<std::size_t>(20, record.size()), 4), 1000000));
+  AppendToolCell(entry, tap ? ThreadDesignationCell(record) : FixedPointText(record.substr(std::min<std::size_t>(20, record.size()), 4), 1000000));
   unsigned suffix = Byte(record, 10);
-  AppendCell(entry, suffix > 0 ? ToolSuffixLetter(static_cast<int>(suffix)) : std::string());
+  AppendToolCell(entry, suffix > 0 ? ToolSuffixLetter(static_cast<int>(suffix)) : std::string());
   return entry;
 }
 
@@ -115,7 +115,7 @@ ToolDataResult ParseToolData(std::string_view bytes, const ToolFileLayout& layou
     return result;
   }
   std::uint64_t skip = layout.headerSize;
-  if (layout.headerBlocks) skip += std::uint64_t{U32(bytes, 160)} + U32(bytes, 164);
+  if (layout.headerBlocks) skip += std::uint64_t{U32(bytes, 160)} + (layout.singleHeaderBlock ? 0 : U32(bytes, 164));
   if (skip > bytes.size()) {
     result.truncated = true;
     return result;
@@ -127,7 +127,7 @@ ToolDataResult ParseToolData(std::string_view bytes, const ToolFileLayout& layou
       result.full = true;
       break;
     }
-    result.entries.push_back(ParseToolRecord(record));
+    result.entries.push_back(layout.parseRecord ? layout.parseRecord(record) : ParseToolRecord(record));
   }
   return result;
 }

@@ -30,10 +30,21 @@ std::string ToolSuffixLetter(int n);
 // shown with three decimals, trailing zeros dropped ("20.", "11.5").
 std::string FixedPointText(std::string_view bytes, int scale);
 
+// Appends a cell padded with blanks to 10 columns (a longer value is kept whole).
+void AppendToolCell(std::string& entry, std::string_view cell);
+
+// A tap's thread designation from bytes 20-23 of a record ("M 10.", "UN 1H-13");
+// "" for an unknown thread system.
+std::string ThreadDesignationCell(std::string_view record);
+
 struct ToolFileLayout {
   std::size_t headerSize = 252;
   bool headerBlocks = true;     // the header gives the lengths of two blocks to skip
   std::size_t emptySlotByte = 0;  // a record whose byte here is 0 is an empty slot
+  // One block only (its length at byte 160), where headerBlocks is true.
+  bool singleHeaderBlock = false;
+  // The entry of a record; null: ParseToolRecord.
+  std::string (*parseRecord)(std::string_view record) = nullptr;
 };
 
 struct ToolDataResult {

@@ -1,8 +1,6 @@
 // Common unit: material and workpiece data. The material comes from the
 // value list, which opens when the material field gets the focus.
-#include "editor/core/editor_state.h"
-#include "editor/core/line_dialog.h"
-#include "editor/core/pickers.h"
+#include "editor/core/dialogs/material_unit_dialog.h"
 #include "ui/windows_codes.h"
 
 namespace editor {
@@ -26,7 +24,7 @@ constexpr int kTabOrder[] = {ui::IDOK, kMaterial, 3014, 3015, 3016, 3017, 3018, 
 
 }  // namespace
 
-class DLG_01Ein : public LineDialog {
+class DLG_01Ein : public MaterialUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_01Ein",
@@ -38,19 +36,7 @@ class DLG_01Ein : public LineDialog {
       .fields = kFields,
       .tabOrder = kTabOrder,
   };
-  DLG_01Ein() : LineDialog(kSpec) { FieldRule(kMaterial, ui::Notify::SetFocus, &DLG_01Ein::OnSetfocusMaterial); }
-
- private:
-  void OnSetfocusMaterial() {
-    OnSetfocusField(kMaterial);
-    TakeAll();
-    DLG_Liste list;
-    g_listKind = "MAT";
-    list.m_kind = "MAT";
-    if (RunFocusPicker(kMaterial, list) != ui::IDOK) return;
-    Value(kMaterial) = list.m_result;
-    ShowAll();
-  }
+  DLG_01Ein() : MaterialUnitDialog(kSpec, kMaterial) {}
 };
 
 namespace {

@@ -2,16 +2,12 @@
 // tool group) and its sequence lines, one measurement each: the measuring
 // pattern and the sides decide which points, limits and choices apply.
 #include "editor/core/dialogs/choice_lists.h"
-#include "editor/core/dialogs/tool_list_dialog.h"
-#include "editor/core/general/presets.h"
-#include "editor/core/line_dialog.h"
+#include "editor/core/general/measurement_dialogs.h"
 
 namespace editor {
 namespace {
 
-using enum ui::ControlKind;
-
-constexpr std::string_view kThroughLength[] = {"DURCH", "LAENGE"};
+using namespace measurement;
 
 constexpr LineField kUnitFields[] = {
     NameField(3197, 3174, 6, 10).Label(8, 6),
@@ -29,29 +25,10 @@ constexpr LineField kUnitFields[] = {
     EditField(3194, 3193, 90, 10, "Wert13").Whole(),
     ComboField(3196, 3195, 100, 10, "Wert14", kZeroOneTwo).Box(20),
 };
-constexpr ToolGroup kToolGroups[] = {
-    {.listId = 3198, .toolId = 3178, .directionId = 3179, .nominalId = 3181, .suffixId = 3182, .clearedId = 0},
-    {.listId = 3199, .toolId = 3186, .directionId = 3187, .nominalId = 3189, .suffixId = 3190, .clearedId = 0},
-};
-constexpr ui::ControlTemplate kToolLists[] = {
-    {-1, Static, 17, 47, 40, 8, "KOR-WKZ"},
-    {3198, ComboBox, 90, 45, 135, 60, "", ui::style::kSort},
-    {-1, Static, 257, 47, 40, 8, "SNS-WKZ"},
-    {3199, ComboBox, 305, 45, 135, 60, "", ui::style::kSort},
-};
 // The read-only tool cells come last.
 constexpr int kUnitTabOrder[] = {3184, 3179, 3181, 3182, 3161, 3187, 3189, 3190, 3192, 3194, 3196,
                                  3198, 3199, ui::IDOK, ui::IDCANCEL, 3178, 3186};
 
-// Every pattern is 8 characters; the INNEN patterns have two blanks.
-constexpr std::string_view kPatterns[] = {
-    "AUSSEN X", "AUSSEN Y", "INNEN  X", "INNEN  Y", "TASCHE X", "TASCHE Y", "TASCHE Z",
-    "ERHOE. X", "ERHOE. Y", "ERHOE. Z", "ABST. +X", "ABST. -X", "ABST. +Y", "ABST. -Y",
-    "ABST. +Z", "ABST. -Z", "NUTBREIT", "SCHNITT.", "EXT-FRA.", "EXT.DRE.",
-};
-constexpr std::string_view kAxes[] = {"X", "Z"};
-
-constexpr int kSides = 3202;
 constexpr LineField kSequenceFields[] = {
     ComboField(3200, 3199, 6, 8, "Wert1", kPatterns).Hint(1494),
     ComboField(kSides, 0, 15, 1, "Wert2", kZeroOne).Box(20).Hint(1616),
@@ -79,12 +56,6 @@ constexpr Preset<12> kPatternPresets[] = {
     {"EXT.DRE.", {"", "", "", "", "", "*", "*", "*", "", "", "*", "*"}},
     {"", {"", "", "", "", "", "", "", "", "", "", "0", "Z"}},
 };
-// Start Y, end X, end Y, end Z, reference.
-constexpr int kSidesTargets[] = {3207, 3213, 3215, 3217, 3223};
-constexpr Preset<5> kSidesPresets[] = {
-    {"0", {"*", "*", "*", "*", "*"}},
-    {"", {"*", "", "*", "", ""}},
-};
 
 }  // namespace
 
@@ -105,7 +76,7 @@ class DLG_11Ein : public ToolListDialog {
   DLG_11Ein() : ToolListDialog(kSpec, kToolGroups) {}
 };
 
-class DLG_11Seq : public LineDialog {
+class DLG_11Seq : public measurement::SequenceDialog<12> {
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_11Seq",
@@ -119,36 +90,7 @@ class DLG_11Seq : public LineDialog {
       .hintBoxWidth = 163,
       .layout = {.hintY = 51, .okX = 235, .cancelX = 290},
   };
-  DLG_11Seq() : LineDialog(kSpec) {
-    FieldRule(3200, ui::Notify::SelChange, &DLG_11Seq::OnSelchangeMeasureType);
-    FieldRule(kSides, ui::Notify::SelChange, &DLG_11Seq::OnSelchangeSides);
-  }
-
- protected:
-  // The sides box is left to the pattern rule: it opens enabled, even on "*".
-  void EnableFields() override {
-    bool sides = GetDlgItem(kSides).IsWindowEnabled();
-    LineDialog::EnableFields();
-    GetDlgItem(kSides).EnableWindow(sides);
-  }
-
- private:
-  void OnSelchangeMeasureType() {
-    OnSelchangeChoice(3200);
-    const std::string& pattern = Value(3200);
-    GetDlgItem(kSides).EnableWindow(pattern == "AUSSEN X" || pattern == "INNEN  X");
-    Apply(kPatternTargets, FindPreset<12>(kPatternPresets, pattern)->values);
-  }
-  void OnSelchangeSides() {
-    OnSelchangeChoice(kSides);
-    Apply(kSidesTargets, FindPreset<5>(kSidesPresets, Value(kSides))->values);
-  }
-  // What was typed was taken when the box got the focus.
-  void Apply(std::span<const int> targets, std::span<const std::string_view> values) {
-    SetValues(targets, values);
-    ShowAll();
-    EnableFields();
-  }
+  DLG_11Seq() : SequenceDialog(kSpec, kPatternTargets, kPatternPresets) {}
 };
 
 namespace {

@@ -8,9 +8,11 @@
 
 namespace edtest {
 
-EditorTest::EditorTest() {
+EditorTest::EditorTest() : EditorTest(editor::MatrixIFrame()) {}
+
+EditorTest::EditorTest(const editor::EditorFrame& frame) {
   editor::g_lang = "DEU";
-  editor::StartEditorLibrary(editor::MatrixIFrame());
+  editor::StartEditorLibrary(frame);
   editor::g_focusField.clear();
   editor::g_planeOld.clear();
   editor::g_planeNew.clear();
@@ -21,7 +23,7 @@ EditorTest::EditorTest() {
 }
 
 std::unique_ptr<editor::RecordDialog> EditorTest::Make(std::string_view code) {
-  const editor::RecordEntry* entry = editor::MatrixIFrame().Record(editor::RecordKey(code));
+  const editor::RecordEntry* entry = editor::Frame().Record(editor::RecordKey(code));
   if (entry == nullptr) return nullptr;
   const editor::RegisteredRecordDialog* registered = editor::FindRecordDialog(entry->dialogClass);
   return registered ? registered->make() : nullptr;
@@ -40,17 +42,17 @@ EditorTest::LineRun EditorTest::RunLine(std::string_view code, std::string_view 
   return {dialog->m_dataLine, result};
 }
 
-EditorLibrary::EditorLibrary(const orvtest::TempRoot& root) {
-  root.LinkFromBuild("Edit/MatrixIEditor.so");
+EditorLibrary::EditorLibrary(const orvtest::TempRoot& root, const EditorModule& module) : module_(module) {
+  root.LinkFromBuild(std::string(module.buildPath));
   std::string why;
-  library_ = platform::Library::Load("C:\\ORV\\Edit\\MatrixIEditor.dll", &why);
+  library_ = platform::Library::Load(std::string(module.systemPath), &why);
   if (!library_) ADD_FAILURE() << "cannot load the editor: " << why;
 }
 
 std::string EditorLibrary::Edit(std::string_view blockText, bool camCall) const {
   if (!library_) return {};
   using Entry = char* (*)(const char*);
-  auto entry = library_->ExportAs<Entry>(camCall ? "EditMatrixZava" : "EditMatrixEStart");
+  auto entry = library_->ExportAs<Entry>(std::string(camCall ? module_.zavaEntry : module_.startEntry).c_str());
   if (entry == nullptr) {
     ADD_FAILURE() << "export missing";
     return {};

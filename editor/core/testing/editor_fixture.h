@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/core/editor_frame.h"
 #include "editor/core/line_dialog.h"
 #include "platform/library.h"
 #include "platform/testing/temp_root.h"
@@ -18,6 +19,8 @@ namespace edtest {
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest();
+  // Another editor's tests start its own frame.
+  explicit EditorTest(const editor::EditorFrame& frame);
   orvtest::TempRoot root;
 
   // The registered dialog class of a record code.
@@ -31,15 +34,27 @@ class EditorTest : public ::testing::Test {
   LineRun RunLine(std::string_view code, std::string_view title, std::string_view data, ui::script::Driver& driver);
 };
 
-// The Matrix I editor library from the build, loaded into a fresh root.
+// Where an editor library lies in the build and in the root, and its entries.
+struct EditorModule {
+  std::string_view buildPath;   // below the build's root
+  std::string_view systemPath;
+  std::string_view startEntry;  // camCall false
+  std::string_view zavaEntry;   // camCall true
+};
+inline constexpr EditorModule kMatrixIModule{"Edit/MatrixIEditor.so", "C:\\ORV\\Edit\\MatrixIEditor.dll",
+                                             "EditMatrixEStart", "EditMatrixZava"};
+
+// An editor library from the build (the Matrix I editor unless told), loaded
+// into a fresh root.
 class EditorLibrary {
  public:
-  explicit EditorLibrary(const orvtest::TempRoot& root);
-  // EditMatrixEStart (camCall false) or EditMatrixZava (true).
+  explicit EditorLibrary(const orvtest::TempRoot& root, const EditorModule& module = kMatrixIModule);
+  // The start entry (camCall false) or the CAM link entry (true).
   std::string Edit(std::string_view blockText, bool camCall = false) const;
 
  private:
   std::unique_ptr<platform::Library> library_;
+  EditorModule module_;
 };
 
 }  // namespace edtest

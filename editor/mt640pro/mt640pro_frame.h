@@ -1,0 +1,7 @@
+// The 640MT Pro editor's frame data.
+#pragma once
+#include "editor/core/editor_frame.h"
+
+namespace editor {
+const EditorFrame& Mt640ProFrame();
+}

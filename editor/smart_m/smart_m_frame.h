@@ -1,0 +1,7 @@
+// The Smart M editor's frame data.
+#pragma once
+#include "editor/core/editor_frame.h"
+
+namespace editor {
+const EditorFrame& SmartMFrame();
+}

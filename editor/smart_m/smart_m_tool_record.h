@@ -1,0 +1,10 @@
+// A tool record of the Smart M tool data file as a tool list entry: kind name,
+// nominal size or thread designation, suffix letter, and for a centre drill
+// its angle (10-column cells).
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace editor {
+std::string ParseSmartMToolRecord(std::string_view record);
+}
