@@ -131,7 +131,12 @@ struct LoadedLists {
   std::vector<SequenceTemplate> sequences;
   std::string endWord;
 };
-LoadedLists g_loaded;
+// Built on first use: the library start-up, which fills it, runs at load,
+// possibly before the statics of this file are constructed.
+LoadedLists& Loaded() {
+  static LoadedLists lists;
+  return lists;
+}
 
 std::vector<SV> NamesOf(std::span<const int> ids) {
   std::vector<SV> names;
@@ -140,7 +145,7 @@ std::vector<SV> NamesOf(std::span<const int> ids) {
 }
 
 void TakeTexts() {
-  LoadedLists& l = g_loaded;
+  LoadedLists& l = Loaded();
   // Views into g_texts2, which lives and stays as it is while the library is loaded.
   l.kinds.clear();
   for (const ToolKindRow& row : kToolKindRows) l.kinds.push_back(NamesOf(row.names));
