@@ -7,8 +7,11 @@ English: the translations below. Run from anywhere; rerun after changing either.
 """
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import language_files  # noqa: E402
 LANG = os.path.join(HERE, "..", "..", "lang")
 FIRST, LAST = 1401, 1701
 
@@ -107,51 +110,10 @@ ENGLISH = {
 }
 
 
-def c_literal_bytes(literal_run):
-    """The bytes of adjacent C string literals such as '"Fl\\xE4" "chen"'."""
-    out = bytearray()
-    for part in re.findall(r'"((?:[^"\\]|\\.)*)"', literal_run):
-        i = 0
-        while i < len(part):
-            c = part[i]
-            if c == "\\":
-                nxt = part[i + 1]
-                if nxt == "x":
-                    j = i + 2
-                    while j < len(part) and part[j] in "0123456789abcdefABCDEF":
-                        j += 1
-                    out.append(int(part[i + 2:j], 16))
-                    i = j
-                    continue
-                out.extend({"\\": b"\\", '"': b'"', "n": b"\n", "t": b"\t"}[nxt])
-                i += 2
-                continue
-            out.extend(c.encode("ascii"))
-            i += 1
-    return bytes(out)
-
-
 def builtin_texts():
     source = open(os.path.join(HERE, "matrix_i_texts.cpp"), encoding="ascii").read()
-    return {int(m.group(1)): c_literal_bytes(m.group(2))
+    return {int(m.group(1)): language_files.c_literal_bytes(m.group(2))
             for m in re.finditer(r'^\s*\{(\d+), ((?:"(?:[^"\\]|\\.)*"\s*)+)\},\s*$', source, re.M)}
-
-
-def rewrite(path, texts):
-    lines = {}
-    if os.path.exists(path):
-        for raw in open(path, "rb").read().split(b"\n"):
-            raw = raw.rstrip(b"\r")
-            if b"\t" not in raw:
-                continue
-            key, text = raw.split(b"\t", 1)
-            if key.isdigit() and not FIRST <= int(key) <= LAST:
-                lines[int(key)] = text
-    for key, text in texts.items():
-        lines[key] = text
-    with open(path, "wb") as out:
-        for key in sorted(lines):
-            out.write(str(key).encode("ascii") + b"\t" + lines[key] + b"\r\n")
 
 
 def main():
@@ -159,8 +121,9 @@ def main():
     assert set(german) == set(ENGLISH), sorted(set(german) ^ set(ENGLISH))
     for key, text in ENGLISH.items():
         assert text.count("%s") == german[key].count(b"%s"), key
-    rewrite(os.path.join(LANG, "LangGerman.lng"), german)
-    rewrite(os.path.join(LANG, "LangEnglish.lng"), {k: v.encode("cp1252") for k, v in ENGLISH.items()})
+    language_files.rewrite(os.path.join(LANG, "LangGerman.lng"), german, FIRST, LAST)
+    language_files.rewrite(os.path.join(LANG, "LangEnglish.lng"), {k: v.encode("cp1252") for k, v in ENGLISH.items()},
+                           FIRST, LAST)
 
 
 if __name__ == "__main__":
