@@ -24,7 +24,7 @@ constexpr LineDialogSpec PlaneUnitSpec(std::string_view className, int idd, int 
                         .cx = cx, .cy = 70, .fields = fields};
 }
 
-// Finds the plane and position fields by their columns in the spec.
+// Finds the plane and position fields by their columns in the dialog's field table.
 class PlaneUnitDialog : public LineDialog {
  protected:
   explicit PlaneUnitDialog(const LineDialogSpec& spec);
