@@ -5,6 +5,7 @@
 #include "editor/core/block_rows.h"
 #include "editor/core/dispatcher.h"
 #include "editor/core/editor_state.h"
+#include "editor/core/frame_form.h"
 #include "editor/core/graphics_hand_off.h"
 #include "editor/core/pickers.h"
 #include "platform/diagnostic.h"
@@ -18,45 +19,48 @@ namespace {
 using enum ui::ControlKind;
 // Shown only for a frame with a graphics library.
 constexpr int kGraphicsButton = 3;
-constexpr ui::ControlTemplate kControls[] = {
-    {3000, ListBox, 7, 7, 560, 218, "", ui::style::kVScroll},
-    {3001, ListBox, 510, 230, 50, 9, "", ui::style::kHidden},
-    {4223, GroupBox, 236, 246, 168, 25, "Zeilenmodus"},
-    {3002, RadioButton, 245, 255, 40, 10, "\xE4ndern", ui::style::kGroup},
-    {3003, RadioButton, 296, 255, 44, 10, "l\xF6schen"},
-    {3004, RadioButton, 348, 255, 48, 10, "einf\xFCgen"},
-    {3683, PushButton, 7, 280, 50, 14, "WKZ Import", ui::style::kGroup},
-    {3684, PushButton, 62, 280, 50, 14, "WKZ Reset"},
-    {3685, PushButton, 122, 280, 50, 14, "MAT Import"},
-    {3686, PushButton, 177, 280, 50, 14, "MAT Reset"},
-    {3038, PushButton, 239, 280, 50, 14, "SEQ l\xF6schen"},
-    {3039, PushButton, 294, 280, 50, 14, "SEQ einf\xFCgen"},
-    {kGraphicsButton, PushButton, 408, 280, 50, 14, "Grafik", ui::style::kHidden},
-    {ui::IDOK, DefPushButton, 463, 280, 50, 14, "OK"},
-    {ui::IDCANCEL, PushButton, 518, 280, 50, 14, "Cancel"},
-};
-constexpr ui::DialogTemplate kTemplates[] = {{3000, "Baustein", 574, 300, kControls}};
-ui::TemplateRegistration registration(kTemplates);
+
+ui::DialogTemplate BuildForm(const EditorFrame& frame, std::vector<ui::ControlTemplate>& controls) {
+  const BlockDialogResource& r = frame.dialogs.blockDialog;
+  controls = {
+      {r.textList, ListBox, 7, 7, 560, 218, "", ui::style::kVScroll},
+      {r.codeList, ListBox, 510, 230, 50, 9, "", ui::style::kHidden},
+      {r.lineModeGroup, GroupBox, 236, 246, 168, 25, "Zeilenmodus"},
+      {r.lineModes[0], RadioButton, 245, 255, 40, 10, "\xE4ndern", ui::style::kGroup},
+      {r.lineModes[1], RadioButton, 296, 255, 44, 10, "l\xF6schen"},
+      {r.lineModes[2], RadioButton, 348, 255, 48, 10, "einf\xFCgen"},
+      {r.toolImport, PushButton, 7, 280, 50, 14, "WKZ Import", ui::style::kGroup},
+      {r.toolReset, PushButton, 62, 280, 50, 14, "WKZ Reset"},
+      {r.materialImport, PushButton, 122, 280, 50, 14, "MAT Import"},
+      {r.materialReset, PushButton, 177, 280, 50, 14, "MAT Reset"},
+      {r.seqDelete, PushButton, 239, 280, 50, 14, "SEQ l\xF6schen"},
+      {r.seqInsert, PushButton, 294, 280, 50, 14, "SEQ einf\xFCgen"},
+      {kGraphicsButton, PushButton, 408, 280, 50, 14, "Grafik", ui::style::kHidden},
+      {ui::IDOK, DefPushButton, 463, 280, 50, 14, "OK"},
+      {ui::IDCANCEL, PushButton, 518, 280, 50, 14, "Cancel"},
+  };
+  return {r.idd, "Baustein", 574, 300, controls};
+}
+FrameForm form(BuildForm);
 
 }  // namespace
 
-DLG_BauLaden::DLG_BauLaden() : ui::Dialog(3000) {
-  On(3002, ui::Notify::Clicked, [this] { m_lineMode = 0; });
-  On(3003, ui::Notify::Clicked, [this] { m_lineMode = 1; });
-  On(3004, ui::Notify::Clicked, [this] { m_lineMode = 2; });
-  On(3000, ui::Notify::SelChange, [this] { OnSelchangeBlockList(); });
-  On(3683, ui::Notify::Clicked, [this] { OnToolImport(); });
-  On(3684, ui::Notify::Clicked, [this] { OnToolReset(); });
-  On(3685, ui::Notify::Clicked, [this] { OnMaterialImport(); });
-  On(3686, ui::Notify::Clicked, [this] { OnMaterialReset(); });
-  On(3038, ui::Notify::Clicked, [this] { OnSeqDelete(); });
-  On(3039, ui::Notify::Clicked, [this] { OnSeqInsert(); });
+DLG_BauLaden::DLG_BauLaden() : ui::Dialog(Frame().dialogs.blockDialog.idd), res_(Frame().dialogs.blockDialog) {
+  form.Register();
+  for (int mode = 0; mode < 3; ++mode) On(res_.lineModes[mode], ui::Notify::Clicked, [this, mode] { m_lineMode = mode; });
+  On(res_.textList, ui::Notify::SelChange, [this] { OnSelchangeBlockList(); });
+  On(res_.toolImport, ui::Notify::Clicked, [this] { OnToolImport(); });
+  On(res_.toolReset, ui::Notify::Clicked, [this] { OnToolReset(); });
+  On(res_.materialImport, ui::Notify::Clicked, [this] { OnMaterialImport(); });
+  On(res_.materialReset, ui::Notify::Clicked, [this] { OnMaterialReset(); });
+  On(res_.seqDelete, ui::Notify::Clicked, [this] { OnSeqDelete(); });
+  On(res_.seqInsert, ui::Notify::Clicked, [this] { OnSeqInsert(); });
   On(kGraphicsButton, ui::Notify::Clicked, [this] { OnGraphics(); });
 }
 
 void DLG_BauLaden::DoDataExchange(ui::DataExchange& dx) {
-  ui::DDX_Control(dx, 3000, m_textList);
-  ui::DDX_Radio(dx, 3002, m_lineMode);
+  ui::DDX_Control(dx, res_.textList, m_textList);
+  ui::DDX_Radio(dx, res_.lineModes[0], m_lineMode);
 }
 
 bool DLG_BauLaden::OnInitDialog() {
@@ -65,9 +69,11 @@ bool DLG_BauLaden::OnInitDialog() {
   const FrameTextIds& ids = frame.textIds;
   SetWindowText(Text(ids.mainCaption));
   const std::pair<int, int> texts[] = {
-      {4223, ids.lineModeGroup},  {3002, ids.lineModes[0]},    {3003, ids.lineModes[1]}, {3004, ids.lineModes[2]},
-      {3683, ids.toolImport},     {3684, ids.toolReset},       {3685, ids.materialImport},
-      {3686, ids.materialReset},  {3038, ids.seqDelete},       {3039, ids.seqInsert},
+      {res_.lineModeGroup, ids.lineModeGroup},   {res_.lineModes[0], ids.lineModes[0]},
+      {res_.lineModes[1], ids.lineModes[1]},     {res_.lineModes[2], ids.lineModes[2]},
+      {res_.toolImport, ids.toolImport},         {res_.toolReset, ids.toolReset},
+      {res_.materialImport, ids.materialImport}, {res_.materialReset, ids.materialReset},
+      {res_.seqDelete, ids.seqDelete},           {res_.seqInsert, ids.seqInsert},
   };
   for (auto [id, text] : texts) SetDlgItemText(id, Text(text));
   g_planeNew.clear();
@@ -87,13 +93,13 @@ bool DLG_BauLaden::OnInitDialog() {
     });
     SetSequenceButtons(hasRows);
   } else {
-    GetDlgItem(3038).ShowWindow(ui::SW_HIDE);
-    GetDlgItem(3039).ShowWindow(ui::SW_HIDE);
+    GetDlgItem(res_.seqDelete).ShowWindow(ui::SW_HIDE);
+    GetDlgItem(res_.seqInsert).ShowWindow(ui::SW_HIDE);
   }
   m_lineMode = 0;
   if (m_camCall) {
-    GetDlgItem(3685).EnableWindow(false);
-    GetDlgItem(3686).EnableWindow(false);
+    GetDlgItem(res_.materialImport).EnableWindow(false);
+    GetDlgItem(res_.materialReset).EnableWindow(false);
   }
   if (!frame.graphicsLibrary.empty()) {
     SetDlgItemText(kGraphicsButton, Text(ids.graphics));
@@ -118,8 +124,8 @@ void DLG_BauLaden::OnOK() {
 }
 
 void DLG_BauLaden::SetSequenceButtons(bool deleteEnabled) {
-  GetDlgItem(3038).EnableWindow(deleteEnabled);
-  GetDlgItem(3039).EnableWindow(!deleteEnabled);
+  GetDlgItem(res_.seqDelete).EnableWindow(deleteEnabled);
+  GetDlgItem(res_.seqInsert).EnableWindow(!deleteEnabled);
 }
 
 void DLG_BauLaden::ReplaceRow(std::size_t row) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/core/block_text.h"
+#include "editor/core/editor_frame.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
 
@@ -38,8 +39,9 @@ class DLG_BauLaden : public ui::Dialog {
   void RefreshFrom(std::size_t first);
   void ReplaceRow(std::size_t row);
 
-  // The rows with their codes; the list box 3000 shows their texts. The
-  // form's hidden code list 3001 is not needed beside them and stays empty.
+  const BlockDialogResource& res_;
+  // The rows with their codes; the text list shows their texts. The form's
+  // hidden code list is not needed beside them and stays empty.
   Block block_;
   ui::ListBox m_textList;
 };

@@ -55,7 +55,7 @@ class BlockDialogTest : public edtest::EditorTest {
 TEST_F(BlockDialogTest, OkJoinsTheRowsAndCancelReturnsTheInput) {
   std::string odd = kMCode + "short line\n" + std::string(134, 'x') + "\r\n" + "\n" + "tail without line end";
   ui::script::Driver ok;
-  ok.Expect(3000).ExpectCaption("Baustein").ExpectCount(3000, 13).ExpectChecked(3002).Ok();
+  ok.Expect(3000).ExpectCaption("Baustein").ExpectText(4223, "Zeilenmodus").ExpectCount(3000, 13).ExpectChecked(3002).Ok();
   EXPECT_EQ(Run(odd, ok), odd);
 
   ui::script::Driver cancel;

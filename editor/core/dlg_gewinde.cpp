@@ -1,5 +1,8 @@
 // The thread designation picker: kind and size in, designation out.
+#include <array>
+
 #include "editor/core/editor_state.h"
+#include "editor/core/frame_form.h"
 #include "editor/core/pickers.h"
 #include "editor/core/thread_designation.h"
 #include "platform/format.h"
@@ -13,78 +16,96 @@ namespace {
 using enum ui::ControlKind;
 namespace st = ui::style;
 constexpr unsigned kRadio = st::kNoTabStop;
+
 // The metric size box comes first in the tab order; the radio buttons are no
 // tab stops.
-constexpr ui::ControlTemplate kControls[] = {
-    {3095, Edit, 107, 20, 74, 12, "", st::kGroup},
-    {3096, ComboBox, 107, 40, 35, 90, "", st::kSort | st::kDisabled},
-    {3099, Edit, 150, 40, 25, 12, "", st::kDisabled},
-    {3100, Edit, 190, 40, 25, 12, "", st::kDisabled},
-    {3097, ComboBox, 107, 60, 35, 90, "", st::kSort | st::kDisabled},
-    {3098, ComboBox, 107, 95, 35, 90, "", st::kSort | st::kDisabled},
-    {3101, Edit, 150, 95, 25, 12, "", st::kDisabled},
-    {3102, PushButton, 205, 76, 104, 14, "Auswahl \xFC" "bernehmen"},
-    {3103, Edit, 250, 96, 59, 12, "", st::kReadOnly},
-    {ui::IDOK, DefPushButton, 205, 116, 50, 14, "OK", st::kDisabled},
-    {ui::IDCANCEL, PushButton, 259, 116, 50, 14, "Cancel"},
-    {4224, GroupBox, 7, 7, 90, 120, "Gewindearten"},
-    {3089, RadioButton, 15, 20, 70, 10, "Metrisch", kRadio | st::kGroup},
-    {3090, RadioButton, 15, 40, 70, 10, "UN Regel", kRadio},
-    {3091, RadioButton, 15, 60, 70, 10, "UN Nummerierung", kRadio},
-    {3092, RadioButton, 15, 80, 70, 10, "Rohr Regel", kRadio},
-    {3093, RadioButton, 15, 95, 70, 10, "Rohr Fein", kRadio},
-    {3094, RadioButton, 15, 110, 70, 10, "Rohr Standard", kRadio},
-    {-1, Static, 180, 42, 8, 8, "-", st::kGroup},
-    {4225, Static, 205, 98, 40, 8, "Ergebnis:"},
-};
-constexpr ui::DialogTemplate kTemplates[] = {{3008, "Auswahl Gewindetyp", 316, 137, kControls}};
-ui::TemplateRegistration registration(kTemplates);
+ui::DialogTemplate BuildForm(const EditorFrame& frame, std::vector<ui::ControlTemplate>& controls) {
+  const ThreadPickerResource& r = frame.dialogs.threadPicker;
+  unsigned combo = (r.sortedLists ? st::kSort : 0u) | st::kDisabled;
+  int w = r.kindWidth;
+  controls = {
+      {r.metricSize, Edit, 107, 20, 74, 12, "", st::kGroup},
+      {r.unFraction, ComboBox, 107, 40, 35, 90, "", combo},
+      {r.unSize, Edit, 150, 40, 25, 12, "", st::kDisabled},
+      {r.unThreads, Edit, 190, 40, 25, 12, "", st::kDisabled},
+      {r.unNumber, ComboBox, 107, 60, 35, 90, "", combo},
+      {r.pipeFraction, ComboBox, 107, 95, 35, 90, "", combo},
+      {r.pipeSize, Edit, 150, 95, 25, 12, "", st::kDisabled},
+      {r.take, PushButton, 205, 76, 104, 14, "Auswahl \xFC" "bernehmen"},
+      {r.result, Edit, 250, 96, 59, 12, "", st::kReadOnly},
+      {ui::IDOK, DefPushButton, 205, 116, 50, 14, "OK", st::kDisabled},
+      {ui::IDCANCEL, PushButton, 259, 116, 50, 14, "Cancel"},
+      {r.kindGroup, GroupBox, 7, 7, 90, 120, "Gewindearten"},
+      {r.kinds[0], RadioButton, 15, 20, w, 10, "Metrisch", kRadio | st::kGroup},
+      {r.kinds[1], RadioButton, 15, 40, w, 10, "UN Regel", kRadio},
+      {r.kinds[2], RadioButton, 15, 60, w, 10, "UN Nummerierung", kRadio},
+      {r.kinds[3], RadioButton, 15, 80, w, 10, "Rohr Regel", kRadio},
+      {r.kinds[4], RadioButton, 15, 95, w, 10, "Rohr Fein", kRadio},
+      {r.kinds[5], RadioButton, 15, 110, w, 10, "Rohr Standard", kRadio},
+      {-1, Static, 180, 42, 8, 8, "-", st::kGroup},
+      {r.resultLabel, Static, 205, 98, 40, 8, "Ergebnis:"},
+  };
+  return {r.idd, "Auswahl Gewindetyp", 316, 137, controls};
+}
+FrameForm form(BuildForm);
 
-constexpr int kInputs[] = {3095, 3096, 3097, 3098, 3099, 3100, 3101};
-
-// Per kind: the combo box refilled (0 none) and the inputs enabled.
+// The inputs in the order of Inputs(); a kind's row enables a set of them and
+// refills the combo box among them, if it has one.
+enum Input { kMetricSize, kUnFraction, kUnSize, kUnThreads, kUnNumber, kPipeFraction, kPipeSize, kInputCount };
+constexpr unsigned Bit(Input input) { return 1u << input; }
 struct KindRow {
-  int combo;
-  int enabled[3];
+  int combo;  // an Input, or -1
+  unsigned enabled;
 };
+constexpr unsigned kPipe = Bit(kPipeFraction) | Bit(kPipeSize);
 constexpr KindRow kKinds[] = {
-    {0, {3095}}, {3096, {3096, 3099, 3100}}, {3097, {3097}},
-    {3098, {3098, 3101}}, {3098, {3098, 3101}}, {3098, {3098, 3101}},
+    {-1, Bit(kMetricSize)},
+    {kUnFraction, Bit(kUnFraction) | Bit(kUnSize) | Bit(kUnThreads)},
+    {kUnNumber, Bit(kUnNumber)},
+    {kPipeFraction, kPipe},
+    {kPipeFraction, kPipe},
+    {kPipeFraction, kPipe},
 };
 
 }  // namespace
 
-DLG_Gewinde::DLG_Gewinde() : ui::Dialog(3008) {
-  for (int kind = 0; kind < 6; ++kind) On(3089 + kind, ui::Notify::Clicked, [this, kind] { OnKind(kind); });
+DLG_Gewinde::DLG_Gewinde() : ui::Dialog(Frame().dialogs.threadPicker.idd), res_(Frame().dialogs.threadPicker) {
+  form.Register();
+  for (int kind = 0; kind < 6; ++kind) On(res_.kinds[kind], ui::Notify::Clicked, [this, kind] { OnKind(kind); });
   // A selection takes the entry into its member at once.
-  for (auto [id, member] : {std::pair{3096, &m_unFraction}, {3097, &m_unNumber}, {3098, &m_pipeFraction}})
+  for (auto [id, member] :
+       {std::pair{res_.unFraction, &m_unFraction}, {res_.unNumber, &m_unNumber}, {res_.pipeFraction, &m_pipeFraction}})
     On(id, ui::Notify::SelChange, [this, id, member] {
       ui::ComboBox combo(this, id);
       *member = combo.GetLBText(combo.GetCurSel());
     });
-  On(3102, ui::Notify::Clicked, [this] { OnTakeSelection(); });
+  On(res_.take, ui::Notify::Clicked, [this] { OnTakeSelection(); });
+}
+
+std::array<int, 7> DLG_Gewinde::Inputs() const {
+  return {res_.metricSize, res_.unFraction, res_.unSize, res_.unThreads, res_.unNumber, res_.pipeFraction, res_.pipeSize};
 }
 
 void DLG_Gewinde::DoDataExchange(ui::DataExchange& dx) {
-  ui::DDX_Text(dx, 3103, m_result);
-  ui::DDX_Text(dx, 3095, m_metricSize);
-  ui::DDX_Text(dx, 3096, m_unFraction);
-  ui::DDX_Text(dx, 3099, m_unSize);
-  ui::DDX_Text(dx, 3100, m_unThreads);
-  ui::DDX_Text(dx, 3097, m_unNumber);
-  ui::DDX_Text(dx, 3098, m_pipeFraction);
-  ui::DDX_Text(dx, 3101, m_pipeSize);
-  ui::DDX_Radio(dx, 3089, m_threadKind);
+  ui::DDX_Text(dx, res_.result, m_result);
+  ui::DDX_Text(dx, res_.metricSize, m_metricSize);
+  ui::DDX_Text(dx, res_.unFraction, m_unFraction);
+  ui::DDX_Text(dx, res_.unSize, m_unSize);
+  ui::DDX_Text(dx, res_.unThreads, m_unThreads);
+  ui::DDX_Text(dx, res_.unNumber, m_unNumber);
+  ui::DDX_Text(dx, res_.pipeFraction, m_pipeFraction);
+  ui::DDX_Text(dx, res_.pipeSize, m_pipeSize);
+  ui::DDX_Radio(dx, res_.kinds[0], m_threadKind);
 }
 
 bool DLG_Gewinde::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   const FrameTextIds& ids = Frame().textIds;
   SetWindowText(Text(ids.threadCaption));
-  SetDlgItemText(4224, Text(ids.threadKinds));
-  for (int kind = 0; kind < 6; ++kind) SetDlgItemText(3089 + kind, Text(ids.threadKindNames[kind]));
-  SetDlgItemText(3102, Text(ids.threadTake));
-  SetDlgItemText(4225, Text(ids.threadResult));
+  SetDlgItemText(res_.kindGroup, Text(ids.threadKinds));
+  for (int kind = 0; kind < 6; ++kind) SetDlgItemText(res_.kinds[kind], Text(ids.threadKindNames[kind]));
+  SetDlgItemText(res_.take, Text(ids.threadTake));
+  SetDlgItemText(res_.resultLabel, Text(ids.threadResult));
   OnKind(0);
   return true;
 }
@@ -92,22 +113,20 @@ bool DLG_Gewinde::OnInitDialog() {
 void DLG_Gewinde::OnKind(int kind) {
   m_threadKind = kind;
   const KindRow& row = kKinds[kind];
-  if (row.combo != 0) {
-    ui::ComboBox combo(this, row.combo);
+  std::array<int, 7> inputs = Inputs();
+  if (row.combo >= 0) {
+    ui::ComboBox combo(this, inputs[row.combo]);
     combo.ResetContent();
-    std::span<const std::string_view> entries = row.combo == 3097 ? UnNumberedSizes() : ThreadFractions();
+    std::span<const std::string_view> entries = row.combo == kUnNumber ? UnNumberedSizes() : ThreadFractions();
     for (std::string_view entry : entries) combo.AddString(entry);
-    const std::string& member = row.combo == 3096 ? m_unFraction : row.combo == 3097 ? m_unNumber : m_pipeFraction;
+    const std::string& member = row.combo == kUnFraction ? m_unFraction
+                                : row.combo == kUnNumber ? m_unNumber
+                                                         : m_pipeFraction;
     if (!member.empty()) combo.SelectString(-1, member);
   }
-  for (int id : kInputs) {
-    bool on = false;
-    for (int enabled : row.enabled) on = on || enabled == id;
-    GetDlgItem(id).EnableWindow(on);
-  }
+  for (int input = 0; input < kInputCount; ++input) GetDlgItem(inputs[input]).EnableWindow((row.enabled >> input) & 1u);
   GetDlgItem(ui::IDOK).EnableWindow(false);
 }
-
 void DLG_Gewinde::OnTakeSelection() {
   UpdateData(true);
   ThreadKind kind = static_cast<ThreadKind>(m_threadKind < 0 || m_threadKind > 5 ? 0 : m_threadKind);

@@ -1,6 +1,7 @@
 // The import picker: a machine from the machine list, and the copy of its
 // tool data or material file into the editor's folders.
 #include "editor/core/editor_state.h"
+#include "editor/core/frame_form.h"
 #include "editor/core/pickers.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
@@ -13,24 +14,30 @@ namespace editor {
 namespace {
 
 using enum ui::ControlKind;
-constexpr ui::ControlTemplate kControls[] = {
-    {21007, ListBox, 15, 15, 90, 55, "", ui::style::kSort | ui::style::kVScroll},
-    {ui::IDOK, DefPushButton, 120, 15, 50, 14, "OK"},
-    {ui::IDCANCEL, PushButton, 120, 40, 50, 14, "Cancel"},
-    {21006, Edit, 8, 80, 170, 13, "", ui::style::kReadOnly},
-};
-constexpr ui::DialogTemplate kTemplates[] = {{11002, "Import", 185, 100, kControls}};
-ui::TemplateRegistration registration(kTemplates);
+
+ui::DialogTemplate BuildForm(const EditorFrame& frame, std::vector<ui::ControlTemplate>& controls) {
+  const ImportResource& r = frame.dialogs.import;
+  unsigned order = r.sortedList ? ui::style::kSort : 0u;
+  controls = {
+      {r.machineList, ListBox, 15, 15, 90, 55, "", order | ui::style::kVScroll},
+      {ui::IDOK, DefPushButton, 120, 15, 50, 14, "OK"},
+      {ui::IDCANCEL, PushButton, 120, 40, 50, 14, "Cancel"},
+      {r.path, Edit, 8, 80, 170, 13, "", ui::style::kReadOnly},
+  };
+  return {r.idd, "Import", 185, 100, controls};
+}
+FrameForm form(BuildForm);
 
 }  // namespace
 
-DLG_Import::DLG_Import() : ui::Dialog(11002) {
-  On(21007, ui::Notify::SelChange, [this] { OnSelchangeMachineList(); });
+DLG_Import::DLG_Import() : ui::Dialog(Frame().dialogs.import.idd), res_(Frame().dialogs.import) {
+  form.Register();
+  On(res_.machineList, ui::Notify::SelChange, [this] { OnSelchangeMachineList(); });
 }
 
 void DLG_Import::DoDataExchange(ui::DataExchange& dx) {
-  ui::DDX_Text(dx, 21006, m_path);
-  ui::DDX_Control(dx, 21007, m_machineList);
+  ui::DDX_Text(dx, res_.path, m_path);
+  ui::DDX_Control(dx, res_.machineList, m_machineList);
 }
 
 bool DLG_Import::OnInitDialog() {

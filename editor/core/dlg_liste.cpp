@@ -1,5 +1,6 @@
 // The value list: the material names to choose from.
 #include "editor/core/editor_state.h"
+#include "editor/core/frame_form.h"
 #include "editor/core/key_filter.h"
 #include "editor/core/pickers.h"
 #include "ui/data_exchange.h"
@@ -10,32 +11,38 @@ namespace editor {
 namespace {
 
 using enum ui::ControlKind;
-constexpr ui::ControlTemplate kControls[] = {
-    {3014, ListBox, 10, 10, 100, 65, "", ui::style::kVScroll},
-    {26003, Static, 10, 82, 40, 9, "Manuell", ui::style::kHidden},
-    {3015, Edit, 52, 80, 58, 12, "", ui::style::kHidden},
-    {ui::IDOK, DefPushButton, 7, 120, 50, 14, "OK"},
-    {ui::IDCANCEL, PushButton, 64, 120, 50, 14, "Cancel"},
-};
-constexpr ui::DialogTemplate kTemplates[] = {{3002, "Wertliste", 120, 140, kControls}};
-ui::TemplateRegistration registration(kTemplates);
+
+ui::DialogTemplate BuildForm(const EditorFrame& frame, std::vector<ui::ControlTemplate>& controls) {
+  const ValueListResource& r = frame.dialogs.valueList;
+  controls = {
+      PlacedControl(r.list, ListBox, r.listPlace, "", ui::style::kVScroll),
+      PlacedControl(r.manualLabel, Static, r.manualLabelPlace, "Manuell", ui::style::kHidden),
+      PlacedControl(r.manualEdit, Edit, r.manualEditPlace, "", ui::style::kHidden),
+      {ui::IDOK, DefPushButton, 7, 120, 50, 14, "OK"},
+      {ui::IDCANCEL, PushButton, 64, 120, 50, 14, "Cancel"},
+  };
+  return {r.idd, "Wertliste", 120, 140, controls};
+}
+FrameForm form(BuildForm);
 
 }  // namespace
 
-DLG_Liste::DLG_Liste() : ui::Dialog(3002) {}
+DLG_Liste::DLG_Liste() : ui::Dialog(Frame().dialogs.valueList.idd), res_(Frame().dialogs.valueList) {
+  form.Register();
+}
 
 void DLG_Liste::DoDataExchange(ui::DataExchange& dx) {
-  ui::DDX_Control(dx, 3014, m_list);
-  ui::DDX_Text(dx, 3015, m_manualValue);
+  ui::DDX_Control(dx, res_.list, m_list);
+  ui::DDX_Text(dx, res_.manualEdit, m_manualValue);
 }
 
 bool DLG_Liste::OnInitDialog() {
   ui::Dialog::OnInitDialog();
   SetWindowText(Text(Frame().textIds.valueList) + m_kind);
-  SetDlgItemText(26003, Text(Frame().textIds.manualValue));
+  SetDlgItemText(res_.manualLabel, Text(Frame().textIds.manualValue));
   if (m_manualValue == "0") {
-    GetDlgItem(26003).ShowWindow(ui::SW_SHOW);
-    GetDlgItem(3015).ShowWindow(ui::SW_SHOW);
+    GetDlgItem(res_.manualLabel).ShowWindow(ui::SW_SHOW);
+    GetDlgItem(res_.manualEdit).ShowWindow(ui::SW_SHOW);
   }
   if (g_listKind == "MAT") LoadMaterialList();
   for (const std::string& name : g_materialList) m_list.AddString(name);

@@ -54,6 +54,62 @@ struct FrameTextIds {
   int graphics = 1461, graphicsCannotLoad = 1462, graphicsNoExport = 1463;
 };
 
+// The editor's resources of the frame's own dialogs: dialog and control ids
+// and list styles. The defaults are the Matrix I editor's; another editor
+// names what its resources give otherwise.
+struct Place {
+  int x, y, cx, cy;
+};
+
+struct BlockDialogResource {
+  int idd = 3000;
+  int textList = 3000;
+  int codeList = 3001;
+  int lineModeGroup = 4223;
+  int lineModes[3] = {3002, 3003, 3004};
+  int toolImport = 3683, toolReset = 3684, materialImport = 3685, materialReset = 3686;
+  int seqDelete = 3038, seqInsert = 3039;
+};
+
+struct ValueListResource {
+  int idd = 3002;
+  int list = 3014;
+  Place listPlace = {10, 10, 100, 65};
+  int manualLabel = 26003;
+  Place manualLabelPlace = {10, 82, 40, 9};
+  int manualEdit = 3015;
+  Place manualEditPlace = {52, 80, 58, 12};
+};
+
+struct ImportResource {
+  int idd = 11002;
+  int machineList = 21007;
+  int path = 21006;
+  bool sortedList = true;  // false: the machines in file order
+};
+
+struct ThreadPickerResource {
+  int idd = 3008;
+  int kindGroup = 4224;
+  int kinds[6] = {3089, 3090, 3091, 3092, 3093, 3094};
+  int kindWidth = 70;
+  int metricSize = 3095;
+  int unFraction = 3096, unSize = 3099, unThreads = 3100;
+  int unNumber = 3097;
+  int pipeFraction = 3098, pipeSize = 3101;
+  int take = 3102;
+  int resultLabel = 4225;
+  int result = 3103;
+  bool sortedLists = true;  // false: the choices in their given order
+};
+
+struct FrameDialogs {
+  BlockDialogResource blockDialog = {};
+  ValueListResource valueList = {};
+  ImportResource import = {};
+  ThreadPickerResource threadPicker = {};
+};
+
 struct EditorFrame {
   std::string_view applicationName;  // title of the editor's message boxes
 
@@ -128,6 +184,9 @@ struct EditorFrame {
 
   // Units besides the end unit whose OK keeps or drops their sequence section.
   std::span<const SequenceTrigger> sequenceTriggers;
+
+  // The resources of the main block dialog and the pickers.
+  FrameDialogs dialogs = {};
 
   LineKinds Kinds() const { return LineKinds(kindRanges); }
   const RecordEntry* Record(int key) const {

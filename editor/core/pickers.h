@@ -1,8 +1,12 @@
 // The pickers of the block editor: the value list (material names), the
 // import picker (a machine's tool or material file) and the thread
-// designation picker.
+// designation picker. Their ids and list styles are the editor's
+// (EditorFrame::dialogs).
 #pragma once
+#include <array>
 #include <string>
+
+#include "editor/core/editor_frame.h"
 
 #include "ui/controls.h"
 #include "ui/dialog.h"
@@ -27,6 +31,7 @@ class DLG_Liste : public ui::Dialog {
   void OnOK() override;
 
  private:
+  const ValueListResource& res_;
   ui::ListBox m_list;
 };
 
@@ -49,6 +54,7 @@ class DLG_Import : public ui::Dialog {
   void CopyToolData();
   void CopyMaterialData();
   void CopyData(std::string_view target, int missingText);
+  const ImportResource& res_;
   ui::ListBox m_machineList;
 };
 
@@ -66,6 +72,10 @@ class DLG_Gewinde : public ui::Dialog {
  private:
   void OnKind(int kind);
   void OnTakeSelection();
+  // The input controls: metric size, UN fraction, size and threads, UN
+  // number, pipe fraction and size.
+  std::array<int, 7> Inputs() const;
+  const ThreadPickerResource& res_;
   std::string m_metricSize, m_unFraction, m_unSize, m_unThreads, m_unNumber, m_pipeFraction, m_pipeSize;
   int m_threadKind = 0;
 };

@@ -155,7 +155,7 @@ TEST_F(PickersTest, ThreadDesignations) {
 
 TEST_F(PickersTest, ThreadPickerKindChangesAndCancel) {
   ui::script::Driver driver;
-  driver.Expect(3008).Click(3092).ExpectRow(3098, 0, "1/16").ExpectRow(3098, 3, "1/8").Select(3098, "1/2")
+  driver.Expect(3008).ExpectText(4224, "Gewindearten").ExpectText(4225, "Ergebnis:").Click(3092).ExpectRow(3098, 0, "1/16").ExpectRow(3098, 3, "1/8").Select(3098, "1/2")
       .Type(3101, "3").Click(3102).ExpectText(3103, "PT 3H").Click(3093).ExpectEnabled(ui::IDOK, false)
       .ExpectText(3103, "PT 3H").ExpectText(3098, "1/2").Cancel();
   EXPECT_EQ(RunThread("", driver), "cancel");

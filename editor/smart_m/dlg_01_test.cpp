@@ -58,9 +58,10 @@ TEST_F(SmartMDialogTest, MaterialComesFromTheValueList) {
   ui::script::Driver driver;
   driver.Expect(11052)
       .Focus(21107)
-      .Expect(3002)
+      .Expect(11015)
       .ExpectCaption("Wertliste MAT")
-      .Select(3014, "C45")
+      .ExpectVisible(33004, false)
+      .Select(11006, "C45")
       .Ok()
       .Expect(11052)
       .ExpectText(21107, "C45")

@@ -74,20 +74,20 @@ TEST_F(SmartMEndDialogTest, PointWordKeepsOrDropsTheEndSequence) {
   std::string block = edtest::BlockOf({{"ENr.", "0000"}, {unit, "0400"}});
   std::string heading = Text2(16041).substr(0, kTextColumns);
   ui::script::Driver driver;
-  driver.Expect(3000)
-      .Select(3000, 1)
+  driver.Expect(11000)
+      .Select(11000, 1)
       .Expect(11050)
       .Select(21411, "BELI.PKT")
       .Ok()
-      .Expect(3000)
-      .ExpectCount(3000, 4)
-      .ExpectRow(3000, 2, heading)
-      .Select(3000, 1)
+      .Expect(11000)
+      .ExpectCount(11000, 4)
+      .ExpectRow(11000, 2, heading)
+      .Select(11000, 1)
       .Expect(11050)
       .Select(21411, "NULL.PKT")
       .Ok()
-      .Expect(3000)
-      .ExpectCount(3000, 2)
+      .Expect(11000)
+      .ExpectCount(11000, 2)
       .Ok();
   std::string out = RunBlockEditor(block, false);
   EXPECT_TRUE(driver.Finished()) << driver.Report();

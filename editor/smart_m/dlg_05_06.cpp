@@ -120,8 +120,11 @@ class DLG_06Ein : public LineDialog {
   };
   DLG_06Ein() : LineDialog(kSpec) {
     On(kToolList, ui::Notify::SelChange, [this] { OnSelchangeToolList(); });
+    // The controls' texts are taken first, so that the picker's OK, which
+    // shows every value again, keeps what was typed into the other fields.
     FieldRule(kNominal, ui::Notify::SetFocus, [this] {
       OnSetfocusField(kNominal);
+      TakeAll();
       if (Value(kTool) == Text2(kTapNameId)) PickThreadDesignation(kNominal);
     });
   }

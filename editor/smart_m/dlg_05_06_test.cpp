@@ -78,13 +78,46 @@ TEST_F(SmartMProgramDialogTest, ConventionalUnitToolFromTheList) {
   tap.Expect(11045)
       .Select(22232, Entry({"GEW.BOHR", "M 10.", ""}))
       .Focus(21606)
-      .Expect(3008)  // the thread picker
+      .Expect(31000)  // the thread picker
       .Cancel()
       .Expect(11045)
       .Ok();
   EXPECT_EQ(RunLine("0600", data, data, tap).line,
             LineWith({{0, "1"}, {6, "KONVENT"}, {15, "GEW.BOHR"}, {26, "M 10."}, {46, "keep"}}));
   EXPECT_TRUE(tap.Finished()) << tap.Report();
+}
+
+// The editor's own thread picker; its OK keeps what was typed into the other
+// cells before the nominal size got the focus.
+TEST_F(SmartMProgramDialogTest, ConventionalUnitThreadPickerKeepsTypedText) {
+  g_toolList = {Entry({"GEW.BOHR", "M 10.", ""})};
+  std::string data = LineWith({{0, "1"}, {6, "KONVENT"}, {46, "keep"}});
+  ui::script::Driver driver;
+  driver.Expect(11045)
+      .Select(22232, Entry({"GEW.BOHR", "M 10.", ""}))
+      .Type(21608, "7.5")
+      .Focus(21606)
+      .Expect(31000)
+      .ExpectCaption("Auswahl Gewindetyp")
+      .ExpectText(33003, "Gewindearten")
+      .ExpectText(33008, "Ergebnis:")
+      .ExpectText(33000, "M 10.")
+      .ExpectChecked(33001)
+      .Click(33002)  // the fractions in their given order
+      .ExpectRow(33009, 0, "1/2")
+      .ExpectRow(33009, 3, "1/16")
+      .Click(33001)
+      .Type(33010, "12")
+      .Click(33014)
+      .ExpectText(33000, "M 12")
+      .Ok()
+      .Expect(11045)
+      .ExpectText(21606, "M 12")
+      .ExpectText(21608, "7.5")
+      .Ok();
+  EXPECT_EQ(RunLine("0600", data, data, driver).line,
+            LineWith({{0, "1"}, {6, "KONVENT"}, {15, "GEW.BOHR"}, {26, "M 12"}, {36, "7.5"}, {46, "keep"}}));
+  EXPECT_TRUE(driver.Finished()) << driver.Report();
 }
 
 TEST_F(SmartMProgramDialogTest, ConventionalSequenceChoices) {

@@ -21,8 +21,8 @@ constexpr edtest::EditorModule kSmartM{"Edit/SmartMEditor.so", "C:\\ORV\\Edit\\S
                                        "EditSmartZava"};
 
 // Controls of the main block dialog.
-constexpr int kDialog = 3000, kList = 3000, kMatImport = 3685, kMatReset = 3686, kSeqDelete = 3038,
-              kSeqInsert = 3039, kGraphics = 3, kDeleteMode = 3003, kInsertMode = 3004;
+constexpr int kDialog = 11000, kList = 11000, kMatImport = 11011, kMatReset = 11012, kSeqDelete = 11013,
+              kSeqInsert = 11014, kGraphics = 3, kDeleteMode = 11003, kInsertMode = 11004;
 
 const std::string kSubProgram = BlockOf({{kSep, "0000"}, {"ENr.  EINH       WNr.", "0000"}, {"1     UNTER PR   12", "0500"},
                                          {"SNr.   ARGM  1", "0000"}, {" 1     X  5", "A500"}, {" 2     Y  6", "A500"},
@@ -128,12 +128,61 @@ TEST_F(SmartMEditorTest, GraphicsButtonHiddenWithoutShapeRows) {
   Run(kSubProgram, driver);
 }
 
+// A script written to this editor's ids meets its main dialog, the import
+// picker (machines sorted), the value list and the thread picker.
+TEST_F(SmartMEditorTest, FrameDialogsByTheirIds) {
+  root.Write("chook.msm", "[Maschinen]\r\nZeta|C:\\ORV\\Z\\\r\nAlpha|C:\\ORV\\A\\\r\n[Ende]\r\n");
+  std::string common = editor::PadToTextColumns("1     GG25");
+  platform::OverwriteField(common, 44, "AUS");
+  std::string conventional = editor::PadToTextColumns("2     KONVENT  GEW.BOHR   M 10.");
+  std::string block = BlockOf({{"ENr.", "0000"}, {common, "0100"}, {conventional, "0600"}});
+  ui::script::Driver driver;
+  driver.Expect(11000)
+      .ExpectText(33000, "Zeilenmodus")
+      .ExpectText(11002, "\xE4mdern")
+      .Click(11011)
+      .Expect(11016)
+      .ExpectCaption("Import")
+      .ExpectRow(11008, 0, "Alpha")
+      .ExpectSelection(11008, 0)
+      .ExpectText(11007, "C:\\ORV\\A\\Cutcnd.dbg")
+      .Cancel()
+      .Expect(11000)
+      .Click(11009)
+      .Expect(11016)
+      .Select(11008, "Zeta")
+      .ExpectText(11007, "C:\\ORV\\Z\\Tooldata.dbg")
+      .Cancel()
+      .Expect(11000)
+      .Select(11000, 1)
+      .Expect(11052)
+      .Focus(21107)
+      .Expect(11015)
+      .ExpectText(33004, "Manuell")
+      .ExpectCount(11006, 8)
+      .Cancel()
+      .Expect(11052)
+      .Cancel()
+      .Expect(11000)
+      .Select(11000, 2)
+      .Expect(11045)
+      .Focus(21606)
+      .Expect(31000)
+      .ExpectText(33000, "M 10.")
+      .Cancel()
+      .Expect(11045)
+      .Cancel()
+      .Expect(11000)
+      .Ok();
+  EXPECT_EQ(Run(block, driver), block);
+}
+
 TEST(SmartMEditCommand, EditsABlockFile) {
   orvtest::TempRoot root;
   root.LinkFromBuild("Edit/SmartMEditor.so");
   root.Write("block.txt", "ENr.\r\n" + editor::PadToTextColumns("WKZ") + "0000\r\n" + editor::PadToTextColumns(" 1   T1") +
                               "B000\r\n");
-  root.Write("edit.script", "dialog 3000\nclick 3004\nselect 3000 2\nok\n");
+  root.Write("edit.script", "dialog 11000\nclick 11004\nselect 11000 2\nok\n");
   orvtest::CommandRun run = orvtest::RunOrv("--root " + root.path() + " edit smart_m " + (root / "block.txt") +
                                             " --script " + (root / "edit.script"));
   EXPECT_EQ(run.code, 0) << run.out << run.err;

@@ -119,6 +119,43 @@ constexpr int kEndSequenceWordId = 16059;  // "BELI.PKT"
 // The common unit's mode "KORREKT" keeps the offset sequence.
 constexpr SequenceTrigger kTriggers[] = {{0x01, 44, 16, 16053}};
 
+constexpr FrameDialogs kDialogs{
+    .blockDialog = {.idd = 11000,
+                    .textList = 11000,
+                    .codeList = 11001,
+                    .lineModeGroup = 33000,
+                    .lineModes = {11002, 11003, 11004},
+                    .toolImport = 11009,
+                    .toolReset = 11010,
+                    .materialImport = 11011,
+                    .materialReset = 11012,
+                    .seqDelete = 11013,
+                    .seqInsert = 11014},
+    .valueList = {.idd = 11015,
+                  .list = 11006,
+                  .listPlace = {20, 20, 80, 65},
+                  .manualLabel = 33004,
+                  .manualLabelPlace = {25, 89, 35, 13},
+                  .manualEdit = 11034,
+                  .manualEditPlace = {23, 103, 75, 13}},
+    .import = {.idd = 11016, .machineList = 11008, .path = 11007},
+    .threadPicker = {.idd = 31000,
+                     .kindGroup = 33003,
+                     .kinds = {33001, 33002, 33004, 33005, 33006, 33007},
+                     .kindWidth = 74,
+                     .metricSize = 33010,
+                     .unFraction = 33009,
+                     .unSize = 33011,
+                     .unThreads = 33012,
+                     .unNumber = 33013,
+                     .pipeFraction = 33015,
+                     .pipeSize = 33016,
+                     .take = 33014,
+                     .resultLabel = 33008,
+                     .result = 33000,
+                     .sortedLists = false},
+};
+
 EditorFrame& MutableFrame();
 
 // What the frame takes from the loaded texts; the views below point into it.
@@ -209,6 +246,7 @@ EditorFrame& MutableFrame() {
       .graphicsExport = "GraphicsMStart",
       .graphicsCodes = kGraphicsCodes,
       .sequenceTriggers = kTriggers,
+      .dialogs = kDialogs,
   };
   return frame;
 }

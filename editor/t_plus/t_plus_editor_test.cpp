@@ -123,14 +123,19 @@ TEST_F(TPlusEditorTest, DeleteAndInsertNumberOverTheWholeList) {
 }
 
 TEST_F(TPlusEditorTest, MaterialImportAndReset) {
-  root.Write("chook.tp0", "[Maschinen]\r\nLathe|C:\\ORV\\M1\\\r\n[Ende]\r\n");
+  // The machines are listed in file order: the first one is chosen.
+  root.Write("chook.tp0", "[Maschinen]\r\nZeta|C:\\ORV\\M1\\\r\nAlpha|C:\\ORV\\M2\\\r\n[Ende]\r\n");
   root.Write("M1/Cutcnd01.tp0", "materials");
   root.Write("Tplus/Toldat01.tp0", "tools");
   ui::script::Driver import;
   import.Expect(3000)
+      .ExpectText(26000, "Zeilenmodus")
       .Click(3685)
       .Expect(11002)
       .ExpectCaption("Import")
+      .ExpectRow(21007, 0, "Zeta")
+      .ExpectRow(21007, 1, "Alpha")
+      .ExpectSelection(21007, 0)
       .ExpectText(21006, "C:\\ORV\\M1\\Cutcnd01.tp0")
       .Ok()
       .Expect(3000)

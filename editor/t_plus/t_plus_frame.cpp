@@ -70,6 +70,14 @@ constexpr SequenceTemplate kSequences[] = {
     {"0B00", "SEQ    ARGM  1         ARGM  2         ARGM  3         ARGM  4         ARGM  5         ARGM  6", "4900"},
 };
 
+// The Matrix I forms with this editor's group boxes and statics, and the
+// machines listed in file order.
+constexpr FrameDialogs kDialogs{
+    .blockDialog = {.lineModeGroup = 26000},
+    .import = {.sortedList = false},
+    .threadPicker = {.kindGroup = 26001, .resultLabel = 26002},
+};
+
 }  // namespace
 
 const EditorFrame& TPlusFrame() {
@@ -116,6 +124,7 @@ const EditorFrame& TPlusFrame() {
       // Loaded as the system does; no dialog of this editor reads it.
       .secondTextBase = 23000,
       .secondTextCount = 134,
+      .dialogs = kDialogs,
   };
   return frame;
 }

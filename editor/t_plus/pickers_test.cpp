@@ -1,5 +1,5 @@
-// The value list with this editor's frame: built-in materials, and the
-// manual value a caller may offer.
+// The pickers with this editor's frame: the value list (built-in materials,
+// and the manual value a caller may offer) and the thread picker.
 #include <gtest/gtest.h>
 
 #include "editor/core/editor_state.h"
@@ -11,9 +11,9 @@
 namespace editor {
 namespace {
 
-class TPlusValueListTest : public edtest::EditorTest {
+class TPlusPickersTest : public edtest::EditorTest {
  protected:
-  TPlusValueListTest() : edtest::EditorTest(TPlusFrame()) { g_listKind = "MAT"; }
+  TPlusPickersTest() : edtest::EditorTest(TPlusFrame()) { g_listKind = "MAT"; }
   std::string Pick(std::string_view manual, ui::script::Driver& driver) {
     DLG_Liste list;
     list.m_kind = "MAT";
@@ -24,7 +24,7 @@ class TPlusValueListTest : public edtest::EditorTest {
   }
 };
 
-TEST_F(TPlusValueListTest, ManualValueOrListEntry) {
+TEST_F(TPlusPickersTest, ManualValueOrListEntry) {
   struct Case {
     const char* name;
     const char* manual;
@@ -50,6 +50,25 @@ TEST_F(TPlusValueListTest, ManualValueOrListEntry) {
     driver.Ok();
     EXPECT_EQ(Pick(c.manual, driver), c.result);
   }
+}
+
+TEST_F(TPlusPickersTest, ThreadPickerWithThisEditorsIds) {
+  ui::script::Driver driver;
+  driver.Expect(3008)
+      .ExpectCaption("Auswahl Gewindetyp")
+      .ExpectText(26001, "Gewindearten")
+      .ExpectText(26002, "Ergebnis:")
+      .Click(3090)
+      .Select(3096, "1/8")
+      .Type(3099, "1")
+      .Type(3100, "20")
+      .Click(3102)
+      .ExpectText(3103, "UN 1E-20")
+      .Ok();
+  DLG_Gewinde picker;
+  EXPECT_EQ(picker.DoModal(), ui::IDOK);
+  EXPECT_TRUE(driver.Finished()) << driver.Report();
+  EXPECT_EQ(picker.m_result, "UN 1E-20");
 }
 
 }  // namespace
