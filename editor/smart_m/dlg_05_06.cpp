@@ -3,7 +3,7 @@
 #include "editor/core/dialogs/address_words.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
-#include "ui/controls.h"
+#include "editor/smart_m/tool_list_unit.h"
 #include "ui/dialog_template.h"
 
 namespace editor::smart_m {
@@ -31,7 +31,8 @@ constexpr LineField kArgumentFields[] = {
     Argument(4, false), Argument(4, true), Argument(5, false), Argument(5, true), Argument(6, false), Argument(6, true),
 };
 
-constexpr int kTool = 21605, kNominal = 21606, kSuffix = 21607, kCell5 = 21608, kToolList = 22232;
+constexpr int kTool = 21605, kNominal = 21606, kSuffix = 21607, kCell5 = 21608;
+constexpr ToolCells kToolCells{kTool, kNominal, kSuffix, std::span(&kCell5, 1)};
 constexpr int kTapNameId = 16124;  // "GEW.BOHR"
 
 constexpr LineField kConventionalFields[] = {
@@ -43,7 +44,7 @@ constexpr LineField kConventionalFields[] = {
 };
 constexpr ui::ControlTemplate kToolListRow[] = {
     {21636, ui::ControlKind::Static, 17, 47, 45, 8, "WKZ-Liste"},
-    {kToolList, ui::ControlKind::ComboBox, 65, 45, 145, 60, "", ui::style::kSort},
+    {kToolListId, ui::ControlKind::ComboBox, 65, 45, 145, 60, "", ui::style::kSort},
 };
 
 constexpr std::string_view kGCodes[] = {"", "0", "1", "2", "3", "40", "41", "42", "94"};
@@ -104,7 +105,7 @@ class DLG_05Seq : public LineDialog {
   DLG_05Seq() : LineDialog(kSpec) {}
 };
 
-class DLG_06Ein : public LineDialog {
+class DLG_06Ein : public ToolListUnit {
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_06Ein",
@@ -118,8 +119,7 @@ class DLG_06Ein : public LineDialog {
       .extraControls = kToolListRow,
       .layout = {.buttonY = 65, .okX = 60, .cancelX = 115},
   };
-  DLG_06Ein() : LineDialog(kSpec) {
-    On(kToolList, ui::Notify::SelChange, [this] { OnSelchangeToolList(); });
+  DLG_06Ein() : ToolListUnit(kSpec, kToolCells) {
     // The controls' texts are taken first, so that the picker's OK, which
     // shows every value again, keeps what was typed into the other fields.
     FieldRule(kNominal, ui::Notify::SetFocus, [this] {
@@ -131,22 +131,6 @@ class DLG_06Ein : public LineDialog {
 
  protected:
   void OnInitAdditions() override { SetDlgItemText(21636, Text(1482)); }
-  void FillCombos() override {
-    LineDialog::FillCombos();
-    ui::ComboBox list(this, kToolList);
-    for (const std::string& entry : g_toolList) list.AddString(entry);
-  }
-
- private:
-  // An entry's cells: name, nominal size, suffix (a centre drill's angle is
-  // not taken); cell 5 is emptied.
-  void OnSelchangeToolList() {
-    const int cells[] = {kTool, kNominal, kSuffix, 0};
-    if (!TakeToolEntry(kToolList, cells)) return;
-    constexpr std::string_view kEmpty[] = {""};
-    SetValues(std::span(&kCell5, 1), kEmpty);
-    ShowAll();
-  }
 };
 
 class DLG_06Seq : public LineDialog {
