@@ -1,0 +1,122 @@
+// What one CAM link add-in is made of: the engine (entry, block dialog,
+// request file, pickers, result file, merge, macro file) is the same for
+// every control; a profile holds what differs, as data and a few rule
+// functions.
+//
+// An add-in library is the engine plus one profile, handed to RunAddIn from
+// its m_main. A related add-in (Smart T of T Plus, for instance) starts from
+// its parent's profile and replaces what differs: its folders and files, its
+// keyword table, its merge rules; tables it shares it points to, not copies.
+// Fields a future add-in needs and no current one has join this struct then,
+// with the value that keeps the existing profiles as they are.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/texts.h"
+
+namespace camlink {
+
+struct MergeRows;
+struct MergeRecord;
+
+// Unit numbers from first to last, both included.
+struct UnitRange {
+  int first;
+  int last;
+  bool Holds(int unit) const { return unit >= first && unit <= last; }
+};
+bool InRanges(std::span<const UnitRange> ranges, int unit);
+
+// A set of plane words written "PLA|pla", compared case-sensitively;
+// nullptr stands for any word.
+bool InPlaneSet(const char* planes, std::string_view word);
+
+// One keyword of the request file: the picker kind it stands for and the
+// unit and plane words for which the block dialog writes it.
+struct RequestRow {
+  const char* keyword;
+  int kind;
+  UnitRange units;
+  const char* planes;
+};
+
+// Which picking option of the block dialog a unit offers, read while a block
+// template is taken in: the box is shown when the unit's plane word is in
+// `planes`.
+enum class UnitOptions { Transitions, XyOutput, None };
+struct OptionRow {
+  UnitRange units;
+  UnitOptions options;
+  const char* planes;
+};
+
+struct ShapeCodeRow {
+  UnitRange units;
+  const char* code;
+};
+
+struct MacroNameRow {
+  int unit;
+  int textId;
+};
+
+// A picker: appends its records to the result text, returns the host's
+// chaining result.
+using Picker = int (*)();
+struct PickerRow {
+  int kind;
+  Picker picker;
+};
+
+struct TextRange {
+  int first;
+  int last;
+};
+
+// Writes the shape rows of one result record (the merge walk of the result
+// dialog calls it once per value line).
+using ShapeRowRules = void (*)(MergeRows& rows, const MergeRecord& record);
+
+struct AddInProfile {
+  const char* controlName;    // "Tplus": the request loop's control name
+  const char* controlFolder;  // created by m_main: "C:\ORV\Tplus"
+  const char* macroFolder;    // file dialogs start here: "C:\ORV\Tplus\"
+  const char* macroExtension; // "tba"
+  int macroFilterText;        // the file dialogs' filter
+  const char* defaultMacroName;
+  std::span<const MacroNameRow> macroNames;
+
+  const char* blockTemplateFile;
+  const char* requestFile;
+  const char* handOverWritten;  // the name the block dialog writes
+  const char* handOverRead;     // the name the result dialog reads
+  const char* resultFile;
+
+  const char* blockLibrary;
+  const char* blockExport;
+  const char* blockEditor;
+  const char* editorExport;
+
+  int mainResult;
+
+  // Units whose row decides the request and the merge, and the unit number
+  // from which a block template's rows are no longer taken.
+  std::span<const UnitRange> requestUnits;
+  int templateStopUnit;
+  // The plane word of a unit row.
+  std::string (*planeWord)(int unit, std::string_view text);
+  std::span<const OptionRow> options;
+
+  std::span<const RequestRow> requests;
+  std::span<const PickerRow> pickers;
+
+  std::span<const ShapeCodeRow> shapeCodes;
+  ShapeRowRules shapeRows;
+
+  std::span<const TextRange> textRanges;
+  std::span<const platform::BuiltinText> texts;
+};
+
+}  // namespace camlink

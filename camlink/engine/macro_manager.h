@@ -1,0 +1,6 @@
+// The macro manager that "Verwalten" opens.
+#pragma once
+
+namespace camlink {
+void RunMacroManager();
+}

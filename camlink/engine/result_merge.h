@@ -1,0 +1,54 @@
+// The merge of a result file into the block: each value line of a record
+// becomes shape rows below the block, a new chain below a fresh copy of the
+// block, and a closing separator ends the list. The walk is the engine's; the
+// rows each record gives are the profile's rules.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "camlink/engine/addin_profile.h"
+#include "camlink/engine/block_lines.h"
+#include "camlink/engine/result_file.h"
+
+namespace camlink {
+
+// One record as the rules see it: its kind and its values, value(1) first;
+// a value the line does not hold is "".
+struct MergeRecord {
+  RecordKind kind = RecordKind::None;
+  std::vector<std::string> values;
+  const std::string& value(std::size_t n) const;
+};
+
+// What the rules write into, and the state they read.
+struct MergeRows {
+  std::vector<Row>& rows;
+  int unit;
+  std::string_view plane;
+  bool xyOutput;
+  std::string_view code;  // the unit's shape row code ("" none)
+  int number = 1;         // the running number of the next row
+  bool transition = false;  // an [UEBER] keyword came before this record
+
+  // A blank row of the unit's code: 132 blanks and the code, as the merge
+  // starts every row.
+  std::string NewRow() const;
+  // Writes the running number at column 1, adds the row and counts on.
+  void Add(std::string row);
+};
+
+// Writes a field at a column, overwriting; the row keeps its length.
+void Put(std::string& row, std::size_t column, std::string_view text);
+
+// The rows after merging the result file's lines into the block: `listed`
+// are the rows as the dialog shows them, `blockText` the block they came from.
+std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view blockText,
+                             const std::vector<std::string>& resultLines, int unit, std::string_view plane,
+                             bool xyOutput);
+
+// The shape row code of a unit, "" when it gets none.
+std::string_view ShapeCode(int unit);
+
+}  // namespace camlink

@@ -1,0 +1,111 @@
+// The T Plus add-in through its exports, loaded as the host loads it, with
+// its dialogs answered by scripts.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "camlink/testing/addin_fixture.h"
+#include "platform/files.h"
+#include "platform/library.h"
+#include "platform/text_file.h"
+#include "ui/script/driver.h"
+
+namespace {
+
+using camtest::Line;
+using camtest::UnitBlock;
+
+constexpr int kMainResult = static_cast<int>(0x80000000u);
+
+class TPlusCamLink : public ::testing::Test {
+ protected:
+  TPlusCamLink() {
+    root.Write("TMP/.keep", "");
+    root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
+    std::string why;
+    library_ = platform::Library::Load("C:\\ORV\\Zava\\X7\\TPlusCamLink.dll", &why);
+    EXPECT_TRUE(library_) << why;
+  }
+  int Version(int host) const { return library_->ExportAs<int (*)(int)>("m_version")(host); }
+  int Main(ui::script::Driver& driver) const {
+    int result = library_->ExportAs<int (*)(int)>("m_main")(0);
+    EXPECT_TRUE(driver.Finished()) << driver.Report();
+    return result;
+  }
+  orvtest::TempRoot root;
+  std::unique_ptr<platform::Library> library_;
+};
+
+TEST_F(TPlusCamLink, Version) {
+  const std::pair<int, int> cases[] = {{1650, 1650}, {1600, 1600}, {1699, 1699}, {1700, 1600},
+                                       {1599, 1600}, {-1650, 1600}, {0, 1600}};
+  for (auto [host, answer] : cases) EXPECT_EQ(Version(host), answer) << host;
+}
+
+TEST_F(TPlusCamLink, CancelEndsTheRunAndMakesTheControlFolder) {
+  ui::script::Driver driver;
+  driver.Expect(19000).ExpectCaption("Baustein erzeugen").Cancel();
+  EXPECT_EQ(Main(driver), kMainResult);
+  EXPECT_TRUE(platform::IsFolder(root / "Tplus"));
+  EXPECT_FALSE(root.Has("TMP/Anfrage.tba"));
+  EXPECT_FALSE(root.Has("TMP/chook.tba"));
+}
+
+TEST_F(TPlusCamLink, OnePassFromMacroToMacro) {
+  root.Write("Tplus/Welle.tba", platform::ToTextMode(UnitBlock("1000", "AUS") + "*\n"));
+  ui::script::Driver driver;
+  driver.Expect(19000)
+      .Click(19006).File("Welle.tba")
+      .Ok()
+      .Expect(19001)
+      .ExpectCount(19000, 5)
+      .Click(19010).File("Welle2")
+      // "Ok, Weiter": a new, empty block dialog.
+      .Expect(19000).ExpectCount(19000, 0)
+      .Cancel();
+  EXPECT_EQ(Main(driver), kMainResult);
+  EXPECT_EQ(root.Read("TMP/Anfrage.tba"), "DREHEN");
+  std::string block = Line(edtest::Separator(), "0000") + Line("ENr.  EINH  WERKST", "0000") +
+                      Line("1         AUS", "1000") + Line("FNr.  FORM  SPT-X      SPT-Z", "0000");
+  EXPECT_EQ(root.Read("TMP/chook.tba"), platform::ToTextMode(block));
+  EXPECT_EQ(root.Read("Tplus/Welle2.tba"),
+            platform::ToTextMode(block + Line(edtest::Separator(), "0000") + "*\n"));
+}
+
+TEST_F(TPlusCamLink, AResultFileThatCannotBeWrittenReturnsToAnEmptyBlockDialog) {
+  root.Write("Tplus/Welle.tba", platform::ToTextMode(UnitBlock("1000", "AUS") + "*\n"));
+  root.Write("TMP/Ergebnis.dat/blocked", "");
+  ui::script::Driver driver;
+  driver.Expect(19000)
+      .Click(19006).File("Welle.tba")
+      .Ok()
+      .MessageBox(ui::IDOK, "Fehler beim Schreiben der Ergebnisdatei!")
+      .MessageBox(ui::IDOK, "Geometrie konnte nicht gew\xE4hlt werden")
+      .Expect(19000).ExpectCount(19000, 0)
+      .Cancel();
+  EXPECT_EQ(Main(driver), kMainResult);
+}
+
+TEST_F(TPlusCamLink, TextsComeFromTheLanguageFileWithGermanDefaults) {
+  // The file lacks 1116; a second call reads the texts anew.
+  root.Write("ORV.cfg", "[Common]\r\nLang|ENG\r\n[Ende]\r\n");
+  root.Write("Common/LangEnglish.lng", "1101\tMake block\r\n1117\tResult file not written!\r\n");
+  root.Write("Tplus/Welle.tba", platform::ToTextMode(UnitBlock("1000", "AUS") + "*\n"));
+  root.Write("TMP/Ergebnis.dat/blocked", "");
+  ui::script::Driver driver;
+  driver.Expect(19000)
+      .ExpectCaption("Make block")
+      .Click(19006).File("Welle.tba")
+      .Ok()
+      .MessageBox(ui::IDOK, "Result file not written!")
+      .MessageBox(ui::IDOK, "Geometrie konnte nicht gew\xE4hlt werden")
+      .Expect(19000)
+      .Cancel();
+  Main(driver);
+
+  root.Write("ORV.cfg", "[Common]\r\nLang|FRA\r\n[Ende]\r\n");
+  driver.Expect(19000).ExpectCaption("Baustein erzeugen").Cancel();
+  Main(driver);
+}
+
+}  // namespace
