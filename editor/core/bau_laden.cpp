@@ -8,6 +8,7 @@
 #include "editor/core/frame_form.h"
 #include "editor/core/graphics_hand_off.h"
 #include "editor/core/pickers.h"
+#include "orv/abi.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "ui/data_exchange.h"
@@ -241,6 +242,15 @@ std::string RunBlockEditor(std::string_view blockText, bool camCall) {
     platform::Diagnostic(std::string("block editor: ") + e.what() + "; the block is returned unchanged");
   }
   return std::string(blockText);
+}
+
+char* BlockEditorEntry(const char* blockText, bool camCall) {
+  return orv::NewResultString(RunBlockEditor(orv::ArgumentString(blockText), camCall));
+}
+
+bool EditorApp::InitInstance() {
+  StartEditorLibrary(frame_);
+  return true;
 }
 
 }  // namespace editor

@@ -49,5 +49,18 @@ class DLG_BauLaden : public ui::Dialog {
 // Runs the main block dialog on a block text: the edited text on OK, the
 // input unchanged otherwise.
 std::string RunBlockEditor(std::string_view blockText, bool camCall);
+// The body of an editor library's two exports, across the string ABI.
+char* BlockEditorEntry(const char* blockText, bool camCall);
+
+// The application object of an editor library, one instance made when the
+// library is loaded: it starts the library with the editor's frame.
+class EditorApp {
+ public:
+  explicit EditorApp(const EditorFrame& frame) : frame_(frame) { InitInstance(); }
+  bool InitInstance();
+
+ private:
+  const EditorFrame& frame_;
+};
 
 }  // namespace editor

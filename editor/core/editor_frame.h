@@ -9,6 +9,7 @@
 
 #include "editor/core/block_rows.h"
 #include "editor/core/block_text.h"
+#include "editor/core/materials.h"
 #include "editor/core/tool_data.h"
 #include "platform/texts.h"
 
@@ -110,53 +111,55 @@ struct FrameDialogs {
   ThreadPickerResource threadPicker = {};
 };
 
+// The defaults are what the editors of the family have in common; a frame
+// names only what is its own.
 struct EditorFrame {
-  std::string_view applicationName;  // title of the editor's message boxes
+  std::string_view applicationName = {};  // title of the editor's message boxes
 
   // Text table: ids textBase .. textBase + textCount - 1; ids firstTextId to
   // lastTextId are read from the language file.
-  int textBase;
-  std::size_t textCount;
-  int firstTextId;
-  int lastTextId;
-  std::span<const platform::BuiltinText> builtinTexts;
-  FrameTextIds textIds;
+  int textBase = 1400;
+  std::size_t textCount = 0;
+  int firstTextId = 1401;
+  int lastTextId = 0;
+  std::span<const platform::BuiltinText> builtinTexts = {};
+  FrameTextIds textIds = {};
 
   // Files (system paths).
-  std::string_view toolDataFile;        // read for the tool list, written by the tool import
-  ToolFileLayout toolFileLayout;
-  std::string_view materialFile;        // read by the value list
-  std::string_view materialImportFile;  // written by the material import, deleted by its reset
-  std::string_view machineListFile;
-  std::string_view toolImportName;      // file name appended to a machine folder
-  std::string_view materialImportName;
-  std::string_view otherImportName;
+  std::string_view toolDataFile = {};  // read for the tool list, written by the tool import
+  ToolFileLayout toolFileLayout = {};
+  std::string_view materialFile = {};        // read by the value list
+  std::string_view materialImportFile = {};  // written by the material import, deleted by its reset
+  std::string_view machineListFile = {};
+  std::string_view toolImportName = {};  // file name appended to a machine folder
+  std::string_view materialImportName = {};
+  std::string_view otherImportName = "*.*";
 
-  std::size_t toolListLimit;
-  std::size_t machineListLimit;
+  std::size_t toolListLimit = 199;
+  std::size_t machineListLimit = 100;
 
-  std::span<const KindRange> kindRanges;
-  std::span<const RecordEntry> catalogue;
+  std::span<const KindRange> kindRanges = {};
+  std::span<const RecordEntry> catalogue = {};
 
-  std::span<const DefaultToolKinds> defaultToolKinds;
-  std::span<const std::string_view> fallbackToolKinds;
-  std::span<const std::string_view> defaultMaterials;
+  std::span<const DefaultToolKinds> defaultToolKinds = {};
+  std::span<const std::string_view> fallbackToolKinds = {};
+  std::span<const std::string_view> defaultMaterials = kDefaultMaterials;
 
   // Units whose blocks show the sequence buttons, and the codes whose
   // presence enables "delete".
-  std::span<const std::string_view> sequenceUnitCodes;
-  std::span<const std::string_view> sequenceRowCodes;
-  std::span<const SequenceTemplate> sequenceTemplates;
+  std::span<const std::string_view> sequenceUnitCodes = {};
+  std::span<const std::string_view> sequenceRowCodes = {};
+  std::span<const SequenceTemplate> sequenceTemplates = {};
 
   // The end unit: after its dialog, the point word at this field decides
-  // whether the unit keeps an end sequence.
-  int endUnitKey;
-  std::size_t endPointColumn;
-  std::size_t endPointWidth;
-  std::string_view endSequenceWord;
+  // whether the unit keeps an end sequence. No key (-1): no end-unit step.
+  int endUnitKey = -1;
+  std::size_t endPointColumn = 0;
+  std::size_t endPointWidth = 0;
+  std::string_view endSequenceWord = {};
 
-  std::span<const FigureTemplate> pointFigures;  // unit kind "PKT"
-  std::span<const FigureTemplate> lineFigures;   // unit kind "LIN"
+  std::span<const FigureTemplate> pointFigures = {};  // unit kind "PKT"
+  std::span<const FigureTemplate> lineFigures = {};   // unit kind "LIN"
 
   // The rows that the sequence buttons and the end unit remove.
   SequencePrefixes unitSequencePrefixes = {};
@@ -172,18 +175,18 @@ struct EditorFrame {
   // are read from the language file. A count of 0: no second table.
   int secondTextBase = 0;
   std::size_t secondTextCount = 0;
-  std::span<const platform::BuiltinText> secondBuiltinTexts;
+  std::span<const platform::BuiltinText> secondBuiltinTexts = {};
   // Runs once the texts are loaded, for frame data taken from them.
   void (*afterTextsLoaded)() = nullptr;
 
   // The graphics button of the main block dialog: the library and export
   // that are handed the rows of these codes. No library: no button.
-  std::string_view graphicsLibrary;
-  std::string_view graphicsExport;
-  std::span<const std::string_view> graphicsCodes;
+  std::string_view graphicsLibrary = {};
+  std::string_view graphicsExport = {};
+  std::span<const std::string_view> graphicsCodes = {};
 
   // Units besides the end unit whose OK keeps or drops their sequence section.
-  std::span<const SequenceTrigger> sequenceTriggers;
+  std::span<const SequenceTrigger> sequenceTriggers = {};
 
   // The resources of the main block dialog and the pickers.
   FrameDialogs dialogs = {};

@@ -123,27 +123,19 @@ const EditorFrame& MatrixIFrame() {
   // Built on first use: the library start-up may run before other statics.
   static const EditorFrame frame{
       .applicationName = "MatrixIEditor",
-      .textBase = 1400,
       .textCount = 350,
-      .firstTextId = 1401,
       .lastTextId = 1701,
       .builtinTexts = MatrixIBuiltinTexts(),
-      .textIds = {},
       .toolDataFile = "C:\\ORV\\Matrix_I\\Tooldata.dbd",
-      .toolFileLayout = {},
       .materialFile = "C:\\ORV\\cutcnd.dbd",
       .materialImportFile = "C:\\ORV\\Matrix_T\\Cutcnd.dbd",
       .machineListFile = "c:\\orv\\chook.ima",
       .toolImportName = "Tooldata.dbd",
       .materialImportName = "Cutcnd.dbd",
-      .otherImportName = "*.*",
-      .toolListLimit = 199,
-      .machineListLimit = 100,
       .kindRanges = kKinds,
       .catalogue = kCatalogue,
       .defaultToolKinds = kDefaultTools,
       .fallbackToolKinds = kOtherTools,
-      .defaultMaterials = kMaterials,
       .sequenceUnitCodes = kSequenceUnits,
       .sequenceRowCodes = kSequenceRows,
       .sequenceTemplates = kSequences,
@@ -154,7 +146,6 @@ const EditorFrame& MatrixIFrame() {
       .pointFigures = kPointFigures,
       .lineFigures = kLineFigures,
   };
-
   return frame;
 }
 

@@ -1,5 +1,5 @@
 // Tables that the Matrix I and the 640MT Pro frames share: the default tool
-// kinds by unit, the default materials, the sequence and figure headings.
+// kinds by unit, the sequence and figure headings.
 #pragma once
 #include <string_view>
 
@@ -27,8 +27,6 @@ inline constexpr SV kLineTools[] = {"SCHAFTFR", "PLANFR", "KUGELFR"};
 inline constexpr SV kChamferTools[] = {"KRS.FRA", "ZE.BOH."};
 inline constexpr SV kPocketTools[] = {"SCHAFTFR", "KUGELFR", "KRS.FRA", "ZE.BOH."};
 inline constexpr SV kOtherTools[] = {"SCHAFTFR", "KUGELFR"};
-
-inline constexpr SV kMaterials[] = {"GG25", "GGG45", "C45", "15CrMo5", "X22Cr17", "AlMg2.5", "ST50", "G-ALMG5"};
 
 inline constexpr SV kSubProgramHeading =
     "SNr.   ARGM  1         ARGM  2         ARGM  3         ARGM  4         ARGM  5         ARGM  6";

@@ -1,9 +1,14 @@
 // The 640MT Pro editor's frame: the Matrix I frame with this control's
-// files, record catalogue, line kinds and built-in lists.
+// files, line kinds, and its deltas to the record catalogue and the built-in
+// lists.
 #include "editor/mt640pro/mt640pro_frame.h"
 
-#include "editor/core/matrix_i_texts.h"
+#include <iterator>
+#include <vector>
+
+#include "editor/core/matrix_i_frame.h"
 #include "editor/core/mill_turn_tables.h"
+#include "editor/core/table_deltas.h"
 
 namespace editor {
 namespace {
@@ -18,105 +23,31 @@ constexpr KindRange kKinds[] = {
     {0x2B8, 0x2CF, LineKind::Figure},
 };
 
-constexpr RecordEntry kCatalogue[] = {
-    {"0100", 0x1, LineKind::Unit, "DLG_01Ein", 3001, "Allg Einh", ""},
-    {"0400", 0x4, LineKind::Unit, "DLG_04Ein", 3003, "ENDE", ""},
-    {"0500", 0x5, LineKind::Unit, "DLG_05Ein", 3009, "UNTER PR", ""},
+// Rows of the Matrix I catalogue this editor has otherwise, and its own.
+constexpr RecordEntry kCatalogueChanges[] = {
     {"0600", 0x6, LineKind::Unit, "DLG_06Ein", 11024, "Konven", ""},
-    {"0700", 0x7, LineKind::Unit, "DLG_07Ein", 3005, "M CODE", ""},
-    {"0800", 0x8, LineKind::Unit, "DLG_08Ein", 3011, "MMS", ""},
-    {"1000", 0x10, LineKind::Unit, "DLG_10Ein", 3013, "ROU", ""},
-    {"1100", 0x11, LineKind::Unit, "DLG_11Ein", 3015, "WKS-M", ""},
     {"1200", 0x12, LineKind::Unit, "DLG_12Ein", 11332, "TRS", ""},
-    {"1300", 0x13, LineKind::Unit, "DLG_13Ein", 3018, "SEP", ""},
-    {"1400", 0x14, LineKind::Unit, "DLG_14Ein", 3019, "WKZ-M", ""},
     {"1500", 0x15, LineKind::Unit, "DLG_15Ein", 11333, "SIMULTAN", ""},
-    {"2000", 0x20, LineKind::Unit, "DLG_20Ein", 3036, "BOHREN", "PKT"},
-    {"2100", 0x21, LineKind::Unit, "DLG_21Ein", 3037, "ANSENKEN", "PKT"},
-    {"2200", 0x22, LineKind::Unit, "DLG_22Ein", 3038, "R. SENKEN", "PKT"},
-    {"2300", 0x23, LineKind::Unit, "DLG_23Ein", 3039, "REIBEN", "PKT"},
-    {"2400", 0x24, LineKind::Unit, "DLG_24Ein", 3040, "GEW.BOH.", "PKT"},
-    {"2500", 0x25, LineKind::Unit, "DLG_25Ein", 3041, "R. AUSBOH", "PKT"},
-    {"2600", 0x26, LineKind::Unit, "DLG_26Ein", 3042, "KRS.FRAS", "PKT"},
-    {"2700", 0x27, LineKind::Unit, "DLG_27Ein", 3043, "SGEW.BOH", "PKT"},
-    {"2800", 0x28, LineKind::Unit, "DLG_28Ein", 3044, "A.BOH T1", "PKT"},
-    {"2900", 0x29, LineKind::Unit, "DLG_29Ein", 3045, "A.BOH S1", "PKT"},
-    {"2A00", 0x2A, LineKind::Unit, "DLG_2AEin", 3046, "A.BOH T2", "PKT"},
-    {"2B00", 0x2B, LineKind::Unit, "DLG_2BEin", 3047, "A.BOH S2", "PKT"},
-    {"3000", 0x30, LineKind::Unit, "DLG_30Ein", 3021, "WELLE", ""},
-    {"3100", 0x31, LineKind::Unit, "DLG_31Ein", 3022, "KOPIEREN", ""},
-    {"3200", 0x32, LineKind::Unit, "DLG_32Ein", 3023, "FASE", ""},
-    {"3300", 0x33, LineKind::Unit, "DLG_33Ein", 3024, "SCHNITT", ""},
-    {"3400", 0x34, LineKind::Unit, "DLG_34Ein", 3025, "GEWINDE", ""},
-    {"3500", 0x35, LineKind::Unit, "DLG_35Ein", 3026, "EINSTICH", ""},
-    {"3600", 0x36, LineKind::Unit, "DLG_36Ein", 3027, "T.BOHREN", ""},
-    {"3700", 0x37, LineKind::Unit, "DLG_37Ein", 3028, "T.GBO", ""},
     {"3800", 0x38, LineKind::Unit, "DLG_38Ein", 11335, "Mnl", ""},
-    {"4000", 0x40, LineKind::Unit, "DLG_40Ein", 11200, "Linie MT", "LIN"},
-    {"4100", 0x41, LineKind::Unit, "DLG_41Ein", 11201, "Linie Re", "LIN"},
-    {"4200", 0x42, LineKind::Unit, "DLG_42Ein", 11202, "Linie Li", "LIN"},
-    {"4300", 0x43, LineKind::Unit, "DLG_43Ein", 11203, "Linie Au", "LIN"},
-    {"4400", 0x44, LineKind::Unit, "DLG_44Ein", 11204, "Linie In", "LIN"},
-    {"5000", 0x50, LineKind::Unit, "DLG_50Ein", 11205, "Fase Re", "LIN"},
-    {"5100", 0x51, LineKind::Unit, "DLG_51Ein", 11206, "Fase Li", "LIN"},
-    {"5200", 0x52, LineKind::Unit, "DLG_52Ein", 11207, "Fase Au", "LIN"},
-    {"5300", 0x53, LineKind::Unit, "DLG_53Ein", 11208, "Fase In", "LIN"},
-    {"6000", 0x60, LineKind::Unit, "DLG_60Ein", 11209, "Flach", "LIN"},
-    {"6100", 0x61, LineKind::Unit, "DLG_61Ein", 11210, "Plan", "LIN"},
-    {"6300", 0x63, LineKind::Unit, "DLG_63Ein", 11214, "Tasche", "LIN"},
-    {"6600", 0x66, LineKind::Unit, "DLG_66Ein", 11215, "Nuten", "LIN"},
     {"A100", 0xA1, LineKind::Sequence, "DLG_06Seq", 11025, "Konven Sequenz", ""},
-    {"A200", 0xA2, LineKind::Sequence, "DLG_08Seq", 3012, "MMS Sequenz", ""},
-    {"A500", 0xA5, LineKind::Sequence, "DLG_05Seq", 3010, "Unter Pr Sequenz", ""},
-    {"A800", 0xA8, LineKind::Figure, "DLG_30Frm", 3030, "WELLE FRM Sequenz", ""},
-    {"A900", 0xA9, LineKind::Figure, "DLG_32Frm", 3031, "FASE FRM Sequenz", ""},
-    {"AA00", 0xAA, LineKind::Figure, "DLG_33Frm", 3032, "SCHNITT FRM Sequenz", ""},
-    {"AB00", 0xAB, LineKind::Figure, "DLG_34Frm", 3033, "GEWINDE FRM Sequenz", ""},
-    {"AC00", 0xAC, LineKind::Figure, "DLG_35Frm", 3034, "EINSTICH FRM Sequenz", ""},
-    {"AD00", 0xAD, LineKind::Figure, "DLG_36Frm", 3035, "BOHREN FRM Sequenz", ""},
     {"AE00", 0xAE, LineKind::Sequence, "DLG_38Seq", 11334, "Mnl Sequenz", ""},
-    {"B000", 0xB0, LineKind::Tool, "DLG_PktWkz", 3048, "Punkt WKZ Sequenz", ""},
-    {"B100", 0xB1, LineKind::Tool, "DLG_LinWkz", 11216, "Linie WKZ Sequenz", ""},
     {"B200", 0xB2, LineKind::Tool, "DLG_FlaWkz", 11329, "Flaechen WKZ Sequenz", ""},
-    {"B400", 0xB4, LineKind::Tool, "DLG_DreWkz", 3029, "Drehen WKZ Sequenz", ""},
-    {"B800", 0xB8, LineKind::Sequence, "DLG_10Seq", 3014, "ROU Sequenz", ""},
-    {"B900", 0xB9, LineKind::Sequence, "DLG_11Seq", 3016, "WKS-M Sequenz", ""},
-    {"BA00", 0xBA, LineKind::Sequence, "DLG_14Seq", 3020, "WKZ-M Sequenz", ""},
-    {"B802", 0x2B8, LineKind::Figure, "DLG_PktZCFrm", 11308, "Punkte ZC FRM Sequenz", ""},
-    {"B902", 0x2B9, LineKind::Figure, "DLG_PktXCFrm", 11309, "Punkte XC FRM Sequenz", ""},
-    {"BA02", 0x2BA, LineKind::Figure, "DLG_PktZYFrm", 11311, "Punkte ZY FRM Sequenz", ""},
-    {"BB02", 0x2BB, LineKind::Figure, "DLG_PktXYFrm", 11310, "Punkte XY FRM Sequenz", ""},
-    {"BF02", 0x2BF, LineKind::Figure, "DLG_Pkt_YFrm", 11321, "Punkte /Y FRM Sequenz", ""},
-    {"C002", 0x2C0, LineKind::Figure, "DLG_FesZCFrm", 11312, "Fest ZC FRM Sequenz", ""},
-    {"C102", 0x2C1, LineKind::Figure, "DLG_FesXCFrm", 11314, "Fest XC FRM Sequenz", ""},
-    {"C202", 0x2C2, LineKind::Figure, "DLG_FesZYFrm", 11313, "Fest ZY FRM Sequenz", ""},
-    {"C302", 0x2C3, LineKind::Figure, "DLG_FesXYFrm", 11315, "Fest XY FRM Sequenz", ""},
     {"C702", 0x2C7, LineKind::Figure, "DLG_Fes_YFrm", 11330, "Fest /Y FRM Sequenz", ""},
-    {"C802", 0x2C8, LineKind::Figure, "DLG_BelZCFrm", 11316, "Beliebig ZC FRM Sequenz", ""},
-    {"C902", 0x2C9, LineKind::Figure, "DLG_BelXCFrm", 11318, "Beliebig XC FRM Sequenz", ""},
-    {"CA02", 0x2CA, LineKind::Figure, "DLG_BelZYFrm", 11317, "Beliebig ZY FRM Sequenz", ""},
-    {"CB02", 0x2CB, LineKind::Figure, "DLG_BelXYFrm", 11319, "Beliebig XY FRM Sequenz", ""},
-    {"CF02", 0x2CF, LineKind::Figure, "DLG_Bel_YFrm", 11331, "Beliebig /Y FRM Sequenz", ""},
 };
+// No raised face and pocket units with a raise or a recess; no end sequence.
+constexpr int kCatalogueRemoved[] = {0x62, 0x64, 0x65, 0xA6};
 
 constexpr SV kKeysMeasuring[] = {"08Wkz", "11Wkz"};
 constexpr SV kKey38[] = {"38Wkz"};
 
 constexpr SV kManualTools[] = {"DREHEN", "NUTEN", "GEWINDE", "T.BOHREN", "T.GBO"};
 
-constexpr DefaultToolKinds kDefaultTools[] = {
-    {kKeysTurning, kDrehen},       {kKey34, kGewinde},       {kKey35, kNuten},
-    {kKey36, kTBohren},            {kKey37, kTGbo},          {kKeysPoint, kPointTools},
-    {kKey06, kConventionalTools},  {kKeysMeasuring, kTaster}, {kKey38, kManualTools},
-    {kKeysLine, kLineTools},       {kKeysChamfer, kChamferTools}, {kKey63, kPocketTools},
-};
+// Ahead of the Matrix I rows: the tool measurement unit's probe and the
+// manual program unit's kinds.
+constexpr DefaultToolKinds kOwnDefaultTools[] = {{kKeysMeasuring, kTaster}, {kKey38, kManualTools}};
 
-constexpr SV kSequenceUnits[] = {"0500", "0600"};
-constexpr SV kSequenceRows[] = {"A500", "A100"};
-constexpr SequenceTemplate kSequences[] = {
-    {"0500", kSubProgramHeading, "A500"},
-    {"0600", kConventionalHeading, "A100"},
-};
+// No end-unit sequence.
+constexpr SV kSequencesRemoved[] = {"0400"};
 
 // The first free-contour row of a new line figure marks its first unused cell.
 constexpr FigureTemplate kLineFigures[] = {
@@ -125,44 +56,50 @@ constexpr FigureTemplate kLineFigures[] = {
     {"/Y", kLineZY, "CF02", -1},
 };
 
+EditorFrame Build() {
+  const EditorFrame& parent = MatrixIFrame();
+  // The frame's tables point into these; they live as long as the library.
+  static const std::vector<RecordEntry> catalogue =
+      WithDeltas(parent.catalogue, kCatalogueChanges, kCatalogueRemoved,
+                 [](const RecordEntry& entry) { return entry.key; });
+  static const std::vector<SequenceTemplate> sequences =
+      WithDeltas(parent.sequenceTemplates, {}, kSequencesRemoved,
+                 [](const SequenceTemplate& sequence) { return sequence.unitCode; });
+  static const std::vector<DefaultToolKinds> tools = [&parent] {
+    std::vector<DefaultToolKinds> rows(std::begin(kOwnDefaultTools), std::end(kOwnDefaultTools));
+    rows.insert(rows.end(), parent.defaultToolKinds.begin(), parent.defaultToolKinds.end());
+    return rows;
+  }();
+
+  EditorFrame frame = parent;
+  frame.applicationName = "Mt640ProEditor";
+  frame.toolDataFile = "C:\\ORV\\640_MTP\\Tooldata.dbb";
+  frame.toolFileLayout = {.headerSize = 250, .headerBlocks = false, .emptySlotByte = 4};
+  frame.materialFile = "C:\\ORV\\640_MTP\\cutcnd.dbb";
+  frame.materialImportFile = "C:\\ORV\\640_MTP\\Cutcnd.dbb";
+  frame.machineListFile = "c:\\orv\\chook.ipr";
+  frame.toolImportName = "Tooldata.dbb";
+  frame.materialImportName = "Cutcnd.dbb";
+  frame.otherImportName = "";
+  frame.toolListLimit = 200;
+  frame.kindRanges = kKinds;
+  frame.catalogue = catalogue;
+  frame.defaultToolKinds = tools;
+  frame.sequenceTemplates = sequences;
+  // No end-unit step.
+  frame.endUnitKey = -1;
+  frame.endPointColumn = 0;
+  frame.endPointWidth = 0;
+  frame.endSequenceWord = "";
+  frame.lineFigures = kLineFigures;
+  return frame;
+}
+
 }  // namespace
 
 const EditorFrame& Mt640ProFrame() {
   // Built on first use: the library start-up may run before other statics.
-  static const EditorFrame frame{
-      .applicationName = "Mt640ProEditor",
-      .textBase = 1400,
-      .textCount = 350,
-      .firstTextId = 1401,
-      .lastTextId = 1701,
-      .builtinTexts = MatrixIBuiltinTexts(),
-      .textIds = {},
-      .toolDataFile = "C:\\ORV\\640_MTP\\Tooldata.dbb",
-      .toolFileLayout = {.headerSize = 250, .headerBlocks = false, .emptySlotByte = 4},
-      .materialFile = "C:\\ORV\\640_MTP\\cutcnd.dbb",
-      .materialImportFile = "C:\\ORV\\640_MTP\\Cutcnd.dbb",
-      .machineListFile = "c:\\orv\\chook.ipr",
-      .toolImportName = "Tooldata.dbb",
-      .materialImportName = "Cutcnd.dbb",
-      .otherImportName = "",
-      .toolListLimit = 200,
-      .machineListLimit = 100,
-      .kindRanges = kKinds,
-      .catalogue = kCatalogue,
-      .defaultToolKinds = kDefaultTools,
-      .fallbackToolKinds = kOtherTools,
-      .defaultMaterials = kMaterials,
-      .sequenceUnitCodes = kSequenceUnits,
-      .sequenceRowCodes = kSequenceRows,
-      .sequenceTemplates = kSequences,
-      // No end-unit step: no key is -1.
-      .endUnitKey = -1,
-      .endPointColumn = 0,
-      .endPointWidth = 0,
-      .endSequenceWord = "",
-      .pointFigures = kPointFigures,
-      .lineFigures = kLineFigures,
-  };
+  static const EditorFrame frame = Build();
   return frame;
 }
 

@@ -74,7 +74,6 @@ constexpr RecordEntry kCatalogue[] = {
     {"C200", 0xC2, LineKind::Figure, "DLG_FlaFrm", 11037, "Beliebig FRM Sequenz", ""},
 };
 
-constexpr SV kMaterials[] = {"GG25", "GGG45", "C45", "15CrMo5", "X22Cr17", "AlMg2.5", "ST50", "G-ALMG5"};
 constexpr SV kSequenceUnits[] = {"0500", "0600"};
 constexpr SV kSequenceRows[] = {"A500", "A100"};
 constexpr SV kGraphicsCodes[] = {"C000", "C100", "C200"};
@@ -207,12 +206,9 @@ EditorFrame& MutableFrame() {
   // Built on first use: the library start-up may run before other statics.
   static EditorFrame frame{
       .applicationName = "SmartMEditor",
-      .textBase = 1400,
       .textCount = 200,
-      .firstTextId = 1401,
       .lastTextId = 1566,
       .builtinTexts = SmartMBuiltinTexts(),
-      .textIds = {},
       .toolDataFile = "C:\\ORV\\Smart_M\\Tooldata.dbg",
       .toolFileLayout = {.singleHeaderBlock = true, .parseRecord = ParseSmartMToolRecord},
       .materialFile = "C:\\ORV\\Smart_M\\cutcnd.dbg",
@@ -220,23 +216,14 @@ EditorFrame& MutableFrame() {
       .machineListFile = "c:\\orv\\chook.msm",
       .toolImportName = "Tooldata.dbg",
       .materialImportName = "Cutcnd.dbg",
-      .otherImportName = "*.*",
-      .toolListLimit = 199,
-      .machineListLimit = 100,
       .kindRanges = kKinds,
       .catalogue = kCatalogue,
-      .defaultToolKinds = {},
-      .fallbackToolKinds = {},
-      .defaultMaterials = kMaterials,
       .sequenceUnitCodes = kSequenceUnits,
       .sequenceRowCodes = kSequenceRows,
-      .sequenceTemplates = {},
+      // The tool kinds, sequence headings and end word come from the texts.
       .endUnitKey = 0x04,
       .endPointColumn = 47,
       .endPointWidth = 10,
-      .endSequenceWord = {},
-      .pointFigures = {},
-      .lineFigures = {},
       .unitSequencePrefixes = {0xA0, 0xA8},
       .secondTextBase = 16000,
       .secondTextCount = 134,

@@ -59,8 +59,6 @@ constexpr RecordEntry kCatalogue[] = {
     {"6300", 0x63, LineKind::Sequence, "DLG_63Seq", 11025, "FNL Sequenz", ""},
 };
 
-constexpr SV kMaterials[] = {"GG25", "GGG45", "C45", "15CrMo5", "X22Cr17", "AlMg2.5", "ST50", "G-ALMG5"};
-
 // MNL, FNL and sub-program units have an optional sequence part.
 constexpr SV kSequenceUnits[] = {"1800", "2700", "0B00"};
 constexpr SV kSequenceRows[] = {"5600", "6300", "4900"};
@@ -84,39 +82,22 @@ const EditorFrame& TPlusFrame() {
   // Built on first use: the library start-up may run before other statics.
   static const EditorFrame frame{
       .applicationName = "TPlusEditor",
-      .textBase = 1400,
       .textCount = 300,
-      .firstTextId = 1401,
       .lastTextId = 1688,
       // Every German default this editor shows is the family's text of
       // the same id, as in the shared language files.
       .builtinTexts = MatrixIBuiltinTexts(),
-      .textIds = {},
       // No tool list: the tool buttons do nothing in this editor.
-      .toolDataFile = "",
-      .toolFileLayout = {},
       .materialFile = "C:\\ORV\\cutcnd.dbd",
       .materialImportFile = "C:\\ORV\\Tplus\\Cutcnd01.tp0",
       .machineListFile = "c:\\ORV\\chook.tp0",
       .toolImportName = "Toldat01.tp0",
       .materialImportName = "Cutcnd01.tp0",
-      .otherImportName = "*.*",
-      .toolListLimit = 199,
-      .machineListLimit = 100,
       .kindRanges = kKinds,
       .catalogue = kCatalogue,
-      .defaultToolKinds = {},
-      .fallbackToolKinds = {},
-      .defaultMaterials = kMaterials,
       .sequenceUnitCodes = kSequenceUnits,
       .sequenceRowCodes = kSequenceRows,
       .sequenceTemplates = kSequences,
-      .endUnitKey = -1,  // no end unit decides on a sequence part
-      .endPointColumn = 0,
-      .endPointWidth = 0,
-      .endSequenceWord = {},
-      .pointFigures = {},
-      .lineFigures = {},
       .unitSequencePrefixes = {0x40, 0x63},
       .toolButtons = false,
       .onBlockSelection = ScanMillingType,
