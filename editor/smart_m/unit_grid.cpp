@@ -118,7 +118,8 @@ void RegisterGridUnits(std::span<const GridUnit> units) {
         .keyFilter = KeyFilterForm::Numeric,
         .tabOrder = kOkFirst,
     };
-    RegisterLineDialog(form.spec, [&form] { return std::unique_ptr<RecordDialog>(std::make_unique<GridUnitDialog>(form)); });
+    RegisterLineDialog(form.spec,
+                       [&form] { return std::unique_ptr<RecordDialog>(std::make_unique<GridUnitDialog>(form)); });
   }
 }
 
