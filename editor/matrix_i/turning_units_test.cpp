@@ -162,13 +162,7 @@ TEST_F(TurningUnitTest, TBohrenAndTheThreadPicker) {
 
 // Focus names and key classes: a probe typed into each field shows its class.
 TEST_F(TurningUnitTest, FocusNamesAndKeyClasses) {
-  struct Case {
-    const char* code;
-    int idd;
-    int id;
-    const char* focusName;
-    const char* typed;  // "1.-,a" after the filter
-  } cases[] = {
+  const edtest::FocusProbe probes[] = {
       {"3000", 3021, 3245, "Wert2", "1.-."}, {"3000", 3021, 3255, "Wert7", "1.-."},
       {"3100", 3022, 3271, "Wert9", "1.-."}, {"3200", 3023, 3276, "Wert5", "1.-."},
       {"3300", 3024, 3282, "Wert4", "1.-."}, {"3400", 3025, 3287, "Wert4", "1.-."},
@@ -178,15 +172,7 @@ TEST_F(TurningUnitTest, FocusNamesAndKeyClasses) {
       {"3600", 3027, 3315, "Wert4", "1.-."}, {"3700", 3028, 3322, "Wert4", "1.-."},
       {"3700", 3028, 3323, "Wert5", "1.-."},
   };
-  for (const Case& c : cases) {
-    Driver driver;
-    driver.Expect(c.idd).Type(c.id, "1.-,a").ExpectText(c.id, c.typed).Do([&](ui::script::Screen&) {
-      EXPECT_EQ(g_focusField, c.focusName) << c.code << " " << c.id;
-    });
-    driver.Cancel();
-    RunLine(c.code, "", std::string(kTextColumns, ' '), driver);
-    EXPECT_TRUE(driver.Finished()) << c.code << " " << c.id << "\n" << driver.Report();
-  }
+  RunProbes(probes);
 }
 
 }  // namespace

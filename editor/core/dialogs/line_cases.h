@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/core/block_text.h"
+#include "editor/core/editor_state.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "ui/script/driver.h"
 
@@ -46,8 +47,29 @@ struct LineCase {
   std::vector<std::string> messages = {};
 };
 
+// A probe typed into one field of a dialog opened on a blank line: the text
+// the key filter lets through and the focus name the field sets.
+struct FocusProbe {
+  const char* code;
+  int idd;
+  int id;
+  const char* focusName;
+  const char* typed;  // "1.-,a" after the filter
+};
+
 class LineCaseTest : public EditorTest {
  protected:
+  void RunProbes(std::span<const FocusProbe> probes) {
+    for (const FocusProbe& p : probes) {
+      ui::script::Driver driver;
+      driver.Expect(p.idd).Type(p.id, "1.-,a").ExpectText(p.id, p.typed).Do([&](ui::script::Screen&) {
+        EXPECT_EQ(editor::g_focusField, p.focusName) << p.code << " " << p.id;
+      });
+      driver.Cancel();
+      RunLine(p.code, "", std::string(editor::kTextColumns, ' '), driver);
+      EXPECT_TRUE(driver.Finished()) << p.code << " " << p.id << "\n" << driver.Report();
+    }
+  }
   void RunCases(std::string_view code, int idd, std::span<const LineCase> cases) {
     for (const LineCase& c : cases) {
       ui::script::Driver driver;

@@ -1,0 +1,106 @@
+// The tool line dialogs of this editor, scripted: their lines have no
+// priority and no third M code, and the rules follow the block's first unit.
+#include <gtest/gtest.h>
+
+#include "editor/core/dialogs/line_cases.h"
+#include "editor/core/editor_state.h"
+#include "editor/mt640pro/mt640pro_frame.h"
+#include "ui/windows_codes.h"
+
+namespace editor {
+namespace {
+
+using edtest::Cols;
+using edtest::LineCase;
+using edtest::ToolEntry;
+using edtest::With;
+using ui::script::Driver;
+
+class Mt640ProToolLineTest : public edtest::LineCaseTest {
+ protected:
+  Mt640ProToolLineTest() { StartEditorLibrary(Mt640ProFrame()); }
+  void RunFor(std::string_view unitToolKey, std::string_view code, int idd, std::span<const LineCase> cases) {
+    g_unitToolKey = std::string(unitToolKey);
+    SCOPED_TRACE(g_unitToolKey);
+    RunCases(code, idd, cases);
+  }
+};
+
+constexpr int kSide = 3325, kNominal = 3327, kSuffix = 3328, kType = 3332, kToolList = 3054;
+constexpr int kRoughing = 3354, kFinishing = 3355, kHint = 3353;
+
+const std::string kTurningTitle = PadToTextColumns(
+    "SNr.    WKZ         NOM          # TYP         TIEFE-1     TIEFE-2     TIEFE-3     SCHLIC-X    SCHLIC-Z    SCH.  "
+    "VOR.  M   M");
+// The block template's line, with marks in the columns no field covers.
+const std::string kTurning = With(
+    PadToTextColumns("R1    DREHEN   AUS  25.      A     0           3.          *           *           *           "
+                     "*           130   0.35"),
+    {{30, "PRIO"}, {127, "M3"}});
+
+TEST_F(Mt640ProToolLineTest, TurningToolMarksTypesAndColumns) {
+  g_toolList = {ToolEntry("DR-IN", "IN", "16.", "c"), ToolEntry("T.GBO", "PLA", "M 10.", "J")};
+  const LineCase turning[] = {
+      {"opens with its headings and roughing; the columns 30 to 34 and 127 to 130 are kept", kTurningTitle, kTurning,
+       [](Driver& d) {
+         d.ExpectCaption("Drehen WKZ Sequenz").ExpectText(3323, std::string(kTurningTitle.substr(8, 116)))
+             .ExpectText(3331, "TYP").ExpectText(3349, "M").ExpectChecked(kRoughing).ExpectCount(kType, 5)
+             .ExpectSelection(kType, 0).ExpectSelection(kSide, 0).ExpectEnabled(3337, false)
+             .Do([](ui::script::Screen& s) { EXPECT_EQ(s.dialog().Template()->cx, 615); })
+             .Ok();
+       },
+       kTurning},
+      {"a blank mark becomes R", kTurningTitle, With(kTurning, {{0, " "}}), [](Driver& d) { d.Ok(); }, kTurning},
+      {"F opens with finishing and the fields as they are", kTurningTitle, With(kTurning, {{0, "F"}}),
+       [](Driver& d) { d.ExpectChecked(kFinishing).ExpectEnabled(3334).ExpectText(3334, "3.").Ok(); },
+       With(kTurning, {{0, "F"}})},
+      {"roughing sets TYP 0, empties TIEFE-1 and marks the allowances unused", kTurningTitle,
+       With(kTurning, {{0, "F"}, {35, "2"}, {47, "9. "}, {83, "0.1"}, {95, "0.2"}}),
+       [](Driver& d) {
+         d.Click(kRoughing).ExpectText(kHint, "Bearbeitungsart").ExpectText(3334, "")
+             .ExpectEnabled(3340, false).ExpectEnabled(3342, false).Ok();
+       },
+       With(kTurning, {{0, "R"}, {35, "0"}, {47, "   "}, {83, "*  "}, {95, "*  "}})},
+      {"a tool pick fills the tool cells and empties the rest", kTurningTitle,
+       kTurning,
+       [](Driver& d) {
+         d.Select(kToolList, 0).ExpectText(3324, "DR-IN").ExpectSelection(kSide, 1).ExpectEnabled(3337).Ok();
+       },
+       Cols({{0, "R"}, {1, "1"}, {6, "DR-IN"}, {15, "IN"}, {20, "16."}, {29, "C"}, {30, "PRIO"}, {127, "M3"}})},
+      {"a suffix typed in lower case is written upper case; AUSi and IN select their own items", kTurningTitle,
+       With(kTurning, {{15, "AUSi"}}),
+       [](Driver& d) { d.ExpectSelection(kSide, 3).SetText(kSuffix, "").Type(kSuffix, "b1").Select(kSide, "IN").Ok(); },
+       With(kTurning, {{15, "IN  "}, {29, "B"}})},
+      {"T.GBO opens the picker on NOM; the designation is taken and the focus goes to the suffix", kTurningTitle,
+       With(kTurning, {{6, "T.GBO  "}}),
+       [](Driver& d) {
+         d.Focus(kNominal).Expect(3008).Type(3095, "6").Click(3102).Ok().Expect(3029).ExpectText(kNominal, "M 6")
+             .ExpectFocus(kSuffix).Ok();
+       },
+       With(kTurning, {{6, "T.GBO  "}, {20, "M 6"}})},
+      {"GEWINDE opens no picker", kTurningTitle, With(kTurning, {{6, "GEWINDE"}}),
+       [](Driver& d) { d.Focus(kNominal).ExpectFocus(kNominal).Ok(); }, With(kTurning, {{6, "GEWINDE"}})},
+  };
+  RunFor("30Wkz", "B400", 3029, turning);
+
+  const std::string thread = With(kTurning, {{0, " "}, {6, "GEWINDE"}, {35, "0"}, {47, "* "}});
+  const LineCase withoutMark[] = {
+      {"the radio pair is disabled and the mark written blank", kTurningTitle, With(thread, {{0, "R"}}),
+       [](Driver& d) { d.ExpectEnabled(kRoughing, false).ExpectEnabled(kFinishing, false).Ok(); }, thread},
+      {"a type choice runs the field rules and makes the blank mark R", kTurningTitle, thread,
+       [](Driver& d) { d.ExpectCount(kType, 6).Select(kType, "1i").ExpectEnabled(3334).ExpectEnabled(3337, false).Ok(); },
+       With(thread, {{0, "R"}, {35, "1i"}, {47, " "}})},
+  };
+  RunFor("34Wkz", "B400", 3029, withoutMark);
+
+  const LineCase otherUnit[] = {
+      {"a block that starts with the common unit: no types, the radio pair changes only the mark", kTurningTitle,
+       kTurning,
+       [](Driver& d) { d.ExpectCount(kType, 0).ExpectEnabled(kFinishing).Click(kFinishing).Ok(); },
+       With(kTurning, {{0, "F"}})},
+  };
+  RunFor("01Wkz", "B400", 3029, otherUnit);
+}
+
+}  // namespace
+}  // namespace editor
