@@ -97,6 +97,9 @@ bool DLG_BauLaden::OnInitDialog() {
     GetDlgItem(res_.seqDelete).ShowWindow(ui::SW_HIDE);
     GetDlgItem(res_.seqInsert).ShowWindow(ui::SW_HIDE);
   }
+  bool changeOnly = first && std::find(frame.changeOnlyUnitCodes.begin(), frame.changeOnlyUnitCodes.end(),
+                                       firstCode) != frame.changeOnlyUnitCodes.end();
+  for (int radio : {3002, 3003, 3004}) GetDlgItem(radio).EnableWindow(!changeOnly);
   m_lineMode = 0;
   if (m_camCall) {
     GetDlgItem(res_.materialImport).EnableWindow(false);
@@ -221,6 +224,7 @@ void DLG_BauLaden::OnToolReset() {
 }
 
 void DLG_BauLaden::OnMaterialImport() {
+  if (!Frame().materialImportButton) return;
   DLG_Import picker;
   picker.m_kind = "MAT";
   picker.DoModal();

@@ -11,9 +11,10 @@
 namespace editor {
 
 std::string OpenRecordDialog(int key, const std::string& titleLine, const std::string& dataLine,
-                             const EndSequenceStep& endSequence) {
+                             const EndSequenceStep& endSequence, bool* accepted) {
   const EditorFrame& frame = Frame();
   std::string result;
+  if (accepted != nullptr) *accepted = false;
   const RecordEntry* entry = frame.Record(key);
   if (entry != nullptr && !entry->unitKind.empty()) g_unitKind = std::string(entry->unitKind);
   const RegisteredRecordDialog* registered = entry != nullptr ? FindRecordDialog(entry->dialogClass) : nullptr;
@@ -22,6 +23,7 @@ std::string OpenRecordDialog(int key, const std::string& titleLine, const std::s
   dialog->m_titleLine = titleLine;
   dialog->m_dataLine = dataLine;
   if (dialog->DoModal() == ui::IDOK) {
+    if (accepted != nullptr) *accepted = true;
     result = dialog->m_dataLine;
     if (key == frame.endUnitKey && endSequence)
       endSequence(platform::Field(result, frame.endPointColumn, frame.endPointWidth) == frame.endSequenceWord);
@@ -58,7 +60,7 @@ LineEditOutcome EditBlockLine(Block& block, std::size_t sel) {
     outcome.firstChanged = std::min(outcome.firstChanged, sel + 1);
   };
   // A verbatim line opens nothing; the plane check still runs.
-  if (!verbatim) block.rows[sel].text = OpenRecordDialog(key, titleLine, dataLine, endSequence);
+  if (!verbatim) block.rows[sel].text = OpenRecordDialog(key, titleLine, dataLine, endSequence, &outcome.accepted);
 
   if (g_planeNew.substr(0, 2) != g_planeOld.substr(0, 2)) {
     std::span<const FigureTemplate> templates = g_unitKind == "PKT"   ? frame.pointFigures

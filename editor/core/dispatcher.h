@@ -16,14 +16,17 @@ namespace editor {
 using EndSequenceStep = std::function<void(bool keep)>;
 
 // The line to put back: the dialog's line after OK, else dataLine (Cancel,
-// an empty line, or a key without a registered dialog class).
+// an empty line, or a key without a registered dialog class). `accepted`, when
+// given, tells whether a dialog ran and ended with OK.
 std::string OpenRecordDialog(int key, const std::string& titleLine, const std::string& dataLine,
-                             const EndSequenceStep& endSequence);
+                             const EndSequenceStep& endSequence, bool* accepted = nullptr);
 
 struct LineEditOutcome {
   // Rows from here on were inserted or removed; rows.size() when none were.
   std::size_t firstChanged;
   enum class Sequence { Unchanged, Added, Removed } sequence = Sequence::Unchanged;
+  // The line's dialog ran and ended with OK.
+  bool accepted = false;
 };
 
 // Edits row `sel` (not a title row) of the block.

@@ -165,6 +165,11 @@ struct EditorFrame {
   SequencePrefixes unitSequencePrefixes = {};
   // False: the tool import and reset buttons do nothing.
   bool toolButtons = true;
+  // False: "MAT Import" does nothing.
+  bool materialImportButton = true;
+  // First units whose blocks stay in the change mode: the mode radios are
+  // disabled.
+  std::span<const std::string_view> changeOnlyUnitCodes = {};
   // The editor's own steps (null: none): on every selection in the main
   // block dialog, before it acts; after a line of row `sel` was edited.
   void (*onBlockSelection)(const Block& block) = nullptr;

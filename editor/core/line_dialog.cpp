@@ -224,7 +224,8 @@ void LineDialog::OnOK() {
     if (field.upperCase)
       for (char& c : values_[i])
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    std::string_view value = std::string_view(values_[i]).substr(0, static_cast<std::size_t>(field.width));
+    std::string_view value =
+        std::string_view(values_[i]).substr(0, static_cast<std::size_t>(std::max(field.width, field.writeWidth)));
     platform::OverwriteField(m_dataLine, static_cast<std::size_t>(field.column), value);
   }
   OnOKAdditions();

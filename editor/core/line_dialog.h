@@ -9,7 +9,8 @@
 // - the key filter by the focused field's class (or one form for all fields);
 // - OK blanks every written field and writes each value at its first column.
 //   Edit boxes take at most their field's width, and a value never runs past
-//   its field, so a line keeps its 131 columns and its other fields.
+//   its field (unless the field says how far a longer choice may reach), so
+//   a line keeps its 131 columns and its other fields.
 // The form (control layout in dialog units) is computed from the field table
 // (line_layout.cpp) and registered with the dialog class (LineDialogRegistration).
 //
@@ -75,6 +76,7 @@ struct LineField {
   bool hidden = false;   // starts hidden (a variant of the cells that a rule shows)
   bool sharesPlace = false;  // stands on the place of the field before it
   bool exactChoice = false;  // the combo box selects only an entry equal to the value, byte for byte
+  int writeWidth = 0;  // the most characters OK writes (a choice longer than its field); 0: the width
 
   // Table helpers: Edit(3059, 3045, 16, 3, "Wert2").Whole().Box(20)
   constexpr LineField Label(int labelCol, int labelW) const { LineField f = *this; f.labelColumn = labelCol; f.labelWidth = labelW; return f; }
@@ -93,6 +95,7 @@ struct LineField {
   constexpr LineField Hidden() const { LineField f = *this; f.hidden = true; return f; }
   constexpr LineField SharesPlace() const { LineField f = *this; f.sharesPlace = true; return f; }
   constexpr LineField Exact() const { LineField f = *this; f.exactChoice = true; return f; }
+  constexpr LineField Writes(int characters) const { LineField f = *this; f.writeWidth = characters; return f; }
 };
 
 constexpr LineField EditField(int valueId, int labelId, int column, int width, std::string_view focusName) {

@@ -30,13 +30,17 @@ void ReloadToolList() {
 
 void LoadMaterialList() {
   const EditorFrame& frame = Frame();
-  if (!platform::Exists(frame.materialFile)) {
+  // The file tested is the file read; one that cannot be read counts as missing.
+  std::optional<std::string> bytes;
+  if (platform::Exists(frame.materialFile)) {
+    bytes = platform::ReadFile(frame.materialFile);
+    if (!bytes) platform::Diagnostic("cannot read the material file " + platform::MapPath(frame.materialFile));
+  }
+  if (!bytes) {
     g_materialList.assign(frame.defaultMaterials.begin(), frame.defaultMaterials.end());
     return;
   }
-  std::optional<std::string> bytes = platform::ReadFile(frame.materialFile);
-  if (!bytes) platform::Diagnostic("cannot read the material file " + platform::MapPath(frame.materialFile));
-  g_materialList = ParseMaterialNames(bytes ? *bytes : std::string());
+  g_materialList = ParseMaterialNames(*bytes);
 }
 
 }  // namespace editor

@@ -19,6 +19,7 @@ constexpr EditorRow kEditors[] = {
     {"t_plus", "C:\\ORV\\Edit\\TPlusEditor.dll", "EditTplusStart"},
     {"mt640pro", "C:\\ORV\\Edit\\Mt640ProEditor.dll", "Edit640MTPStart"},
     {"smart_m", "C:\\ORV\\Edit\\SmartMEditor.dll", "EditSmartMStart"},
+    {"t2", "C:\\ORV\\Edit\\T2Editor.dll", "EditT2Start"},
 };
 
 struct Options {
@@ -44,7 +45,7 @@ void Edit(const Options& options) {
 orv::CommandRegistrar registrar(20, [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("edit", "Edit a block file in a block editor (interactive, or by a script)");
-  cmd->add_option("editor", options->editor, "The editor: matrix_i, t_plus, mt640pro")->required();
+  cmd->add_option("editor", options->editor, "The editor: matrix_i, t_plus, mt640pro, smart_m, t2")->required();
   cmd->add_option("file", options->file, "The block file (CP1252 text); written back when it changed")->required();
   orv::AddFrontEndOptions(*cmd, options->ui);
   cmd->callback([options] { Edit(*options); });
