@@ -99,7 +99,7 @@ bool DLG_BauLaden::OnInitDialog() {
   }
   bool changeOnly = first && std::find(frame.changeOnlyUnitCodes.begin(), frame.changeOnlyUnitCodes.end(),
                                        firstCode) != frame.changeOnlyUnitCodes.end();
-  for (int radio : {3002, 3003, 3004}) GetDlgItem(radio).EnableWindow(!changeOnly);
+  for (int radio : res_.lineModes) GetDlgItem(radio).EnableWindow(!changeOnly);
   m_lineMode = 0;
   if (m_camCall) {
     GetDlgItem(res_.materialImport).EnableWindow(false);

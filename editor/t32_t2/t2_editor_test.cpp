@@ -48,6 +48,7 @@ TEST_F(T2FrameTest, EmptyAndOddBlocks) {
   Driver empty;
   empty.Expect(3000)
       .ExpectCaption("Baustein")
+      .ExpectText(27000, "Zeilenmodus")
       .ExpectText(3002, "\xE4ndern")
       .ExpectCount(3000, 0)
       .ExpectVisible(3038, false)
@@ -230,7 +231,8 @@ class T2ValueListTest : public T2FrameTest {
     driver.Expect(3002)
         .ExpectCaption("WertlisteMAT")
         .ExpectVisible(3015, false)
-        .ExpectVisible(26003, false)
+        .ExpectVisible(27003, false)
+        .ExpectText(27003, "Manuell")
         .Do([&rows](ui::script::Screen& screen) {
           for (int i = 0; i < screen.Count(3014); ++i) rows.push_back(screen.Row(3014, i));
         })

@@ -58,12 +58,12 @@ constexpr SequenceTemplate kSequences[] = {
 // Blocks of the blank-contour units stay in the change mode.
 constexpr SV kChangeOnlyUnits[] = {"8100", "8200", "8300"};
 
-// This editor's own resource ids in the shared forms: the line-mode group
-// box of the block dialog and the value list's "Manuell" label. The shared
-// forms carry one set of ids for every editor (4223, 26003) until each
-// editor gives its own.
-[[maybe_unused]] constexpr int kLineModeGroupBox = 27000;
-[[maybe_unused]] constexpr int kManualValueLabel = 27003;
+// The Matrix I forms with this editor's line-mode group box and value-list
+// label.
+constexpr FrameDialogs kDialogs{
+    .blockDialog = {.lineModeGroup = 27000},
+    .valueList = {.manualLabel = 27003},
+};
 
 // The Matrix I editor's German texts for ids 1401 to 1700, with its own
 // "ändern".
@@ -110,6 +110,7 @@ const EditorFrame& T2Frame() {
       // defaults are the T Plus editor's second table, which has none built in.
       .secondTextBase = 21000,
       .secondTextCount = 134,
+      .dialogs = kDialogs,
   };
   return frame;
 }

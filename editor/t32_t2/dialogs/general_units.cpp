@@ -2,10 +2,11 @@
 // blank-contour units, M-code unit and end unit.
 #include <array>
 
+#include "editor/core/dialogs/m_code_fields.h"
 #include "editor/core/dialogs/material_unit_dialog.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
-#include "editor/t32_t2/m_code_end_fields.h"
+#include "editor/t32_t2/end_unit_fields.h"
 #include "platform/format.h"
 
 namespace editor::t2 {
@@ -88,10 +89,7 @@ class DLG_83Ein : public BlankContourDialog {
 
 class DLG_8EEin : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec{.className = "DLG_8EEin", .idd = 11020, .captionId = 1411,
-                                        .resourceCaption = "M CODE", .cx = 430, .cy = 70,
-                                        .fields = turning_family::kMCodeFields,
-                                        .keyFilter = KeyFilterForm::AllWholeNumber};
+  static constexpr LineDialogSpec kSpec = MCodeUnitSpec("DLG_8EEin", 11020);
   DLG_8EEin() : LineDialog(kSpec) {}
 };
 
