@@ -100,7 +100,6 @@ const EditorFrame& T2Frame() {
       .sequenceUnitCodes = kSequenceUnits,
       .sequenceRowCodes = kSequenceRows,
       .sequenceTemplates = kSequences,
-      .endUnitKey = -1,  // no end unit decides on a sequence part
       .unitSequencePrefixes = {0x10, 0x30},
       .toolButtons = false,
       .materialImportButton = false,
