@@ -5,6 +5,9 @@
 #include "ui/data_exchange.h"
 
 namespace editor {
+namespace {
+constexpr std::string_view kNoText[] = {""};
+}
 
 ToolLineDialog::ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells) : LineDialog(spec), cells_(cells) {
   On(kToolListId, ui::Notify::SelChange, [this] { OnSelchangeToolList(); });
@@ -17,6 +20,11 @@ void ToolLineDialog::FillCombos() {
   ui::ComboBox list(this, kToolListId);
   list.ResetContent();
   for (const std::string& entry : g_toolList) list.AddString(entry);
+}
+
+void ToolLineDialog::ClearCutData() {
+  for (const LineField& field : Spec().fields)
+    if (field.column > 29) SetValues(std::span(&field.valueId, 1), std::span<const std::string_view>(kNoText));
 }
 
 void ToolLineDialog::OnSelchangeToolList() {

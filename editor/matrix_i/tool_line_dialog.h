@@ -61,6 +61,8 @@ class ToolLineDialog : public LineDialog {
   // The table's combo boxes, then the tool list (emptied first, nothing selected).
   void FillCombos() override;
   const std::string& ToolName() { return Value(cells_.name); }
+  // Empties every field behind the suffix letter (column 29).
+  void ClearCutData();
 
  private:
   void OnSelchangeToolList();

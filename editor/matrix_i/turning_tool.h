@@ -6,7 +6,6 @@
 // 640MT Pro editor builds it with its own.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/dialogs/tool_list_dialog.h"
@@ -80,7 +79,6 @@ class DLG_DreWkz : public ToolLineDialog {
   void OnMark(std::string_view mark);
   void OnSetfocusNominal();
 
-  std::vector<int> clearedByPick_;
   std::string mark_;
   int radio_ = 0;
 };

@@ -79,8 +79,6 @@ const Row* RowOf(std::span<const Row> rows, std::string_view unitToolKey) {
 }  // namespace
 
 DLG_DreWkz::DLG_DreWkz(const LineDialogSpec& spec) : ToolLineDialog(spec, {kToolName, kDirection, kNominal, kSuffix}) {
-  for (const LineField& field : spec.fields)
-    if (field.column > 29) clearedByPick_.push_back(field.valueId);
   FieldRule(kNominal, ui::Notify::SetFocus, &DLG_DreWkz::OnSetfocusNominal);
   FieldRule(kType, ui::Notify::SelChange, &DLG_DreWkz::OnSelchangeType);
   On(kRoughing, ui::Notify::Clicked, [this] { OnMark("R"); });
@@ -114,8 +112,7 @@ void DLG_DreWkz::FillCombos() {
 }
 
 void DLG_DreWkz::PresetNewTool() {
-  const std::vector<std::string_view> empty(clearedByPick_.size());
-  SetValues(clearedByPick_, empty);
+  ClearCutData();
 }
 
 void DLG_DreWkz::OnInitAdditions() {

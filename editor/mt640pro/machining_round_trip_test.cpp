@@ -21,7 +21,9 @@ class Mt640ProMachiningCorpusTest : public edtest::EditorTest {
 std::set<std::string> Codes(std::initializer_list<const char*> codes) { return {codes.begin(), codes.end()}; }
 
 TEST_F(Mt640ProMachiningCorpusTest, OwnClassesOnTheirCorpus) {
-  const std::set<std::string> own = Codes({"3000", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "B400"});
+  const std::set<std::string> own =
+      Codes({"3000", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "B400", "B000", "2000", "2100", "2200",
+             "2300", "2400", "2500", "2600", "2700", "2800", "2900", "2A00", "2B00"});
   edtest::CorpusRoundTrip how;
   // Opened in the block dialog: the tool lines follow the block's first unit.
   how.openedIn = edtest::OpenedIn::BlockDialog;

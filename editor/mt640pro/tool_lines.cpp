@@ -2,6 +2,7 @@
 // have no priority (30 to 34) and no third M code (127 to 130); the dialogs
 // leave those columns as they are.
 #include "editor/core/line_dialog_variant.h"
+#include "editor/matrix_i/dlg_pkt_wkz.h"
 #include "editor/matrix_i/turning_tool.h"
 
 namespace editor::mt640pro {
@@ -33,7 +34,32 @@ constexpr LineDialogSpec kTurning{
     .normalizesLines = true,  // the mark
 };
 
+// No tool side either. The kind lists select the first entry that begins
+// with the value, whatever the case; the cutting data boxes are 45 wide.
+constexpr auto kPointFields = [] {
+  auto fields = WithoutColumns<13>(point_tool::kFields, {15, 30, 127});
+  for (LineField& field : fields) {
+    field.exactChoice = false;
+    if (field.column == 107 || field.column == 113) field.boxWidth = 0;
+  }
+  return fields;
+}();
+constexpr LineDialogSpec kPoint{
+    .className = "DLG_PktWkz",
+    .idd = 3048,
+    .captionId = 1444,
+    .resourceCaption = "Punkt WKZ Sequenz",
+    .cx = 600,
+    .cy = 85,
+    .fields = kPointFields,
+    .hintBoxId = point_tool::kHintBox,
+    .hintBoxWidth = 190,
+    .extraControls = kToolListRow,
+    .layout = {.buttonY = 65, .hintY = 65, .okX = 292, .cancelX = 347},
+};
+
 LineDialogVariant<DLG_DreWkz> turningRegistration(kTurning);
+LineDialogVariant<DLG_PktWkz> pointRegistration(kPoint);
 
 }  // namespace
 }  // namespace editor::mt640pro

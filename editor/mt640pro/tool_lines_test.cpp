@@ -102,5 +102,74 @@ TEST_F(Mt640ProToolLineTest, TurningToolMarksTypesAndColumns) {
   RunFor("01Wkz", "B400", 3029, otherUnit);
 }
 
+const std::string kPointTitle = PadToTextColumns(
+    "SNr.    WKZ         NOM-D        # BOH.D       BOHRTIE     VORGE D     VORGTIE     RT          TIEFE       SCH.  "
+    "VOR.  M   M");
+// The block template's line, with marks in the columns no field covers.
+const std::string kDrill = With(
+    PadToTextColumns(" 2    BOHRER        11.            11.         12.         1           100         BOHR        "
+                     "5.5         19    0.115 8"),
+    {{0, "X"}, {15, "AUSi"}, {30, "PRIO"}, {127, "M3"}});
+constexpr int kKind1 = 3669, kKind2 = 3670, kKind3 = 3671, kKind4 = 3672, kPointHint = 3652;
+
+TEST_F(Mt640ProToolLineTest, PointToolKindsAndColumns) {
+  g_toolList = {ToolEntry("REIBAHLE", "AUS", "12.", "r"), ToolEntry("GEW.BOHR", "AUS", "M 8.", "")};
+  const std::string centre = With(kDrill, {{6, "ZE.BOH."}, {47, "*  "}, {59, "*  "}, {71, "*  "}, {83, "118 "},
+                                           {95, "ZE.BO"}});
+  const LineCase cases[] = {
+      {"opens with its headings; the columns 0 to 4, 15 to 18, 30 to 34 and 127 to 130 are kept", kPointTitle,
+       kDrill,
+       [](Driver& d) {
+         d.ExpectCaption("Punkte WKZ Sequenz").ExpectText(3653, "WKZ").ExpectText(3665, "VORGE D")
+             .ExpectText(3679, "M").ExpectCount(kKind3, 5).ExpectSelection(kKind3, 0).ExpectCount(kKind1, 1)
+             .Do([](ui::script::Screen& s) { EXPECT_EQ(s.dialog().Template()->cx, 600); })
+             .Ok();
+       },
+       kDrill},
+      {"a centre drill offers angles and cycles", kPointTitle, centre,
+       [](Driver& d) {
+         d.ExpectCount(kKind3, 3).ExpectRow(kKind3, 2, "60").ExpectSelection(kKind3, 0).ExpectCount(kKind4, 2)
+             .ExpectSelection(kKind4, 0).ExpectEnabled(3664, false).Ok();
+       },
+       centre},
+      {"ENTS2 selects ENTS2, ENTS selects ENTS, bohr selects BOHR", kPointTitle, With(kDrill, {{83, "ENTS2"}}),
+       [](Driver& d) { d.ExpectSelection(kKind3, 3).Ok(); }, With(kDrill, {{83, "ENTS2"}})},
+      {"", kPointTitle, With(kDrill, {{83, "ENTS"}}), [](Driver& d) { d.ExpectSelection(kKind3, 2).Ok(); },
+       With(kDrill, {{83, "ENTS"}})},
+      {"", kPointTitle, With(kDrill, {{83, "bohr"}}), [](Driver& d) { d.ExpectSelection(kKind3, 0).Ok(); },
+       With(kDrill, {{83, "bohr"}})},
+      {"a kind field without a list offers its value; typed text in any kind field is written", kPointTitle, kDrill,
+       [](Driver& d) {
+         d.ExpectRow(kKind1, 0, "1").SetText(kKind1, "").Type(kKind1, "2,5").SetText(kKind3, "").Type(kKind3, "9")
+             .Focus(kKind2).ExpectText(kPointHint, "Vorschubaktualisierungsrate").Ok();
+       },
+       With(kDrill, {{59, "2.5"}, {83, "9   "}})},
+      {"a reamer from the list empties the rest, marks three fields unused and offers G00, G01", kPointTitle, kDrill,
+       [](Driver& d) {
+         d.Select(kToolList, 1).ExpectText(3654, "REIBAHLE").ExpectEnabled(kKind1, false).ExpectEnabled(kKind3, false)
+             .ExpectEnabled(kKind4).ExpectCount(kKind4, 2).ExpectRow(kKind4, 1, "G01").Ok();
+       },
+       Cols({{0, "X"}, {1, "2"}, {6, "REIBAHLE"}, {15, "AUSi"}, {20, "12."}, {29, "R"}, {30, "PRIO"}, {59, "*"},
+             {71, "*"}, {83, "*"}, {127, "M3"}})},
+      {"a tap's NOM-D comes from the picker; the suffix is written upper case", kPointTitle,
+       With(kDrill, {{6, "GEW.BOHR"}}),
+       [](Driver& d) {
+         d.Focus(3657).Expect(3008).Type(3095, "14").Click(3102).Ok().Expect(3048)
+             .ExpectText(3657, "M 14").SetText(3658, "").Type(3658, "b").Ok();
+       },
+       With(kDrill, {{6, "GEW.BOHR"}, {20, "M 14"}, {29, "B"}})},
+      {"another tool opens no picker", kPointTitle, kDrill,
+       [](Driver& d) { d.Focus(3657).ExpectFocus(3657).ExpectText(kPointHint, "Nenndurchmesser WKZ").Ok(); }, kDrill},
+  };
+  RunFor("20Wkz", "B000", 3048, cases);
+  const edtest::FocusProbe probes[] = {
+      {"B000", 3048, 3657, "Wert3", "1.-."}, {"B000", 3048, 3658, "Wert4", "a"},
+      {"B000", 3048, 3662, "Wert6", "1.-."}, {"B000", 3048, 3672, "Wert11", "1.-."},
+      {"B000", 3048, 3675, "Wert12", "1"},  {"B000", 3048, 3676, "Wert13", "1.-."},
+      {"B000", 3048, 3680, "Wert15", "1"},
+  };
+  RunProbes(probes);
+}
+
 }  // namespace
 }  // namespace editor
