@@ -142,7 +142,7 @@ void LineDialog::OnSetfocusField(int valueId) {
   g_focusField = std::string(field->focusName);
   if (spec_.hintBoxId == 0) return;
   UpdateData(true);
-  if (field->hintId != 0) m_hint = platform::FormatText(Text(field->hintId), {field->hintArg});
+  if (field->hintId != 0) m_hint = platform::FormatText(Text(field->hintId), {field->hintArg, field->hintArg2});
   UpdateData(false);
 }
 
@@ -192,7 +192,7 @@ bool LineDialog::TakeToolEntry(int listId, std::span<const int, 4> cells) {
 KeyClass LineDialog::FocusedClass() const {
   for (const LineField& field : spec_.fields)
     if (!field.focusName.empty() && field.focusName == g_focusField) return field.keyClass;
-  return KeyClass::Decimal;
+  return spec_.otherNames;
 }
 
 bool LineDialog::PreTranslateMessage(ui::Message& msg) {

@@ -65,6 +65,7 @@ struct LineField {
   int labelWidth = 0;
   int hintId = 0;  // 0: the focus handler sets no hint
   std::string_view hintArg = {};
+  std::string_view hintArg2 = {};  // a hint text with two "%s"
   std::span<const std::string_view> choices = {};
   ChoiceSource source = ChoiceSource::Fixed;
   bool sorted = false;   // the combo box keeps its list sorted
@@ -80,7 +81,7 @@ struct LineField {
 
   // Table helpers: Edit(3059, 3045, 16, 3, "Wert2").Whole().Box(20)
   constexpr LineField Label(int labelCol, int labelW) const { LineField f = *this; f.labelColumn = labelCol; f.labelWidth = labelW; return f; }
-  constexpr LineField Hint(int id, std::string_view arg = {}) const { LineField f = *this; f.hintId = id; f.hintArg = arg; return f; }
+  constexpr LineField Hint(int id, std::string_view arg = {}, std::string_view arg2 = {}) const { LineField f = *this; f.hintId = id; f.hintArg = arg; f.hintArg2 = arg2; return f; }
   constexpr LineField Whole() const { LineField f = *this; f.keyClass = KeyClass::WholeNumber; return f; }
   constexpr LineField Text() const { LineField f = *this; f.keyClass = KeyClass::Text; return f; }
   constexpr LineField Unsigned() const { LineField f = *this; f.keyClass = KeyClass::UnsignedDecimal; return f; }
@@ -116,7 +117,7 @@ constexpr LineField ReadOnlyField(int valueId, int labelId, int column, int widt
 }
 
 enum class KeyFilterForm {
-  ByFocusField,  // the class of the field named by g_focusField; decimal for any other name
+  ByFocusField,  // the class of the field named by g_focusField; otherNames for any other name
   AllWholeNumber,  // every field a whole-number field, whatever has the focus
   Numeric,       // NumericKeyFilter for every field
 };
@@ -148,6 +149,9 @@ struct LineDialogSpec {
   int cy = 0;
   std::span<const LineField> fields = {};
   KeyFilterForm keyFilter = KeyFilterForm::ByFocusField;
+  // ByFocusField: the class of a focus name that no field of the table has
+  // (one left by an earlier dialog, or a field without a name).
+  KeyClass otherNames = KeyClass::Decimal;
   bool dropTab = false;  // Tab is dropped too (the end unit)
   int hintBoxId = 0;     // 0: no hint box
   int hintBoxWidth = 0;
@@ -256,5 +260,18 @@ struct LineDialogRegistration {
     RegisterLineDialog(D::kSpec, [] { return std::unique_ptr<RecordDialog>(std::make_unique<D>()); });
   }
 };
+// Registers class D with another editor's spec (its class name, IDD, caption
+// and table): D is constructed with the spec.
+template <class D, const LineDialogSpec& Spec>
+struct LineDialogRegistrationAs {
+  LineDialogRegistrationAs() {
+    RegisterLineDialog(Spec, [] { return std::unique_ptr<RecordDialog>(std::make_unique<D>(Spec)); });
+  }
+};
+// A spec under another class name.
+constexpr LineDialogSpec Renamed(LineDialogSpec spec, std::string_view className) {
+  spec.className = className;
+  return spec;
+}
 
 }  // namespace editor

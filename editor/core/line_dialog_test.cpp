@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 
 #include "editor/core/editor_state.h"
 #include "editor/core/matrix_i_frame.h"
 #include "editor/core/testing/editor_fixture.h"
+#include "editor/core/testing/line_tables.h"
 #include "ui/windows_codes.h"
 
 namespace editor {
@@ -21,21 +21,7 @@ std::string Place(std::string line, std::size_t column, std::string_view text) {
 }
 std::string Blank() { return std::string(kTextColumns, ' '); }
 
-struct Registered {
-  const RecordEntry* entry;
-  const LineDialogSpec* spec;
-};
-// Every catalogue class that is registered here and built on the engine.
-std::vector<Registered> RegisteredLineDialogs() {
-  std::vector<Registered> out;
-  for (const RecordEntry& entry : MatrixIFrame().catalogue) {
-    const RegisteredRecordDialog* registered = FindRecordDialog(entry.dialogClass);
-    if (registered == nullptr) continue;
-    std::unique_ptr<RecordDialog> dialog = registered->make();
-    if (auto* line = dynamic_cast<LineDialog*>(dialog.get())) out.push_back({&entry, &line->Spec()});
-  }
-  return out;
-}
+std::vector<edtest::RegisteredLine> RegisteredLineDialogs() { return edtest::RegisteredLineDialogs(MatrixIFrame()); }
 
 class LineDialogTest : public edtest::EditorTest {};
 
@@ -44,9 +30,9 @@ TEST_F(LineDialogTest, UnchangedLinesRoundTrip) {
   std::mt19937 random(4);
   const std::string filler = "ABCXYZ0123456789.-/";
   auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
-  std::vector<Registered> classes = RegisteredLineDialogs();
+  std::vector<edtest::RegisteredLine> classes = RegisteredLineDialogs();
   ASSERT_FALSE(classes.empty());
-  for (const Registered& c : classes) {
+  for (const edtest::RegisteredLine& c : classes) {
     if (c.spec->normalizesLines) continue;
     for (int round = 0; round < 40; ++round) {
       std::string line(kTextColumns, ' ');
@@ -72,47 +58,8 @@ TEST_F(LineDialogTest, UnchangedLinesRoundTrip) {
   }
 }
 
-// Field tables and forms are transcribed by hand: fields stay inside the
-// display columns, written fields do not overlap, ids and focus names are
-// unique, the form holds every control and the class matches its catalogue row.
-TEST_F(LineDialogTest, TablesFitTheirForms) {
-  for (const Registered& c : RegisteredLineDialogs()) {
-    const LineDialogSpec& spec = *c.spec;
-    SCOPED_TRACE(std::string(spec.className));
-    EXPECT_EQ(spec.idd, c.entry->idd);
-    EXPECT_EQ(spec.className, c.entry->dialogClass);
-    EXPECT_EQ(spec.resourceCaption, c.entry->name);
-    std::vector<int> owner(kTextColumns, 0);
-    std::set<int> ids;
-    std::set<std::string_view> focusNames;
-    for (const LineField& field : spec.fields) {
-      EXPECT_GE(field.column, 0);
-      EXPECT_LE(field.column + field.width, static_cast<int>(kTextColumns)) << field.valueId;
-      EXPECT_TRUE(ids.insert(field.valueId).second) << field.valueId;
-      if (field.labelId != 0) {
-        EXPECT_TRUE(ids.insert(field.labelId).second) << field.labelId;
-      }
-      if (!field.focusName.empty()) {
-        EXPECT_TRUE(focusNames.insert(field.focusName).second) << field.focusName;
-      }
-      if (!field.written) continue;
-      for (int col = field.column; col < field.column + field.width && col < static_cast<int>(kTextColumns); ++col) {
-        EXPECT_EQ(owner[static_cast<std::size_t>(col)], 0) << "column " << col << " of " << field.valueId;
-        owner[static_cast<std::size_t>(col)] = field.valueId;
-      }
-    }
-    std::vector<ui::ControlTemplate> controls;
-    ui::DialogTemplate form = BuildLineTemplate(spec, controls);
-    for (const ui::ControlTemplate& a : form.controls) {
-      EXPECT_LE(a.x + a.cx, form.cx) << a.id;
-      for (const ui::ControlTemplate& b : form.controls) {
-        // A hidden variant may stand on the place of a shown control.
-        if (&a == &b || a.y != b.y || ((a.style | b.style) & ui::style::kHidden) != 0) continue;
-        EXPECT_TRUE(a.x + a.cx <= b.x || b.x + b.cx <= a.x) << a.id << " overlaps " << b.id;
-      }
-    }
-  }
-}
+// Field tables and forms are transcribed by hand.
+TEST_F(LineDialogTest, TablesFitTheirForms) { edtest::CheckLineTables(MatrixIFrame(), true); }
 
 // The title row of the M-code unit as a block holds it.
 const std::string kTitle07 = Place(Place(Place(Blank(), 0, "ENr.  EINH"), 16, "MC"), 21, "M1      M2");
@@ -229,6 +176,37 @@ TEST_F(LineDialogTest, FocusNamesAndHints) {
   }
   // The focus name outlives the dialog; the first focus of a dialog sets it.
   EXPECT_EQ(g_focusField, "Wert17");
+}
+
+// A focus name that no field of the table has (here a field without one) is
+// judged by the spec's class for other names, decimal unless it says.
+constexpr LineField kUnnamedField[] = {EditField(9101, 0, 0, 10, "")};
+constexpr LineDialogSpec kDecimalOthers{.className = "TestDecimalOthers", .idd = 9100, .cx = 120, .cy = 70,
+                                        .fields = kUnnamedField};
+constexpr LineDialogSpec kWholeOthers{.className = "TestWholeOthers", .idd = 9102, .cx = 120, .cy = 70,
+                                      .fields = kUnnamedField, .otherNames = KeyClass::WholeNumber};
+constexpr LineDialogSpec kLetterOthers{.className = "TestLetterOthers", .idd = 9103, .cx = 120, .cy = 70,
+                                       .fields = kUnnamedField, .otherNames = KeyClass::Text};
+LineDialogRegistrationAs<LineDialog, kDecimalOthers> decimalOthers;
+LineDialogRegistrationAs<LineDialog, kWholeOthers> wholeOthers;
+LineDialogRegistrationAs<LineDialog, kLetterOthers> letterOthers;
+
+TEST_F(LineDialogTest, OtherFocusNamesTakeTheSpecsClass) {
+  struct Case {
+    const LineDialogSpec* spec;
+    const char* expect;
+  } cases[] = {{&kDecimalOthers, "-1.5"}, {&kWholeOthers, "15"}, {&kLetterOthers, "Ab"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.spec->className));
+    LineDialog dialog(*c.spec);
+    dialog.m_titleLine = Blank();
+    dialog.m_dataLine = Blank();
+    ui::script::Driver driver;
+    driver.Expect(c.spec->idd).Type(9101, "-1,5Ab").Ok();
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_TRUE(driver.Finished()) << driver.Report();
+    EXPECT_EQ(dialog.m_dataLine, Place(Blank(), 0, c.expect));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// Every line of the corpus, opened in its dialog and confirmed unchanged,
+// comes back byte for byte: each line through the dispatcher, and each
+// block through the main block dialog (which rebuilds nothing then).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editor/core/testing/corpus_round_trip.h"
+#include "editor/core/testing/editor_fixture.h"
+#include "editor/core/testing/line_tables.h"
+#include "editor/t_plus/t_plus_frame.h"
+#include "editor/t_plus/t_plus_state.h"
+
+namespace editor {
+namespace {
+
+class TPlusCorpusTest : public edtest::EditorTest {
+ protected:
+  TPlusCorpusTest() : EditorTest(TPlusFrame()) {}
+};
+
+TEST_F(TPlusCorpusTest, LinesComeBackUnchanged) {
+  const std::set<std::string> all{"0100", "0200", "0300", "0400", "0500", "0800", "0900", "0B00", "4000", "4100",
+                                  "4200", "4300", "4400", "4500", "4600", "4900"};
+  for (edtest::OpenedIn how : {edtest::OpenedIn::Dispatcher, edtest::OpenedIn::BlockDialog}) {
+    g_measureTypeNew.clear();
+    g_measureTypeOld.clear();
+    EXPECT_EQ(edtest::RoundTripCorpus("editor/t_plus/dialogs/testdata/lines.txt", {.openedIn = how}), all);
+  }
+}
+
+// The tables are transcribed by hand. The catalogue names the caption text,
+// not the resource's.
+TEST_F(TPlusCorpusTest, TablesFitTheirForms) { edtest::CheckLineTables(TPlusFrame(), false); }
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,57 @@
+// The general line dialogs that are another editor's classes: the blank
+// contour unit and sequence, the separation unit and the sub-program
+// sequence of the Matrix I editor under this editor's class names, and the
+// 640MT Pro end unit with this editor's ids.
+#include "editor/core/dialogs/sub_program_sequence.h"
+#include "editor/core/general/blank_contour.h"
+#include "editor/core/general/transfer_separation.h"
+#include "editor/mt640pro/end_unit.h"
+#include "editor/t_plus/dialogs/t_plus_dialog.h"
+
+namespace editor::t_plus {
+namespace {
+
+constexpr LineDialogSpec kBlankUnit = Renamed(DLG_10Ein::kSpec, "DLG_02Ein");
+constexpr LineDialogSpec kBlankSequence = Renamed(DLG_10Seq::kSpec, "DLG_02Seq");
+constexpr LineDialogSpec kSeparation = Renamed(DLG_13Ein::kSpec, "DLG_09Ein");
+constexpr LineDialogSpec kArguments = Renamed(DLG_05Seq::kSpec, "DLG_49Seq");
+
+// The choices at 27 and 47 have each other's ids.
+constexpr int kAt47 = 3027;
+constexpr LineField kEndFields[] = {
+    NameField(3022, 3030, 8, 9).Label(6, 11),
+    ComboField(3023, 3031, 17, 10, "Wert2", kZeroOne),
+    ComboField(3026, 3032, 27, 10, "Wert3", kZeroOneTwo),
+    EditField(mt640pro::kEndAt37, 3033, 37, 10, "Wert4").Whole(),
+    ComboField(kAt47, 3034, 47, 10, "Wert5", kZeroOne),
+    EditField(3024, 3035, 57, 10, "Wert6").Whole(),
+    EditField(3028, 3036, 67, 10, "Wert7"),
+};
+
+}  // namespace
+
+// Tab is dropped: the fields are reached with the mouse.
+class DLG_05Ein : public mt640pro::DLG_04Ein {
+ public:
+  static constexpr LineDialogSpec kSpec{
+      .className = "DLG_05Ein",
+      .idd = 3003,
+      .captionId = 1405,
+      .resourceCaption = "Ende Einheit",
+      .cx = FormWidth(kEndFields),
+      .cy = 70,
+      .fields = kEndFields,
+      .dropTab = true,
+  };
+  DLG_05Ein() : DLG_04Ein(kSpec, kAt47) {}
+};
+
+namespace {
+LineDialogRegistrationAs<DLG_10Ein, kBlankUnit> blankUnitRegistration;
+LineDialogRegistrationAs<DLG_10Seq, kBlankSequence> blankSequenceRegistration;
+LineDialogRegistrationAs<DLG_13Ein, kSeparation> separationRegistration;
+LineDialogRegistrationAs<DLG_05Seq, kArguments> argumentsRegistration;
+LineDialogRegistration<DLG_05Ein> endRegistration;
+}  // namespace
+
+}  // namespace editor::t_plus
