@@ -260,18 +260,4 @@ struct LineDialogRegistration {
     RegisterLineDialog(D::kSpec, [] { return std::unique_ptr<RecordDialog>(std::make_unique<D>()); });
   }
 };
-// Registers class D with another editor's spec (its class name, IDD, caption
-// and table): D is constructed with the spec.
-template <class D, const LineDialogSpec& Spec>
-struct LineDialogRegistrationAs {
-  LineDialogRegistrationAs() {
-    RegisterLineDialog(Spec, [] { return std::unique_ptr<RecordDialog>(std::make_unique<D>(Spec)); });
-  }
-};
-// A spec under another class name.
-constexpr LineDialogSpec Renamed(LineDialogSpec spec, std::string_view className) {
-  spec.className = className;
-  return spec;
-}
-
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "editor/core/editor_state.h"
+#include "editor/core/line_dialog_variant.h"
 #include "editor/core/matrix_i_frame.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "editor/core/testing/line_tables.h"
@@ -187,9 +188,9 @@ constexpr LineDialogSpec kWholeOthers{.className = "TestWholeOthers", .idd = 910
                                       .fields = kUnnamedField, .otherNames = KeyClass::WholeNumber};
 constexpr LineDialogSpec kLetterOthers{.className = "TestLetterOthers", .idd = 9103, .cx = 120, .cy = 70,
                                        .fields = kUnnamedField, .otherNames = KeyClass::Text};
-LineDialogRegistrationAs<LineDialog, kDecimalOthers> decimalOthers;
-LineDialogRegistrationAs<LineDialog, kWholeOthers> wholeOthers;
-LineDialogRegistrationAs<LineDialog, kLetterOthers> letterOthers;
+LineDialogVariant<LineDialog> decimalOthers(kDecimalOthers);
+LineDialogVariant<LineDialog> wholeOthers(kWholeOthers);
+LineDialogVariant<LineDialog> letterOthers(kLetterOthers);
 
 TEST_F(LineDialogTest, OtherFocusNamesTakeTheSpecsClass) {
   struct Case {

@@ -22,6 +22,12 @@ struct LineDialogVariant {
   }
 };
 
+// The parent's spec under this library's class name.
+constexpr LineDialogSpec Renamed(LineDialogSpec spec, std::string_view className) {
+  spec.className = className;
+  return spec;
+}
+
 // The parent's field table without the fields at the given columns; each
 // column must name one field.
 //   constexpr auto kFields = WithoutColumns<14>(turning_tool::kFields, {30, 127});

@@ -5,6 +5,7 @@
 #include "editor/core/dialogs/sub_program_sequence.h"
 #include "editor/core/general/blank_contour.h"
 #include "editor/core/general/transfer_separation.h"
+#include "editor/core/line_dialog_variant.h"
 #include "editor/mt640pro/end_unit.h"
 #include "editor/t_plus/dialogs/t_plus_dialog.h"
 
@@ -47,10 +48,10 @@ class DLG_05Ein : public mt640pro::DLG_04Ein {
 };
 
 namespace {
-LineDialogRegistrationAs<DLG_10Ein, kBlankUnit> blankUnitRegistration;
-LineDialogRegistrationAs<DLG_10Seq, kBlankSequence> blankSequenceRegistration;
-LineDialogRegistrationAs<DLG_13Ein, kSeparation> separationRegistration;
-LineDialogRegistrationAs<DLG_05Seq, kArguments> argumentsRegistration;
+LineDialogVariant<DLG_10Ein> blankUnitRegistration(kBlankUnit);
+LineDialogVariant<DLG_10Seq> blankSequenceRegistration(kBlankSequence);
+LineDialogVariant<DLG_13Ein> separationRegistration(kSeparation);
+LineDialogVariant<DLG_05Seq> argumentsRegistration(kArguments);
 LineDialogRegistration<DLG_05Ein> endRegistration;
 }  // namespace
 
