@@ -1,42 +1,25 @@
-// Common unit: material and six workpiece values. The material comes from
-// the value list, which opens when the material field gets the focus.
-#include "editor/core/dialogs/material_unit_dialog.h"
-#include "ui/windows_codes.h"
+// Common unit: the Matrix I unit with six workpiece values, the last of them
+// decimal.
+#include "editor/core/dialogs/dlg_01_ein.h"
+#include "editor/core/field_deltas.h"
 
 namespace editor::mt640pro {
-namespace {
-
-constexpr int kMaterial = 3013;
-
-constexpr LineField kFields[] = {
-    EditField(kMaterial, 3005, 6, 10, "Wert1"),
-    EditField(3014, 3006, 18, 10, "Wert2"),
-    EditField(3015, 3007, 28, 10, "Wert3"),
-    EditField(3016, 3008, 38, 10, "Wert4"),
-    EditField(3017, 3009, 48, 10, "Wert5"),
-    EditField(3018, 3010, 58, 10, "Wert6").Whole(),
-    EditField(3019, 3011, 68, 10, "Wert7"),
-};
-
-// The form opens with the focus on OK, so that the list opens only when the
-// user goes to the material field.
-constexpr int kTabOrder[] = {ui::IDOK, kMaterial, 3014, 3015, 3016, 3017, 3018, 3019, ui::IDCANCEL};
-
-}  // namespace
 
 class DLG_01Ein : public MaterialUnitDialog {
+  using Parent = editor::DLG_01Ein;
+
  public:
-  static constexpr LineDialogSpec kSpec{
-      .className = "DLG_01Ein",
-      .idd = 3001,
-      .captionId = 1401,
-      .resourceCaption = "Allg Einh",
-      .cx = 385,
-      .cy = 70,
-      .fields = kFields,
-      .tabOrder = kTabOrder,
-  };
-  DLG_01Ein() : MaterialUnitDialog(kSpec, kMaterial) {}
+  static constexpr auto kFields =
+      Without(Replacing(Parent::kFields, {EditField(3019, 3011, 68, 10, "Wert7")}), {3020});
+  static constexpr auto kTabOrder = Without(Parent::kTabOrder, {3020});
+  static constexpr LineDialogSpec kSpec = [] {
+    LineDialogSpec spec = Parent::kSpec;
+    spec.cx = 385;
+    spec.fields = kFields;
+    spec.tabOrder = kTabOrder;
+    return spec;
+  }();
+  DLG_01Ein() : MaterialUnitDialog(kSpec, Parent::kMaterial) {}
 };
 
 namespace {

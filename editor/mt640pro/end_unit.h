@@ -4,8 +4,7 @@
 // at 47.
 #pragma once
 #include "editor/core/dialogs/choice_lists.h"
-#include "editor/core/general/presets.h"
-#include "editor/core/line_dialog.h"
+#include "editor/core/dialogs/preset_choice_dialog.h"
 
 namespace editor::mt640pro {
 
@@ -21,7 +20,11 @@ inline constexpr LineField kEndFields[] = {
     EditField(3028, 3036, 67, 10, "Wert7"),
 };
 
-class DLG_04Ein : public LineDialog {
+class DLG_04Ein : public PresetChoiceDialog<1> {
+  // The earlier value at 37 is lost whichever entry is picked.
+  static constexpr int kTargets[] = {kEndAt37};
+  static constexpr Preset<1> kPresets[] = {{"1", {"*"}}, {"", {""}}};
+
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_04Ein",
@@ -32,22 +35,8 @@ class DLG_04Ein : public LineDialog {
       .cy = 70,
       .fields = kEndFields,
   };
-  explicit DLG_04Ein(const LineDialogSpec& spec = kSpec, int at47 = 3026) : LineDialog(spec), at47_(at47) {
-    FieldRule(at47, ui::Notify::SelChange, &DLG_04Ein::OnSelchangeAt47);
-  }
-
- private:
-  // The earlier value at 37 is lost whichever entry is picked. Typed text is
-  // not read back first: the stored values are shown again.
-  void OnSelchangeAt47() {
-    static constexpr int kTargets[] = {kEndAt37};
-    static constexpr Preset<1> kPresets[] = {{"1", {"*"}}, {"", {""}}};
-    OnSelchangeChoice(at47_);
-    SetValues(kTargets, FindPreset<1>(kPresets, Value(at47_))->values);
-    EnableFields();
-    ShowAll();
-  }
-  int at47_;
+  explicit DLG_04Ein(const LineDialogSpec& spec = kSpec, int at47 = 3026)
+      : PresetChoiceDialog(spec, at47, kTargets, kPresets) {}
 };
 
 }  // namespace editor::mt640pro

@@ -2,6 +2,8 @@
 // the tool measurement unit (one tool from the machine's tool list).
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/dialogs/tool_list_dialog.h"
+#include "editor/core/field_deltas.h"
+#include "editor/core/general/tool_measurement.h"
 
 namespace editor::mt640pro {
 namespace {
@@ -21,20 +23,6 @@ constexpr LineField kTrsFields[] = {
     EditField(6142, 6141, 47, 10, "Wert6").Whole(),
     EditField(6144, 6143, 57, 10, "Wert7").Whole(),
 };
-
-constexpr LineField kUnitFields[] = {
-    NameField(3219, 3218, 6, 10),
-    ComboField(3136, 3220, 17, 8, "Wert2", kYesNo).Box(20),
-    ReadOnlyField(3222, 3221, 25, 10),
-    ComboField(3223, 0, 35, 4, "Wert4", kDirections).Box(35),
-    EditField(3225, 0, 39, 9, "Wert5"),
-    EditField(3226, 0, 48, 1, "Wert6").Text().UpperCase().Box(20),
-    ComboField(3232, 3231, 100, 10, "Wert9", kZeroOneTwo).Box(20),
-};
-constexpr ToolGroup kToolGroups[] = {{.listId = 3054, .toolId = 3222, .directionId = 3223, .nominalId = 3225,
-                                      .suffixId = 3226, .clearedId = 0}};
-// The read-only tool cell comes last.
-constexpr int kUnitTabOrder[] = {3136, 3223, 3225, 3226, 3232, 3054, ui::IDOK, ui::IDCANCEL, 3222};
 
 bool HasHeads(std::string_view type) { return type == "FTL" || type == "FTLi"; }
 
@@ -79,20 +67,33 @@ class DLG_12Ein : public LineDialog {
   }
 };
 
+// The Matrix I unit without the fields at 85 and 90: a tool choice clears
+// nothing beside the tool's cells, and the read-only tool cell is the last
+// in the tab order.
 class DLG_14Ein : public ToolListDialog {
+  using Parent = editor::DLG_14Ein;
+
  public:
-  static constexpr LineDialogSpec kSpec{
-      .className = "DLG_14Ein",
-      .idd = 3019,
-      .captionId = 1573,
-      .resourceCaption = "WKZ-M",
-      .cx = 375,
-      .cy = 85,
-      .fields = kUnitFields,
-      .extraControls = kToolListRow,
-      .tabOrder = kUnitTabOrder,
-      .layout = {.buttonY = 65},
+  // Narrower boxes; the tool cell is a tab stop.
+  static constexpr LineField kChangedFields[] = {
+      ComboField(3136, 3220, 17, 8, "Wert2", kYesNo).Box(20),
+      ReadOnlyField(3222, 3221, 25, 10),
+      ComboField(3232, 3231, 100, 10, "Wert9", kZeroOneTwo).Box(20),
   };
+  static constexpr auto kUnitFields = Without(Replacing(Parent::kUnitFields, kChangedFields), {3227, 3230});
+  static constexpr ToolGroup kToolGroups[] = {[] {
+    ToolGroup tools = Parent::kToolGroups[0];
+    tools.clearedId = 0;
+    return tools;
+  }()};
+  static constexpr auto kUnitTabOrder = Appending(Without(Parent::kUnitTabOrder, {3227, 3230}), {3222});
+  static constexpr LineDialogSpec kSpec = [] {
+    LineDialogSpec spec = Parent::kSpec;
+    spec.cx = 375;
+    spec.fields = kUnitFields;
+    spec.tabOrder = kUnitTabOrder;
+    return spec;
+  }();
   DLG_14Ein() : ToolListDialog(kSpec, kToolGroups) {}
 };
 

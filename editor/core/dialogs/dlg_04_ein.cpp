@@ -2,8 +2,7 @@
 // block keeps an end sequence ("BELI.PKT"). Tab is dropped: the fields are
 // reached with the mouse.
 #include "editor/core/dialogs/choice_lists.h"
-#include "editor/core/general/presets.h"
-#include "editor/core/line_dialog.h"
+#include "editor/core/dialogs/preset_choice_dialog.h"
 
 namespace editor {
 namespace {
@@ -25,12 +24,13 @@ constexpr LineField kFields[] = {
     ComboField(kAt107, 3037, 107, 10, "Wert8", kZeroOne),
 };
 
+// "1" marks the fields at 67 and 107 unused; any other flag empties them.
 constexpr int kFlagTargets[] = {kAt67, kAt107};
 constexpr Preset<2> kFlagPresets[] = {{"1", {"*", "*"}}, {"", {"", ""}}};
 
 }  // namespace
 
-class DLG_04Ein : public LineDialog {
+class DLG_04Ein : public PresetChoiceDialog<2> {
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_04Ein",
@@ -42,17 +42,7 @@ class DLG_04Ein : public LineDialog {
       .fields = kFields,
       .dropTab = true,
   };
-  DLG_04Ein() : LineDialog(kSpec) { FieldRule(kEndFlag, ui::Notify::SelChange, &DLG_04Ein::OnSelchangeEndFlag); }
-
- private:
-  // "1" marks the fields at 67 and 107 unused; any other flag empties them.
-  // Typed text is not read back first: the stored values are shown again.
-  void OnSelchangeEndFlag() {
-    OnSelchangeChoice(kEndFlag);
-    SetValues(kFlagTargets, FindPreset<2>(kFlagPresets, Value(kEndFlag))->values);
-    EnableFields();
-    ShowAll();
-  }
+  DLG_04Ein() : PresetChoiceDialog(kSpec, kEndFlag, kFlagTargets, kFlagPresets) {}
 };
 
 namespace {

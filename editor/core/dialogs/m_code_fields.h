@@ -1,26 +1,14 @@
 // The M-code unit of twelve codes, as the 640MT Pro, T Plus and T2 editors
-// have it (each under its own class name and dialog id): the unit's name at
-// 6 (10), then twelve whole-number M codes of width 8 in three groups of four.
+// have it (each under its own class name and dialog id): the Matrix I unit
+// without its code at 16, so the unit's name at 6 (10), then twelve
+// whole-number M codes of width 8 in three groups of four.
 #pragma once
-#include "editor/core/line_dialog.h"
+#include "editor/core/dialogs/dlg_07_ein.h"
+#include "editor/core/field_deltas.h"
 
 namespace editor {
 
-inline constexpr LineField kMCodeFields[] = {
-    NameField(3058, 3044, 6, 10),
-    EditField(3060, 3046, 21, 8, "Wert3").Whole().Box(20).Gap(5),
-    EditField(3061, 3047, 29, 8, "Wert4").Whole().Box(20),
-    EditField(3062, 3048, 37, 8, "Wert5").Whole().Box(20),
-    EditField(3063, 3049, 45, 8, "Wert6").Whole().Box(20),
-    EditField(3064, 3050, 59, 8, "Wert7").Whole().Box(20).Gap(5),
-    EditField(3065, 3051, 67, 8, "Wert8").Whole().Box(20),
-    EditField(3066, 3052, 75, 8, "Wert9").Whole().Box(20),
-    EditField(3067, 3053, 83, 8, "Wert10").Whole().Box(20),
-    EditField(3068, 3054, 97, 8, "Wert11").Whole().Box(20).Gap(5),
-    EditField(3069, 3055, 105, 8, "Wert12").Whole().Box(20),
-    EditField(3070, 3056, 113, 8, "Wert13").Whole().Box(20),
-    EditField(3071, 3057, 121, 8, "Wert14").Whole().Box(20),
-};
+inline constexpr auto kMCodeFields = Without(DLG_07Ein::kFields, {3059});
 
 constexpr LineDialogSpec MCodeUnitSpec(std::string_view className, int idd) {
   return {.className = className, .idd = idd, .captionId = 1411, .resourceCaption = "M CODE", .cx = 400, .cy = 70,
