@@ -18,30 +18,42 @@ constexpr int KeyOf(int id) { return id; }
 // Not constexpr: reaching it in a constant evaluation is the build error.
 inline void KeyNotInParent() {}
 
-template <class T, std::size_t R>
-constexpr bool Listed(const T& row, const int (&keys)[R]) {
-  for (int key : keys)
-    if (KeyOf(row) == key) return true;
-  return false;
-}
-
 }  // namespace field_deltas
 
-// The table without the rows of these keys.
-template <class T, std::size_t N, std::size_t R>
-constexpr std::array<T, N - R> Without(const std::array<T, N>& table, const int (&keys)[R]) {
-  std::array<T, N - R> rows{};
+namespace field_deltas {
+// The table without the rows whose key is listed.
+template <std::size_t M, class T, std::size_t N, std::size_t R, class Key>
+constexpr std::array<T, M> Dropping(const std::array<T, N>& table, const int (&keys)[R], Key key) {
+  std::array<T, M> rows{};
   std::size_t n = 0;
   for (const T& row : table) {
-    if (field_deltas::Listed(row, keys)) continue;
-    if (n == rows.size()) field_deltas::KeyNotInParent();
+    bool listed = false;
+    for (int k : keys) listed = listed || key(row) == k;
+    if (listed) continue;
+    if (n == M) KeyNotInParent();
     rows[n++] = row;
   }
+  if (n != M) KeyNotInParent();  // a key named more than one row
   return rows;
+}
+}  // namespace field_deltas
+
+// The table without the rows of these keys (fields by value control).
+template <class T, std::size_t N, std::size_t R>
+constexpr std::array<T, N - R> Without(const std::array<T, N>& table, const int (&keys)[R]) {
+  return field_deltas::Dropping<N - R>(table, keys, [](const T& row) { return field_deltas::KeyOf(row); });
 }
 template <class T, std::size_t N, std::size_t R>
 constexpr std::array<T, N - R> Without(const T (&table)[N], const int (&keys)[R]) {
   return Without(std::to_array(table), keys);
+}
+
+// The field table without the fields at the given columns; each column must
+// name one field.
+//   constexpr auto kFields = WithoutColumns<14>(turning_tool::kFields, {30, 127});
+template <std::size_t M, std::size_t N>
+constexpr std::array<LineField, M> WithoutColumns(const LineField (&fields)[N], const int (&columns)[N - M]) {
+  return field_deltas::Dropping<M>(std::to_array(fields), columns, [](const LineField& field) { return field.column; });
 }
 
 // The table with rows replaced, each in its place, by the row of its key.

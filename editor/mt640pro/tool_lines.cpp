@@ -1,6 +1,7 @@
 // Tool lines: the Matrix I classes with this control's tables. Its tool lines
 // have no priority (30 to 34) and no third M code (127 to 130); the dialogs
 // leave those columns as they are.
+#include "editor/core/field_deltas.h"
 #include "editor/core/line_dialog_variant.h"
 #include "editor/matrix_i/dlg_pkt_wkz.h"
 #include "editor/matrix_i/turning_tool.h"
