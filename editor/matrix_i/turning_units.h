@@ -43,18 +43,25 @@ ORV_TURNING_UNIT(DLG_36Ein)
 
 // T.GBO: the thread designation at column 34 cannot be typed. Every focus on
 // it opens the picker when the unit's name is "T.GBO" (compared exactly), and
-// the focus then moves on to the field at 44 so that it does not reopen.
+// the focus then moves on to the field at 44 so that it does not reopen. The
+// T Plus tapping unit is this class with its own thread field.
+struct TappingThread {
+  int column = 34;       // the thread designation
+  int afterColumn = 44;  // the field that takes the focus after the picker
+  std::string_view unitName = "T.GBO";
+};
+
 class DLG_37Ein : public LineDialog {
  public:
   static const LineDialogSpec kSpec;  // the Matrix I editor's
   // keepsTypedText: the boxes are taken into the values before the picker
   // opens, so its OK does not undo what was typed elsewhere.
-  explicit DLG_37Ein(const LineDialogSpec& spec = kSpec, bool keepsTypedText = false)
-      : LineDialog(spec), keepsTypedText_(keepsTypedText) {
+  explicit DLG_37Ein(const LineDialogSpec& spec = kSpec, bool keepsTypedText = false, TappingThread thread = {})
+      : LineDialog(spec), keepsTypedText_(keepsTypedText), unitName_(thread.unitName) {
     for (const LineField& field : spec.fields) {
       if (field.control == FieldControl::Name) name_ = field.valueId;
-      if (field.column == 34) thread_ = field.valueId;
-      if (field.column == 44) after_ = field.valueId;
+      if (field.column == thread.column) thread_ = field.valueId;
+      if (field.column == thread.afterColumn) after_ = field.valueId;
     }
     FieldRule(thread_, ui::Notify::SetFocus, &DLG_37Ein::OnSetfocusThreadField);
   }
@@ -62,13 +69,14 @@ class DLG_37Ein : public LineDialog {
  private:
   void OnSetfocusThreadField() {
     OnSetfocusField(thread_);
-    if (Value(name_) != "T.GBO") return;
+    if (Value(name_) != unitName_) return;
     if (keepsTypedText_) TakeAll();
     PickThreadDesignation(thread_);
     GetDlgItem(after_).SetFocus();
   }
 
   bool keepsTypedText_;
+  std::string_view unitName_;
   int name_ = 0, thread_ = 0, after_ = 0;
 };
 

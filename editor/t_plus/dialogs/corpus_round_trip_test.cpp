@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "editor/core/record_dialog.h"
 #include "editor/core/testing/corpus_round_trip.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "editor/core/testing/line_tables.h"
@@ -20,12 +21,17 @@ class TPlusCorpusTest : public edtest::EditorTest {
 };
 
 TEST_F(TPlusCorpusTest, LinesComeBackUnchanged) {
-  const std::set<std::string> all{"0100", "0200", "0300", "0400", "0500", "0800", "0900", "0B00", "4000", "4100",
-                                  "4200", "4300", "4400", "4500", "4600", "4900"};
+  const std::set<std::string> all{"0100", "0200", "0300", "0400", "0500", "0800", "0900", "0B00", "1000",
+                                  "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "4000",
+                                  "4100", "4200", "4300", "4400", "4500", "4600", "4900"};
   for (edtest::OpenedIn how : {edtest::OpenedIn::Dispatcher, edtest::OpenedIn::BlockDialog}) {
     g_measureTypeNew.clear();
     g_measureTypeOld.clear();
-    EXPECT_EQ(edtest::RoundTripCorpus("editor/t_plus/dialogs/testdata/lines.txt", {.openedIn = how}), all);
+    edtest::CorpusRoundTrip trip{.openedIn = how};
+    trip.opens = [](std::string_view, const RecordEntry* entry) {
+      return entry != nullptr && FindRecordDialog(entry->dialogClass) != nullptr;
+    };
+    EXPECT_EQ(edtest::RoundTripCorpus("editor/t_plus/dialogs/testdata/lines.txt", trip), all);
   }
 }
 
