@@ -1,5 +1,6 @@
 #include "blocks/block_file.h"
 
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 
 namespace blocks {
@@ -27,7 +28,11 @@ std::string BlockFileBytes(std::span<const std::string> lines) {
 }
 
 bool WriteBlockFile(std::span<const std::string> lines) {
-  return platform::WriteFileWhole(kBlockTemplateFile, BlockFileBytes(lines));
+  std::string why;
+  if (platform::WriteFileWhole(kBlockTemplateFile, BlockFileBytes(lines), &why)) return true;
+  // The export's result says only that nothing was written.
+  platform::Diagnostic("block library: cannot write " + std::string(kBlockTemplateFile) + ": " + why);
+  return false;
 }
 
 }  // namespace blocks

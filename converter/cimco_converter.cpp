@@ -1,6 +1,11 @@
 // CimcoConverterStart: rewrites a program file of M Plus, M32, T Plus, T32 or
 // T2 as the MZK file beside it, and deletes the program file once the MZK
 // file is in place.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 #include <optional>
 #include <string>
@@ -17,6 +22,27 @@ namespace {
 
 using converter::Report;
 
+// Conversions in one folder run one after the other, whoever calls: the
+// second of two on the same program file then finds it gone and changes
+// nothing, instead of making the first one's MZK file the backup. The lock is
+// on the folder, so that it leaves no file behind.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 void ConvertProgramFile(std::string_view programPath, std::string_view controlName) {
   const converter::CimcoControl* control = converter::FindCimcoControl(controlName);
   if (control == nullptr) {
@@ -29,6 +55,9 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
     return;
   }
   std::string programFile = platform::MapPath(programPath);
+  std::string folder = platform::FolderOf(programFile);
+  FolderLock lock(folder.empty() ? "." : folder);
+  // The program file is read before anything else is touched.
   std::string mzk;
   {
     std::optional<std::string> bytes = platform::ReadFile(programFile);

@@ -1,6 +1,10 @@
 // The export and `orv convert`: files beside the program file, backups, and
 // every way a conversion is refused.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <memory>
@@ -146,6 +150,40 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
   }
 }
 
+// Two processes convert the same program file at once: one converts, the
+// other finds the program file gone, and the backup is the previous MZK file.
+TEST_F(CimcoConverterStartTest, ConcurrentCallsRunOneAfterTheOther) {
+  std::string program = root_ / "Work/4711.M3M";
+  std::string file = CraftProgramFile({.name = "NEU"}, CountingBytes(60000));
+  for (int trial = 0; trial < 30; ++trial) {
+    SCOPED_TRACE(trial);
+    fs::remove_all(root_ / "Work");
+    root_.Write("Work/4711.M3M", file);
+    root_.Write("Work/4711.MZK", "previous");
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    pid_t children[2];
+    for (pid_t& child : children) {
+      child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(gate[1]);
+        char c;
+        while (::read(gate[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        std::free(start_(program.c_str(), "M32"));
+        ::_exit(0);
+      }
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);  // both start now
+    for (pid_t child : children) ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.MZK", "4711.mzkBAK"}));
+    EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), "previous");
+    EXPECT_EQ(root_.Read("Work/4711.MZK"), converter::ConvertM32ToMzk(program, file));
+  }
+}
+
 TEST_F(CimcoConverterStartTest, EveryCallStartsFresh) {
   std::string first = CraftProgramFile({.name = "ERSTESTEIL", .length = 120, .tail = 80}, CountingBytes(200));
   std::string second = CraftProgramFile({.name = "B", .length = 64, .tail = 8}, CountingBytes(72, 9));
@@ -180,6 +218,67 @@ TEST(OrvConvert, SaysWhichFileItWroteOrWhyNone) {
     EXPECT_NE(run.err.find(c.err), std::string::npos) << c.args << "\n" << run.err;
   }
   EXPECT_EQ(root.Read("Work/4711.MZK"), converter::ConvertM32ToMzk(root / "Work/4711.M3M", file));
+}
+
+// A backup that may not be replaced and a file-size limit: exit code 2, the
+// reason, and every file as it was.
+TEST(OrvConvert, HostileFilesChangeNothing) {
+  struct Case {
+    const char* name;
+    bool protectedBackup;
+    bool limited;
+    const char* says;
+  } cases[] = {
+      {"write-protected backup", true, false, "cannot make "},
+      {"file-size limit", false, true, "cannot write the MZK file"},
+  };
+  std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(150));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::TempRoot root;
+    root.LinkFromBuild("KONVERT/CimcoConverter.so");
+    root.Write("Work/4711.M3M", file);
+    root.Write("Work/4711.MZK", "previous");
+    root.Write("Work/4711.mzkBAK", "older");
+    if (c.protectedBackup) ::chmod((root / "Work/4711.mzkBAK").c_str(), 0444);
+    auto before = root.Snapshot();
+    std::string args = "convert M32 " + (root / "Work/4711.M3M");
+    orvtest::CommandRun run = c.limited ? orvtest::RunOrvUnderFileLimit(args, 100) : orvtest::RunOrv(args);
+    EXPECT_EQ(run.code, 2) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(root.Snapshot(), before);
+  }
+}
+
+// Two orv convert runs on one program file at once: one says what it wrote,
+// the other why it did not (exit code 2, no "wrote" line), and the backup is
+// the MZK file of before.
+TEST(OrvConvert, TwoRunsAtOnceReportOnlyTheirOwnWork) {
+  orvtest::TempRoot root;
+  root.LinkFromBuild("KONVERT/CimcoConverter.so");
+  std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(60000));
+  std::string orv = std::string(ORV_BINARY_DIR) + "/bin/orv convert M32 " + (root / "Work/4711.M3M");
+  std::string out = root / "out";
+  for (int trial = 0; trial < 8; ++trial) {
+    SCOPED_TRACE(trial);
+    root.Write("Work/4711.M3M", file);
+    root.Write("Work/4711.MZK", "previous");
+    orvtest::RunCommand("(" + orv + " >" + out + "1 2>&1; echo $? >>" + out + "1) & (" + orv + " >" + out +
+                        "2 2>&1; echo $? >>" + out + "2) & wait");
+    std::string said[] = {orvtest::ReadBytes(out + "1"), orvtest::ReadBytes(out + "2")};
+    int wrote = 0;
+    for (const std::string& s : said) {
+      bool success = s.starts_with("wrote ");
+      wrote += success;
+      EXPECT_TRUE(s.ends_with(success ? "\n0\n" : "\n2\n")) << s;
+      if (!success) {
+        EXPECT_EQ(s.find("wrote"), std::string::npos) << s;
+      }
+    }
+    EXPECT_EQ(wrote, 1) << said[0] << said[1];
+    EXPECT_EQ(root.Read("Work/4711.mzkBAK"), "previous");
+  }
 }
 
 }  // namespace

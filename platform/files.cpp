@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "platform/paths.h"
@@ -146,24 +148,101 @@ std::string FolderOrCurrent(const std::string& host) {
   std::string folder = FolderOf(host);
   return folder.empty() ? "." : folder;
 }
+
+// The file a chain of symbolic links ends at (the path itself when it is no
+// link); a dangling link gives the name it points to.
+std::string FollowLinks(std::string host) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st;
+    if (::lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string target(PATH_MAX, '\0');
+    ssize_t n = ::readlink(host.c_str(), target.data(), target.size());
+    if (n <= 0) break;
+    target.resize(static_cast<std::size_t>(n));
+    std::string folder = FolderOf(host);
+    host = target.front() == '/' || folder.empty() ? target : folder + "/" + target;
+  }
+  return host;
+}
+
+// As the read-only attribute on Windows: a file without write permission is
+// not replaced, not even by the superuser.
+bool MayWrite(const std::string& host, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & 0222) != 0;
+  return ::faccessat(AT_FDCWD, host.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string WriteErrorText(int error) {
+  switch (error) {
+    case EFBIG: return "file too large";
+    case ENOSPC:
+    case EDQUOT: return "disk full";
+    case EACCES:
+    case EPERM: return "permission denied";
+    default: return std::strerror(error);
+  }
+}
 }  // namespace
 
-bool WriteFileWhole(std::string_view path, std::string_view bytes) {
-  std::string host = MapPath(path);
+bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* why) {
+  auto fail = [why](std::string reason) {
+    if (why != nullptr) *why = std::move(reason);
+    return false;
+  };
+  // A link stays a link: the file it points to is the one replaced.
+  std::string host = FollowLinks(MapPath(path));
+  struct stat old;
+  bool replacing = ::stat(host.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return fail("a folder");
+  if (replacing && !MayWrite(host, old)) return fail("permission denied");
   std::string temp;
   int fd = CreateFreshFile(FolderOrCurrent(host), &temp);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  // Keep the permissions of a file being replaced.
-  struct stat old;
-  if (ok && ::stat(host.c_str(), &old) == 0) {
-    if (S_ISDIR(old.st_mode)) ok = false;
-    else ::fchmod(fd, old.st_mode & 07777);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return fail("no such folder");
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return fail("folder not writable");
+    return fail(WriteErrorText(errno));
   }
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), host.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  bool ok = WriteAll(fd, bytes);
+  int error = errno;
+  // Keep the permissions of a file being replaced.
+  if (ok && replacing) ::fchmod(fd, old.st_mode & 07777);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temp.c_str(), host.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (ok) return true;
+  ::unlink(temp.c_str());
+  return fail(WriteErrorText(error));
+}
+
+std::string WhyNotWritable(std::string_view path) {
+  std::string host = FollowLinks(MapPath(path));
+  struct stat st;
+  if (::stat(host.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (!MayWrite(host, st)) return "permission denied";
+  }
+  std::string folder = FolderOrCurrent(host);
+  if (!IsFolder(folder)) return "no such folder";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return "folder not writable";
+  return "";
+}
+
+std::string WhyUnreadable(std::string_view path) {
+  std::string host = MapPath(path);
+  struct stat st;
+  if (::stat(host.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "missing" : std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return "read error";
+  }
+  return errno == EACCES ? "permission denied" : std::strerror(errno);
 }
 
 std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string_view bytes) {
@@ -192,6 +271,8 @@ bool MoveFile(std::string_view from, std::string_view to, bool replace) {
   struct stat st;
   if (!StatOf(source, &st)) return false;
   if (!replace && StatOf(target, &st)) return false;
+  // A write-protected file is not replaced, as on Windows.
+  if (replace && StatOf(target, &st) && !S_ISDIR(st.st_mode) && !MayWrite(target, st)) return false;
   if (::rename(source.c_str(), target.c_str()) == 0) return true;
   if (errno != EXDEV) return false;
   return CopyFile(from, to, replace) && ::unlink(source.c_str()) == 0;

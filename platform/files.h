@@ -15,14 +15,24 @@ std::optional<std::uintmax_t> FileSize(std::string_view path);
 
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(std::string_view path);
+// After a failed read: "missing", "a folder", "permission denied" or the
+// system's reason.
+std::string WhyUnreadable(std::string_view path);
 // Up to `size` bytes from `offset`; fewer where the file ends sooner, nothing
 // when it cannot be opened.
 std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size);
 
 // Writes the whole file: the bytes go to a new file in the same folder, which
-// is renamed over the target only when complete. On failure the target is as
-// it was and the new file is gone.
-bool WriteFileWhole(std::string_view path, std::string_view bytes);
+// is renamed over the target only when complete. A symbolic link is followed:
+// the file it points to is replaced, in its own folder, keeping its
+// permission bits. A file without write permission is refused. On failure the
+// target is as it was, the new file is gone and `why` says in a few words
+// what stood in the way ("permission denied", "folder not writable",
+// "no such folder", "a folder", "file too large", "disk full").
+bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* why = nullptr);
+// Why WriteFileWhole would refuse the path before writing a byte, in its
+// words; "" when nothing stands in the way.
+std::string WhyNotWritable(std::string_view path);
 // For a caller that must do more before the new file takes its place: writes
 // the bytes completely to a new file with a fresh name in the folder of
 // `path`, and returns that file's host path (nothing on failure, and no file).

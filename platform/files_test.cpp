@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 #include <unistd.h>
 
 #include "platform/testing/temp_root.h"
@@ -29,6 +32,65 @@ TEST(Files, WholeWriteReplacesOnlyOnSuccess) {
   EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\NoSuchFolder\\x", "x"));
 }
 
+// Links, write protection and the file-size limit: what is replaced, what is
+// refused, and that a refusal leaves every file as it was and no new one.
+TEST(Files, WholeWriteFollowsLinksAndRefusesWhatItMayNotWrite) {
+  struct Case {
+    const char* name;
+    const char* path;  // written, below the root
+    bool ok;
+    const char* why;
+  } cases[] = {
+      {"link to a file elsewhere", "Work/link.txt", true, ""},
+      {"link to a link", "Work/link2.txt", true, ""},
+      {"write-protected file", "Work/locked.txt", false, "permission denied"},
+      {"link to a write-protected file", "Work/locked-link.txt", false, "permission denied"},
+      {"over the file-size limit", "Work/big.txt", false, "file too large"},
+      {"in a missing folder", "None/x.txt", false, "no such folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::TempRoot root;
+    root.Write("Data/target.txt", "old");
+    ASSERT_EQ(::chmod((root / "Data/target.txt").c_str(), 0640), 0);
+    root.Write("Work/locked.txt", "old");
+    root.Write("Work/big.txt", "old");
+    ASSERT_EQ(::chmod((root / "Work/locked.txt").c_str(), 0444), 0);
+    ASSERT_EQ(::symlink("../Data/target.txt", (root / "Work/link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("link.txt", (root / "Work/link2.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(std::string(root / "Work/locked.txt").c_str(), (root / "Work/locked-link.txt").c_str()), 0);
+    std::string bytes = std::string(c.path) == "Work/big.txt" ? std::string(8192, 'x') : "new";
+
+    std::string why;
+    bool ok;
+    {
+      // The limit holds for this process only while the write runs.
+      rlimit before{};
+      ::getrlimit(RLIMIT_FSIZE, &before);
+      void (*previous)(int) = ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limited = before;
+      if (std::string(c.path) == "Work/big.txt") limited.rlim_cur = 4096;
+      ::setrlimit(RLIMIT_FSIZE, &limited);
+      ok = platform::WriteFileWhole(root / c.path, bytes, &why);
+      ::setrlimit(RLIMIT_FSIZE, &before);
+      ::signal(SIGXFSZ, previous);
+    }
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(why, c.why);
+    struct stat st;
+    for (const char* link : {"Work/link.txt", "Work/link2.txt", "Work/locked-link.txt"})
+      EXPECT_TRUE(::lstat((root / link).c_str(), &st) == 0 && S_ISLNK(st.st_mode)) << link << " stays a link";
+    bool throughLink = c.ok;
+    EXPECT_EQ(root.Read("Data/target.txt"), throughLink ? "new" : "old");
+    ASSERT_EQ(::stat((root / "Data/target.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the permission bits are kept";
+    EXPECT_EQ(root.Read("Work/locked.txt"), "old");
+    EXPECT_EQ(root.Read("Work/big.txt"), "old");
+    EXPECT_TRUE(platform::FindFiles(root / "Work", "*.tmp").empty());
+    EXPECT_TRUE(platform::FindFiles(root / "Data", "*.tmp").empty());
+  }
+}
+
 TEST(Files, ReadAtClampsToTheFile) {
   orvtest::TempRoot root;
   root.Write("a.bin", "0123456789");
@@ -44,6 +106,9 @@ TEST(Files, ReadAtClampsToTheFile) {
   }
   EXPECT_FALSE(platform::ReadAt("C:\\ORV\\missing.bin", 0, 4).has_value());
   EXPECT_FALSE(platform::ReadFile("C:\\ORV\\").has_value()) << "a folder is no file";
+  EXPECT_EQ(platform::WhyUnreadable("C:\\ORV\\missing.bin"), "missing");
+  EXPECT_EQ(platform::WhyUnreadable("C:\\ORV\\a.bin\\x"), "missing");
+  EXPECT_EQ(platform::WhyUnreadable("C:\\ORV\\"), "a folder");
 }
 
 TEST(Files, CopyMoveDeleteAndFolders) {

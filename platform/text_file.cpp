@@ -4,13 +4,19 @@
 
 namespace platform {
 
-std::string FromTextMode(std::string_view disk) {
-  std::string out;
-  out.reserve(disk.size());
-  for (std::size_t i = 0; i < disk.size(); ++i) {
-    if (disk[i] == '\r' && i + 1 < disk.size() && disk[i + 1] == '\n') continue;
-    out.push_back(disk[i]);
+// The text is never longer than the bytes on disk.
+void FromTextModeInPlace(std::string& s) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+    s[out++] = s[i];
   }
+  s.resize(out);
+}
+
+std::string FromTextMode(std::string_view disk) {
+  std::string out(disk);
+  FromTextModeInPlace(out);
   return out;
 }
 
@@ -25,9 +31,10 @@ std::string ToTextMode(std::string_view memory) {
 }
 
 std::optional<std::string> ReadTextFile(std::string_view path) {
-  std::optional<std::string> raw = ReadFile(path);
-  if (!raw) return std::nullopt;
-  return FromTextMode(*raw);
+  std::optional<std::string> text = ReadFile(path);
+  if (!text) return std::nullopt;
+  FromTextModeInPlace(*text);
+  return text;
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
@@ -47,8 +54,8 @@ std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
   return lines;
 }
 
-bool WriteTextFile(std::string_view path, std::string_view text) {
-  return WriteFileWhole(path, ToTextMode(text));
+bool WriteTextFile(std::string_view path, std::string_view text, std::string* why) {
+  return WriteFileWhole(path, ToTextMode(text), why);
 }
 
 bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@ namespace platform {
 
 std::string FromTextMode(std::string_view disk);   // CR LF -> "\n"
 std::string ToTextMode(std::string_view memory);   // "\n" -> CR LF
+void FromTextModeInPlace(std::string& text);       // one pass, no copy
 
 // The file's text with its line ends as "\n"; nothing when unreadable.
 std::optional<std::string> ReadTextFile(std::string_view path);
@@ -16,7 +17,7 @@ std::optional<std::string> ReadTextFile(std::string_view path);
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
 
 // Whole-file write in text mode (see WriteFileWhole).
-bool WriteTextFile(std::string_view path, std::string_view text);
+bool WriteTextFile(std::string_view path, std::string_view text, std::string* why = nullptr);
 // Each line followed by a line end.
 bool WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
 

@@ -77,8 +77,8 @@ bool WriteProgramFile(const EncodeContext& context, std::string_view name, std::
     Fail(context, path, why);
     return false;
   }
-  if (!platform::WriteFileWhole(path, *file)) {
-    Fail(context, path, "the file cannot be written");
+  if (!platform::WriteFileWhole(path, *file, &why)) {
+    Fail(context, path, "the file cannot be written: " + why);
     return false;
   }
   return true;

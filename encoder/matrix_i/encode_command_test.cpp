@@ -30,7 +30,7 @@ TEST(EncodeCommand, ReportsTheFileOrWhyNone) {
            "/titles.PBF: the program text has no line that gives a record\n"},
       {"encode nosuch " + work + "/teil.txt", 2, "",
        "orv: unknown control nosuch (known: matrix_i, m32, mt640pro, matrix_t, t640)\n"},
-      {"encode matrix_i " + work + "/missing.txt", 2, "", "orv: cannot read input file " + work + "/missing.txt\n"},
+      {"encode matrix_i " + work + "/missing.txt", 2, "", "orv: cannot read input file " + work + "/missing.txt: missing\n"},
   };
   for (const Case& c : cases) {
     orvtest::CommandRun run = orvtest::RunOrv(c.args);

@@ -96,7 +96,7 @@ TEST_F(MatrixIExport, NoFileWhenTheProgramCannotBeWritten) {
                 "MatrixIEncoder: no program file written to C:\\ORV\\NC\\4711.PBF: the program text has no line that "
                 "gives a record",
                 "MatrixIEncoder: no program file written to C:\\ORV\\NOSUCHFOLDER\\4711.PBF: the file cannot be "
-                "written"}));
+                "written: no such folder"}));
 }
 
 // A call starts with no records and with unit kind and side 0, whatever the

@@ -119,7 +119,7 @@ TEST_F(Mt640ProExport, NoFileWhenTheProgramCannotBeWritten) {
                 "Mt640ProEncoder: no program file written to C:\\ORV\\NC\\4711.PBB: the program text has no line "
                 "that gives a record",
                 "Mt640ProEncoder: no program file written to C:\\ORV\\NOSUCHFOLDER\\4711.PBB: the file cannot be "
-                "written"}));
+                "written: no such folder"}));
 }
 
 // A call starts with no records, no layout entries and the unit state 0,

@@ -112,7 +112,7 @@ TEST_F(T640Export, NoFileWhenTheProgramCannotBeWritten) {
                 "T640Encoder: no program file written to C:\\ORV\\NC\\4711.T6M: the program text has no line that "
                 "gives a record",
                 "T640Encoder: no program file written to C:\\ORV\\NOSUCHFOLDER\\4711.T6M: the file cannot be "
-                "written"}));
+                "written: no such folder"}));
 }
 
 // A call starts with no records, no layout list and side 0, whatever the

@@ -14,5 +14,9 @@ struct CommandRun {
 CommandRun RunCommand(const std::string& commandLine, const std::string& input = "");
 // The orv tool of this build, followed by the arguments.
 CommandRun RunOrv(const std::string& arguments, const std::string& input = "");
+// The same under a file-size limit of `bytes` (as `ulimit -f`), with its
+// output on pipes, which the limit does not cover. Arguments are split at
+// blanks.
+CommandRun RunOrvUnderFileLimit(const std::string& arguments, long bytes);
 
 }  // namespace orvtest

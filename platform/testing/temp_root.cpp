@@ -42,6 +42,28 @@ std::string TempRoot::Read(std::string_view relative) const { return ReadBytes(*
 
 bool TempRoot::Has(std::string_view relative) const { return fs::exists(fs::path(path_) / std::string(relative)); }
 
+std::map<std::string, std::string> TempRoot::Snapshot(std::string_view relative) const {
+  std::map<std::string, std::string> files;
+  fs::path top = fs::path(path_) / std::string(relative);
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(top, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    std::string name = fs::relative(it->path(), path_).string();
+    if (it->is_symlink()) {
+      std::string target = fs::read_symlink(it->path()).string();
+#ifdef ORV_BUILD_ROOT
+      if (target.starts_with(ORV_BUILD_ROOT)) continue;
+#endif
+      files[name] = "-> " + target;
+    } else if (it->is_directory()) {
+      files[name + "/"] = "";
+    } else {
+      files[name] = ReadBytes(it->path().string());
+    }
+  }
+  return files;
+}
+
 void TempRoot::LinkFromBuild(std::string_view relative) const {
 #ifdef ORV_BUILD_ROOT
   fs::path source = fs::path(ORV_BUILD_ROOT) / std::string(relative);

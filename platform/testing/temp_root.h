@@ -1,5 +1,6 @@
 // Test support: a fresh ORV root in a temporary folder for one test.
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ class TempRoot {
   void Write(std::string_view relative, std::string_view bytes) const;
   std::string Read(std::string_view relative) const;
   bool Has(std::string_view relative) const;
+  // Every file and link below `relative` (the root itself when empty): its
+  // path with its bytes, a link's with "-> " and where it points, a
+  // folder's with "/". Links from the build root are left out.
+  std::map<std::string, std::string> Snapshot(std::string_view relative = "") const;
   // Links a file or folder of the build root (libraries, language files).
   void LinkFromBuild(std::string_view relative) const;
 

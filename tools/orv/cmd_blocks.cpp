@@ -1,58 +1,101 @@
-// orv blocks LIBRARY MODE: calls a block template library's Baustein the way
-// the add-ins call their libraries (load, call once, unload) and says where
-// the block went. Mode 0 shows the dialog of buttons.
+// orv blocks LIBRARY MODE: calls a block template library's Baustein (or,
+// with --zava, BauZava, as the add-ins do) the way the add-ins call their
+// libraries (load, call once, unload) and says where the block went, or why
+// none was written. Mode 0 shows the dialog of buttons.
 #include <iostream>
 #include <memory>
 
+#include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
 #include "tools/orv/front_end.h"
+#include "ui/windows_codes.h"
 
 namespace {
 
 struct LibraryRow {
   const char* name;
   const char* library;
+  int endMode;  // BauZava's mode that writes the end block; 0 and 1 write in both exports
 };
 constexpr LibraryRow kLibraries[] = {
-    {"Mt640ProBlocks", "C:\\ORV\\Edit\\Mt640ProBlocks.dll"},
-    {"Mt640Blocks", "C:\\ORV\\Edit\\Mt640Blocks.dll"},
+    {"Mt640ProBlocks", "C:\\ORV\\Edit\\Mt640ProBlocks.dll", 4},
+    {"Mt640Blocks", "C:\\ORV\\Edit\\Mt640Blocks.dll", 5},
 };
 constexpr const char* kBlockTemplateFile = "C:\\ORV\\TMP\\BAU.IBA";
+constexpr const char* kTmpFolder = "C:\\ORV\\TMP";
 
 struct Options {
   std::string library;
   int mode = 0;
+  bool zava = false;
   orv::FrontEndOptions ui;
 };
+
+std::string KnownLibraries() {
+  std::string known;
+  for (const LibraryRow& row : kLibraries) known += std::string(known.empty() ? "" : ", ") + row.name;
+  return known;
+}
+
+// Says why nothing was written, and ends with exit code 1.
+[[noreturn]] void NothingWritten(const std::string& why) {
+  std::cout << "no block written: " << why << "\n";
+  throw orv::CommandExit{1};
+}
 
 void Blocks(const Options& options) {
   const LibraryRow* row = nullptr;
   for (const LibraryRow& candidate : kLibraries)
     if (options.library == candidate.name) row = &candidate;
-  if (row == nullptr) throw orv::CommandError("unknown block library " + options.library);
-  orv::LoadedExport baustein = orv::LoadExportOrFail(row->library, "Baustein");
+  if (row == nullptr)
+    throw orv::CommandError("unknown block library " + options.library + " (known: " + KnownLibraries() + ")");
+  const char* exportName = options.zava ? "BauZava" : "Baustein";
+  orv::LoadedExport entry = orv::LoadExportOrFail(row->library, exportName);
   int result = 0;
-  auto call = [&] { result = baustein.As<int (*)(int)>()(options.mode); };
+  std::optional<int> ended;
+  // What the library says (why a write failed) comes before orv's own line.
+  auto call = [&] {
+    std::vector<std::string> said;
+    {
+      orv::CollectedDiagnostics collected;
+      result = entry.As<int (*)(int)>()(options.mode);
+      said = std::move(collected.lines);
+    }
+    for (const std::string& line : said) std::cerr << platform::Cp1252ToUtf8(line) << "\n";
+  };
   // Only the dialog needs a front end.
   if (options.mode == 0) {
-    orv::RunUnderFrontEnd(options.ui, call);
+    ended = orv::RunUnderFrontEnd(options.ui, call);
   } else {
     call();
   }
-  if (result == 0) {
-    std::cout << "no block written\n";
-    throw orv::CommandExit{1};
+  std::string host = platform::MapPath(kBlockTemplateFile);
+  if (result != 0) {
+    std::cout << "wrote " << kBlockTemplateFile << " (" << host << ")\n";
+    return;
   }
-  std::cout << "block written to " << platform::MapPath(kBlockTemplateFile) << "\n";
+  bool writes = options.mode == 0 || options.mode == 1 || (options.zava && options.mode == row->endMode);
+  if (!writes)
+    NothingWritten("mode " + std::to_string(options.mode) + " of " + exportName + " in " + row->name +
+                   " writes nothing");
+  if (!platform::IsFolder(kTmpFolder))
+    NothingWritten("the folder " + std::string(kTmpFolder) + " (" + platform::MapPath(kTmpFolder) + ") is missing");
+  if (ended && *ended != ui::IDOK) NothingWritten("cancelled");
+  std::string why = platform::WhyNotWritable(kBlockTemplateFile);
+  NothingWritten("cannot write " + std::string(kBlockTemplateFile) + " (" + host + ")" + (why.empty() ? "" : ": " + why));
 }
 
 orv::CommandRegistrar registrar(30, [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("blocks", "Write a block template with a block library (Baustein export)");
-  cmd->add_option("library", options->library, "The library: Mt640ProBlocks, Mt640Blocks")->required();
-  cmd->add_option("mode", options->mode, "0 the dialog of buttons, 1 the common unit; other modes write nothing")
+  cmd->add_option("library", options->library, "The library: " + KnownLibraries())->required();
+  cmd->add_option("mode", options->mode,
+                  "0 the dialog of buttons, 1 the common unit; with --zava also 4 (Mt640ProBlocks) or 5 "
+                  "(Mt640Blocks) the end block; other modes write nothing")
       ->required();
+  cmd->add_flag("--zava", options->zava, "Call BauZava, as the CAM-link add-ins do (some buttons disabled)");
   orv::AddFrontEndOptions(*cmd, options->ui);
   cmd->callback([options] { Blocks(*options); });
 });

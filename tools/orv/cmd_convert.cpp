@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "orv/abi.h"
-#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
@@ -41,20 +40,25 @@ void Convert(const std::string& control, const std::string& file) {
   auto before = MzkCandidates(programFile);
 
   std::vector<std::string> said;
-  auto collect = [](const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); };
-  platform::SetDiagnosticSink(collect, &said);
-  orv::TakeResultString(start.As<CimcoConverterStart>()(file.c_str(), control.c_str()));
-  platform::SetDiagnosticSink(nullptr, nullptr);
+  {
+    orv::CollectedDiagnostics collected;
+    orv::TakeResultString(start.As<CimcoConverterStart>()(file.c_str(), control.c_str()));
+    said = std::move(collected.lines);
+  }
 
   for (const std::string& line : said) std::cerr << line << "\n";
-  for (const auto& [path, identity] : MzkCandidates(programFile)) {
-    auto old = before.find(path);
-    if (old == before.end() || old->second != identity) {
-      std::cout << "wrote " << path << "\n";
-      return;
+  // Success is this call's own: a converter that said why it did not convert
+  // did not write the MZK file found changed (another call did).
+  if (said.empty()) {
+    for (const auto& [path, identity] : MzkCandidates(programFile)) {
+      auto old = before.find(path);
+      if (old == before.end() || old->second != identity) {
+        std::cout << "wrote " << path << "\n";
+        return;
+      }
     }
+    std::cerr << "orv: no MZK file written\n";
   }
-  if (said.empty()) std::cerr << "orv: no MZK file written\n";
   throw orv::CommandExit{2};
 }
 

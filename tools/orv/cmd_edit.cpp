@@ -1,30 +1,40 @@
 // orv edit EDITOR FILE: edits a block file in a block editor library, the way
 // the system's callers do, and writes the file back only when it changed.
+#include <iostream>
 #include <memory>
 
-#include "platform/text_file.h"
 #include "tools/orv/command.h"
 #include "tools/orv/front_end.h"
+#include "ui/windows_codes.h"
 
 namespace {
 
-// One row per editor library.
+// One row per editor library: its two entries take a block text and return
+// the edited one; the add-ins call the Zava one.
 struct EditorRow {
   const char* name;
   const char* library;
-  const char* entry;
+  const char* start;
+  const char* zava;
 };
 constexpr EditorRow kEditors[] = {
-    {"matrix_i", "C:\\ORV\\Edit\\MatrixIEditor.dll", "EditMatrixEStart"},
-    {"t_plus", "C:\\ORV\\Edit\\TPlusEditor.dll", "EditTplusStart"},
-    {"mt640pro", "C:\\ORV\\Edit\\Mt640ProEditor.dll", "Edit640MTPStart"},
-    {"smart_m", "C:\\ORV\\Edit\\SmartMEditor.dll", "EditSmartMStart"},
-    {"t2", "C:\\ORV\\Edit\\T2Editor.dll", "EditT2Start"},
+    {"matrix_i", "C:\\ORV\\Edit\\MatrixIEditor.dll", "EditMatrixEStart", "EditMatrixZava"},
+    {"t_plus", "C:\\ORV\\Edit\\TPlusEditor.dll", "EditTplusStart", "EditTplusZava"},
+    {"mt640pro", "C:\\ORV\\Edit\\Mt640ProEditor.dll", "Edit640MTPStart", "Edit640Zava"},
+    {"smart_m", "C:\\ORV\\Edit\\SmartMEditor.dll", "EditSmartMStart", "EditSmartZava"},
+    {"t2", "C:\\ORV\\Edit\\T2Editor.dll", "EditT2Start", "EditT2Zava"},
 };
+
+std::string KnownEditors() {
+  std::string known;
+  for (const EditorRow& e : kEditors) known += std::string(known.empty() ? "" : ", ") + e.name;
+  return known;
+}
 
 struct Options {
   std::string editor;
   std::string file;
+  bool zava = false;
   orv::FrontEndOptions ui;
 };
 
@@ -32,21 +42,28 @@ void Edit(const Options& options) {
   const EditorRow* row = nullptr;
   for (const EditorRow& candidate : kEditors)
     if (options.editor == candidate.name) row = &candidate;
-  if (row == nullptr) throw orv::CommandError("unknown editor " + options.editor);
+  if (row == nullptr) throw orv::CommandError("unknown editor " + options.editor + " (known: " + KnownEditors() + ")");
   std::string text = orv::ReadInputText(options.file);
-  orv::LoadedExport entry = orv::LoadExportOrFail(row->library, row->entry);
-  orv::RunUnderFrontEnd(options.ui, [&] {
-    std::string result = orv::TakeResultString(entry.As<char* (*)(const char*)>()(text.c_str()));
-    if (result != text && !platform::WriteTextFile(options.file, result))
-      throw orv::CommandError("cannot write " + options.file + "; it is as it was");
-  });
+  orv::LoadedExport entry = orv::LoadExportOrFail(row->library, options.zava ? row->zava : row->start);
+  std::string result;
+  // A script that does not fit ends the command here: nothing is written.
+  std::optional<int> ended = orv::RunUnderFrontEnd(
+      options.ui, [&] { result = orv::TakeResultString(entry.As<char* (*)(const char*)>()(text.c_str())); });
+  bool cancelled = ended && *ended != ui::IDOK;
+  if (cancelled || result == text) {
+    std::cout << (cancelled ? "cancelled; " : "") << options.file << " unchanged\n";
+    return;
+  }
+  orv::WriteOutputText(options.file, result);
+  std::cout << "wrote " << options.file << "\n";
 }
 
 orv::CommandRegistrar registrar(20, [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("edit", "Edit a block file in a block editor (interactive, or by a script)");
-  cmd->add_option("editor", options->editor, "The editor: matrix_i, t_plus, mt640pro, smart_m, t2")->required();
+  cmd->add_option("editor", options->editor, "The editor: " + KnownEditors())->required();
   cmd->add_option("file", options->file, "The block file (CP1252 text); written back when it changed")->required();
+  cmd->add_flag("--zava", options->zava, "Call the editor's entry for the CAM-link add-ins (material buttons disabled)");
   orv::AddFrontEndOptions(*cmd, options->ui);
   cmd->callback([options] { Edit(*options); });
 });

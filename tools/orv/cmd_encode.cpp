@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/cp1252.h"
-#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
@@ -67,7 +66,12 @@ FileStamp StampOf(const std::string& hostPath) {
   return {true, st.st_ino, st.st_mtim};
 }
 
-void CollectLine(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
+// "name.ext": a dot before the last three characters, none of them a
+// separator.
+bool HasThreeLetterExtension(const std::string& path) {
+  std::string name = platform::LastComponent(path);
+  return name.size() >= 4 && name[name.size() - 4] == '.' && name.substr(name.size() - 3).find('.') == std::string::npos;
+}
 
 struct Options {
   std::string control, program, name = "BRONTAVELL", out;
@@ -83,15 +87,25 @@ void Encode(const Options& o) {
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     out = std::filesystem::path(o.program).replace_extension(extension).string();
   }
+  // The export puts the control's extension in place of the path's last
+  // three characters, whatever they are.
   std::string written = out.substr(0, out.size() < 3 ? 0 : out.size() - 3) + encoder.extension;
   std::string host = platform::MapPath(written);
+  if (!HasThreeLetterExtension(out))
+    throw orv::CommandError("--out " + out + " has no three-letter extension: the file would be " + written +
+                            "; nothing written");
+  if (orv::SameFile(host, platform::MapPath(o.program)))
+    throw orv::CommandError("the program file " + host + " would replace the program text " + o.program +
+                            "; nothing written");
 
   orv::LoadedExport start = orv::LoadExportOrFail(encoder.library, encoder.exportName);
   std::vector<std::string> diagnostics;
   FileStamp before = StampOf(host);
-  platform::DiagnosticSink previous = platform::SetDiagnosticSink(CollectLine, &diagnostics);
-  start.As<EncoderStart>()(text.c_str(), platform::Utf8ToCp1252(o.name).c_str(), out.c_str());
-  platform::SetDiagnosticSink(previous, nullptr);
+  {
+    orv::CollectedDiagnostics collected;
+    start.As<EncoderStart>()(text.c_str(), platform::Utf8ToCp1252(o.name).c_str(), out.c_str());
+    diagnostics = std::move(collected.lines);
+  }
   FileStamp after = StampOf(host);
 
   for (const std::string& line : diagnostics) std::cerr << platform::Cp1252ToUtf8(line) << "\n";

@@ -12,10 +12,14 @@ namespace {
 
 void Info() {
   std::cout << "ORV root:     " << platform::RootFolder() << "\n";
-  bool haveConfig = platform::Exists(platform::kConfigFile);
+  std::string configNote;
+  if (!platform::ReadFile(platform::kConfigFile)) {
+    std::string why = platform::WhyUnreadable(platform::kConfigFile);
+    configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";
+  }
   platform::Config config;
   platform::ReadConfig(config);
-  std::cout << "config file:  " << platform::MapPath(platform::kConfigFile) << (haveConfig ? "" : " (missing)") << "\n"
+  std::cout << "config file:  " << platform::MapPath(platform::kConfigFile) << configNote << "\n"
             << "Lang:         " << platform::Cp1252ToUtf8(config.lang) << "\n"
             << "Spec:         " << platform::Cp1252ToUtf8(config.spec) << "\n";
   std::string file = platform::LanguageFileFor(config.lang);

@@ -1,7 +1,12 @@
 #include "tools/orv/command.h"
 
+#include <strings.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 
+#include "platform/diagnostic.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -12,17 +17,47 @@ LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportNa
   LoadedExport loaded;
   loaded.library = platform::Library::Load(windowsPath, &why);
   std::string host = platform::MapPath(windowsPath);
-  if (!loaded.library) throw CommandError("cannot load library " + host + ": " + why);
+  if (!loaded.library)
+    throw CommandError("cannot load library " + host + ": " + why + " (ORV root " + platform::RootFolder() +
+                       "; set ORV_ROOT or use --root DIR to use another)");
   loaded.function = loaded.library->Export(exportName);
   if (loaded.function == nullptr) throw CommandError("export " + std::string(exportName) + " missing in " + host);
   return loaded;
 }
 
 std::string ReadInputText(const std::string& path) {
-  std::optional<std::string> text = platform::ReadTextFile(path);
-  if (!text) throw CommandError("cannot read input file " + path);
-  return *text;
+  std::optional<std::string> bytes = platform::ReadFile(path);
+  if (!bytes) throw CommandError("cannot read input file " + path + ": " + platform::WhyUnreadable(path));
+  std::size_t nul = bytes->find('\0');
+  if (nul != std::string::npos)
+    throw CommandError(path + ": NUL byte at offset " + std::to_string(nul) + "; nothing changed");
+  platform::FromTextModeInPlace(*bytes);
+  return std::move(*bytes);
 }
+
+void WriteOutputText(const std::string& path, const std::string& text) {
+  std::string why;
+  if (!platform::WriteTextFile(path, text, &why)) throw CommandError("cannot write " + path + ": " + why + "; it is as it was");
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+    return true;
+  std::string folderA = platform::FolderOf(a), folderB = platform::FolderOf(b);
+  if (::stat(folderA.empty() ? "." : folderA.c_str(), &sa) != 0 || ::stat(folderB.empty() ? "." : folderB.c_str(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino &&
+         strcasecmp(platform::LastComponent(a).c_str(), platform::LastComponent(b).c_str()) == 0;
+}
+
+CollectedDiagnostics::CollectedDiagnostics() {
+  previous_ = platform::CurrentDiagnosticSink(&context_);
+  platform::SetDiagnosticSink(
+      [](const char* line, void* self) { static_cast<CollectedDiagnostics*>(self)->lines.emplace_back(line); }, this);
+}
+
+CollectedDiagnostics::~CollectedDiagnostics() { platform::SetDiagnosticSink(previous_, context_); }
 
 std::string TakeResultString(char* result) {
   if (result == nullptr) return {};

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/library.h"
 
@@ -41,8 +42,32 @@ struct LoadedExport {
 // Throws CommandError naming the library or the export.
 LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportName);
 
-// A program text file read as CP1252 text in text mode (CR LF accepted).
+// A program or block text file read as CP1252 text in text mode (CR LF
+// accepted). Throws CommandError with the reason when it cannot be read, and
+// for a NUL byte, which the string interface would cut the text at.
 std::string ReadInputText(const std::string& path);
+// Writes a text file whole (platform::WriteTextFile); throws CommandError
+// "cannot write FILE: why; it is as it was" when it cannot.
+void WriteOutputText(const std::string& path, const std::string& text);
+// True when two host paths name one file: the same file (links followed) or
+// names in one folder that differ only in case, which the system's callers
+// take for one.
+bool SameFile(const std::string& a, const std::string& b);
+
+// The diagnostics lines said while it lives; the sink before comes back
+// when it goes.
+class CollectedDiagnostics {
+ public:
+  CollectedDiagnostics();
+  ~CollectedDiagnostics();
+  CollectedDiagnostics(const CollectedDiagnostics&) = delete;
+  CollectedDiagnostics& operator=(const CollectedDiagnostics&) = delete;
+  std::vector<std::string> lines;
+
+ private:
+  void (*previous_)(const char*, void*);
+  void* context_ = nullptr;
+};
 
 // Calls an export that returns a malloc'd string and takes ownership.
 std::string TakeResultString(char* result);

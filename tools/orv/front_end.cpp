@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,9 +10,12 @@
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/library.h"
+#include "platform/paths.h"
 #include "tools/orv/command.h"
 #include "ui/script/driver.h"
 #include "ui/script/transcript.h"
+#include "ui/terminal/front_end_module.h"
 
 namespace orv {
 
@@ -27,12 +31,30 @@ void PrintErrors(const std::string& script, const std::string& report) {
     if (!line.empty()) std::cerr << "orv: " << script << ": " << platform::Cp1252ToUtf8(line) << "\n";
 }
 
+// The module lies in the build's library folder beside orv's own folder.
+std::unique_ptr<platform::Library> LoadTerminalModule(std::string* why) {
+  char self[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    self[n] = '\0';
+    std::string beside = platform::FolderOf(platform::FolderOf(self)) + "/lib/" + ui::terminal::kFrontEndModule;
+    if (auto module = platform::Library::Load(beside, why)) return module;
+  }
+  return platform::Library::Load(ui::terminal::kFrontEndModule, why);
+}
+
+// Throws CommandError when there is no terminal that can show dialogs.
 std::unique_ptr<ui::FrontEnd> TerminalFrontEnd() {
-#ifdef ORV_HAVE_TERMINAL
-  return ui::terminal::CreateFrontEnd();
-#else
-  return nullptr;
-#endif
+  if (!::isatty(STDIN_FILENO)) throw CommandError("no terminal and no --script: cannot show dialogs");
+  std::string why;
+  // Loaded once and kept to the end: the front end's code lives in it.
+  static platform::Library* module = LoadTerminalModule(&why).release();
+  if (module == nullptr) throw CommandError("cannot load the terminal front end: " + why);
+  auto create = module->ExportAs<ui::terminal::CreateFrontEndFn>(ui::terminal::kFrontEndEntry);
+  if (create == nullptr) throw CommandError("cannot load the terminal front end");
+  std::unique_ptr<ui::FrontEnd> terminal(create(&why));
+  if (!terminal) throw CommandError("terminal: " + why + "; cannot show dialogs");
+  return terminal;
 }
 
 }  // namespace
@@ -43,32 +65,37 @@ void AddFrontEndOptions(CLI::App& command, FrontEndOptions& options) {
   command.add_flag("--transcript", options.transcript, "Print the dialogs and message boxes shown");
 }
 
-void RunUnderFrontEnd(const FrontEndOptions& options, const std::function<void()>& call) {
+std::optional<int> RunUnderFrontEnd(const FrontEndOptions& options, const std::function<void()>& call) {
   if (!options.script.empty()) {
     std::optional<std::string> text = platform::ReadFile(options.script);
-    if (!text) throw CommandError("cannot read script " + options.script);
+    if (!text)
+      throw CommandError("cannot read script " + options.script + ": " + platform::WhyUnreadable(options.script));
     ui::script::Driver driver;
     if (!driver.Load(*text)) {
       for (const std::string& e : driver.Errors())
         std::cerr << "orv: " << options.script << ": " << platform::Cp1252ToUtf8(e) << "\n";
       throw CommandExit{2};
     }
-    call();
+    ui::script::Recorder recorder(driver);
+    {
+      ui::ScopedFrontEnd installed(&recorder);
+      call();
+    }
     if (options.transcript) PrintTranscript(driver.Transcript());
     if (!driver.Finished()) {
       PrintErrors(options.script, driver.Report());
       throw CommandExit{1};
     }
-    return;
+    return recorder.OuterResult();
   }
-  std::unique_ptr<ui::FrontEnd> terminal = ::isatty(STDIN_FILENO) ? TerminalFrontEnd() : nullptr;
-  if (!terminal) throw CommandError("no terminal and no --script: cannot show dialogs");
+  std::unique_ptr<ui::FrontEnd> terminal = TerminalFrontEnd();
   ui::script::Recorder recorder(*terminal);
   {
     ui::ScopedFrontEnd installed(&recorder);
     call();
   }
   if (options.transcript) PrintTranscript(recorder.Lines());
+  return recorder.OuterResult();
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 // orv: calls the suite's library exports from the command line, the way the
 // system's own callers do.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -28,6 +29,9 @@ CommandRegistrar::CommandRegistrar(int order, std::function<void(CLI::App&)> set
 }  // namespace orv
 
 int main(int argc, char** argv) {
+  // Under a file-size limit a write then fails with EFBIG and is reported,
+  // instead of the process dying with its new file half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"orv - prepares conversational part programs for Mazatrol controls.\n"
                "Calls the suite's libraries under the ORV root ($ORV_ROOT)."};
   app.require_subcommand(0, 1);

@@ -16,6 +16,12 @@ struct Token {
   bool hex = false;
 };
 
+// What an error quotes of a script's text: at most 80 characters of it.
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kMost = 80;
+  return text.size() <= kMost ? std::string(text) : std::string(text.substr(0, kMost)) + "...";
+}
+
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -200,7 +206,7 @@ class LineParser {
     } else {
       auto it = KeyNames().find(word);
       if (it == KeyNames().end()) {
-        error_ = where_ + ": unknown key \"" + t.text + "\"";
+        error_ = where_ + ": unknown key \"" + Excerpt(t.text) + "\"";
         return false;
       }
       vk = it->second;
@@ -212,7 +218,7 @@ class LineParser {
     if (!error_.empty()) return false;
     if (!AtEnd()) {
       const Token& t = tokens_[pos_];
-      error_ = where_ + ": unexpected " + (t.kind == Token::String ? "text \"" + t.text + "\"" : "\"" + t.text + "\"");
+      error_ = where_ + ": unexpected " + Found(t);
       return false;
     }
     return true;
@@ -223,12 +229,14 @@ class LineParser {
       error_ = where_ + ": expected " + expected + " at the end of the line";
     } else {
       const Token& t = tokens_[pos_];
-      std::string found = t.kind == Token::String ? "text \"" + t.text + "\"" : "\"" + t.text + "\"";
-      error_ = where_ + ": expected " + expected + ", found " + found;
+      error_ = where_ + ": expected " + expected + ", found " + Found(t);
     }
   }
   void Error(std::string message) {
     if (error_.empty()) error_ = where_ + ": " + message;
+  }
+  static std::string Found(const Token& t) {
+    return t.kind == Token::String ? "text \"" + Excerpt(t.text) + "\"" : "\"" + Excerpt(t.text) + "\"";
   }
 
  private:
@@ -257,7 +265,7 @@ bool Driver::Load(std::string_view scriptText) {
     if (!Tokenize(platform::Utf8ToCp1252(line), tokens, why)) {
       state_->errors.push_back(where + ": " + why);
       ok = false;
-      continue;
+      break;
     }
     if (tokens.empty()) {
       if (scriptText.empty()) break;
@@ -323,7 +331,7 @@ bool Driver::Load(std::string_view scriptText) {
     } else if (step == "message") {
       std::string button = p.Word("a button (ok, cancel, yes, no, abort, retry, ignore)");
       auto it = ButtonNames().find(button);
-      if (p.error().empty() && it == ButtonNames().end()) p.Error("unknown button \"" + button + "\"");
+      if (p.error().empty() && it == ButtonNames().end()) p.Error("unknown button \"" + Excerpt(button) + "\"");
       std::optional<std::string> text;
       if (p.PeekString()) text = p.String();
       if (p.End()) MessageBox(it->second, text);
@@ -370,17 +378,16 @@ bool Driver::Load(std::string_view scriptText) {
           std::string text = p.String();
           if (p.End()) ExpectRow(id, row, text);
         } else if (p.error().empty()) {
-          p.Error("cannot expect \"" + what + "\"");
+          p.Error("cannot expect \"" + Excerpt(what) + "\"");
         }
       }
     } else if (p.error().empty()) {
-      p.Error("unknown step \"" + step + "\"");
+      p.Error("unknown step \"" + Excerpt(step) + "\"");
     }
     if (!p.error().empty()) {
       state_->errors.push_back(p.error());
       ok = false;
-      state_->steps.resize(before);
-      continue;
+      break;  // the first error is the one to mend; later lines may follow from it
     }
     for (std::size_t i = before; i < state_->steps.size(); ++i) labels.emplace_back(i, where);
   }

@@ -34,6 +34,8 @@ TEST(ScriptGrammar, BadLinesSayWhatWasExpected) {
       {"file", "line 1: expected a text in double quotes at the end of the line"},
       {"select 5 x", "line 1: expected an entry number or a text in double quotes, found \"x\""},
       {"dialog 900\n\n# comment\n  clik", "line 4: unknown step \"clik\""},
+      // Only the first error; a long text is quoted in part.
+      {"clik 5\nclak 6\n", "line 1: unknown step \"clik\""},
   };
   for (const Case& c : cases) {
     ui::script::Driver d;
@@ -42,6 +44,10 @@ TEST(ScriptGrammar, BadLinesSayWhatWasExpected) {
     EXPECT_EQ(d.Errors()[0], c.error) << c.script;
     EXPECT_FALSE(d.Finished());
   }
+  ui::script::Driver d;
+  EXPECT_FALSE(d.Load("ok \"" + std::string(500, 'x') + "\"\n"));
+  ASSERT_EQ(d.Errors().size(), 1u);
+  EXPECT_EQ(d.Errors()[0], "line 1: unexpected text \"" + std::string(80, 'x') + "...\"");
 }
 
 TEST(ScriptGrammar, EveryStepParses) {

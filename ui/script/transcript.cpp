@@ -39,7 +39,13 @@ std::string TranscriptLine(const FileDialogRequest& request) {
 
 void Recorder::DialogOpened(Dialog& dialog) {
   lines_.push_back(TranscriptLine(dialog));
+  ++open_;
   inner_.DialogOpened(dialog);
+}
+
+void Recorder::DialogClosed(Dialog& dialog, int result) {
+  if (--open_ == 0) outerResult_ = result;
+  inner_.DialogClosed(dialog, result);
 }
 
 int Recorder::MessageBox(const MessageBoxRequest& request) {

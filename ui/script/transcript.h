@@ -24,10 +24,13 @@ class Recorder : public FrontEnd {
  public:
   explicit Recorder(FrontEnd& inner) : inner_(inner) {}
   const std::vector<std::string>& Lines() const { return lines_; }
+  // How the last dialog opened outside any other ended (IDOK, IDCANCEL);
+  // nothing when none was shown.
+  std::optional<int> OuterResult() const { return outerResult_; }
 
   void DialogOpened(Dialog& dialog) override;
   void Changed(Dialog& dialog, int controlId) override { inner_.Changed(dialog, controlId); }
-  void DialogClosed(Dialog& dialog, int result) override { inner_.DialogClosed(dialog, result); }
+  void DialogClosed(Dialog& dialog, int result) override;
   Input NextInput(Dialog& dialog) override { return inner_.NextInput(dialog); }
   int MessageBox(const MessageBoxRequest& request) override;
   std::optional<std::string> FileDialog(const FileDialogRequest& request) override;
@@ -35,6 +38,8 @@ class Recorder : public FrontEnd {
  private:
   FrontEnd& inner_;
   std::vector<std::string> lines_;
+  int open_ = 0;
+  std::optional<int> outerResult_;
 };
 
 }  // namespace ui::script
