@@ -22,7 +22,7 @@ struct Hostile {
 };
 
 std::string Expand(std::string text, const std::string& work) {
-  for (std::size_t at; (at = text.find("W/")) != std::string::npos;) text.replace(at, 1, work);
+  for (std::size_t at = 0; (at = text.find("W/", at)) != std::string::npos; at += work.size()) text.replace(at, 1, work);
   return text;
 }
 
