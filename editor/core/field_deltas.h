@@ -102,4 +102,20 @@ constexpr std::array<Preset<N - 1>, M> WithoutTarget(const Preset<N> (&presets)[
   return rows;
 }
 
+// The same fields with other control ids: a value and a label id per field,
+// in table order (a label id of 0: no label box).
+struct FieldIds {
+  int value;
+  int label;
+};
+template <std::size_t N>
+constexpr std::array<LineField, N> WithIds(std::array<LineField, N> fields, const FieldIds (&ids)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    fields[i].valueId = ids[i].value;
+    fields[i].labelId = ids[i].label;
+  }
+  return fields;
+}
+
+
 }  // namespace editor

@@ -81,4 +81,21 @@ constexpr LineDialogSpec MillingSpec(std::string_view className, int idd, int ca
   return PlaneUnitSpec(className, idd, captionId, resourceCaption, 50 * static_cast<int>(fields.size()) + 25, fields);
 }
 
+// The line and chamfer units whose classes take their field table: the
+// 640MT Pro editor builds them with its own.
+#define ORV_MILLING_UNIT(NAME)                                                \
+  class NAME : public PlaneUnitDialog {                                       \
+   public:                                                                    \
+    static const LineDialogSpec kSpec; /* the Matrix I editor's */            \
+    explicit NAME(const LineDialogSpec& spec = kSpec) : PlaneUnitDialog(spec) {} \
+  };
+ORV_MILLING_UNIT(DLG_40Ein)
+ORV_MILLING_UNIT(DLG_41Ein)
+ORV_MILLING_UNIT(DLG_42Ein)
+ORV_MILLING_UNIT(DLG_43Ein)
+ORV_MILLING_UNIT(DLG_44Ein)
+ORV_MILLING_UNIT(DLG_50Ein)
+ORV_MILLING_UNIT(DLG_51Ein)
+#undef ORV_MILLING_UNIT
+
 }  // namespace editor

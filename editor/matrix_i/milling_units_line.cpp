@@ -34,35 +34,11 @@ constexpr auto kFields44 = MillingFields(kContour, {{3750, 3749}, {3752, 3751}, 
 
 }  // namespace
 
-class DLG_40Ein : public PlaneUnitDialog {
- public:
-  static constexpr LineDialogSpec kSpec = MillingSpec("DLG_40Ein", 11200, 1428, "Linie MT", kFields40);
-  DLG_40Ein() : PlaneUnitDialog(kSpec) {}
-};
-
-class DLG_41Ein : public PlaneUnitDialog {
- public:
-  static constexpr LineDialogSpec kSpec = MillingSpec("DLG_41Ein", 11201, 1429, "Linie Re", kFields41);
-  DLG_41Ein() : PlaneUnitDialog(kSpec) {}
-};
-
-class DLG_42Ein : public PlaneUnitDialog {
- public:
-  static constexpr LineDialogSpec kSpec = MillingSpec("DLG_42Ein", 11202, 1430, "Linie Li", kFields42);
-  DLG_42Ein() : PlaneUnitDialog(kSpec) {}
-};
-
-class DLG_43Ein : public PlaneUnitDialog {
- public:
-  static constexpr LineDialogSpec kSpec = MillingSpec("DLG_43Ein", 11203, 1431, "Linie Au", kFields43);
-  DLG_43Ein() : PlaneUnitDialog(kSpec) {}
-};
-
-class DLG_44Ein : public PlaneUnitDialog {
- public:
-  static constexpr LineDialogSpec kSpec = MillingSpec("DLG_44Ein", 11204, 1432, "Linie In", kFields44);
-  DLG_44Ein() : PlaneUnitDialog(kSpec) {}
-};
+constinit const LineDialogSpec DLG_40Ein::kSpec = MillingSpec("DLG_40Ein", 11200, 1428, "Linie MT", kFields40);
+constinit const LineDialogSpec DLG_41Ein::kSpec = MillingSpec("DLG_41Ein", 11201, 1429, "Linie Re", kFields41);
+constinit const LineDialogSpec DLG_42Ein::kSpec = MillingSpec("DLG_42Ein", 11202, 1430, "Linie Li", kFields42);
+constinit const LineDialogSpec DLG_43Ein::kSpec = MillingSpec("DLG_43Ein", 11203, 1431, "Linie Au", kFields43);
+constinit const LineDialogSpec DLG_44Ein::kSpec = MillingSpec("DLG_44Ein", 11204, 1432, "Linie In", kFields44);
 
 namespace {
 LineDialogRegistration<DLG_40Ein> registration40;

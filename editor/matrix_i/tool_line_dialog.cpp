@@ -5,8 +5,22 @@
 #include "ui/data_exchange.h"
 
 namespace editor {
-namespace {
-constexpr std::string_view kNoText[] = {""};
+
+int FieldAt(const LineDialogSpec& spec, int column) {
+  for (const LineField& field : spec.fields)
+    if (field.column == column) return field.valueId;
+  return 0;
+}
+
+ToolCellIds ToolCellsOf(const LineDialogSpec& spec) {
+  return {FieldAt(spec, 6), FieldAt(spec, 15), FieldAt(spec, 20), FieldAt(spec, 29)};
+}
+
+PassMarkIds PassMarkIdsOf(const LineDialogSpec& spec, int plungeColumn) {
+  PassMarkIds ids{0, 0, FieldAt(spec, plungeColumn)};
+  for (const ui::ControlTemplate& control : spec.extraControls)
+    if (control.kind == ui::ControlKind::RadioButton) (ids.roughing == 0 ? ids.roughing : ids.finishing) = control.id;
+  return ids;
 }
 
 ToolLineDialog::ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells) : LineDialog(spec), cells_(cells) {
@@ -24,7 +38,12 @@ void ToolLineDialog::FillCombos() {
 
 void ToolLineDialog::ClearCutData() {
   for (const LineField& field : Spec().fields)
-    if (field.column > 29) SetValues(std::span(&field.valueId, 1), std::span<const std::string_view>(kNoText));
+    if (field.column > 29) SetAt(field.column, "");
+}
+
+void ToolLineDialog::SetAt(int column, std::string_view value) {
+  int id = FieldAt(Spec(), column);
+  if (id != 0) SetValues(std::span(&id, 1), std::span(&value, 1));
 }
 
 void ToolLineDialog::OnSelchangeToolList() {

@@ -50,6 +50,11 @@ struct ToolCellIds {
   int suffix;
 };
 
+// The value id of a table's field at a column; 0 when it has none.
+int FieldAt(const LineDialogSpec& spec, int column);
+// The tool cells of a table by their columns (6, 15, 20, 29).
+ToolCellIds ToolCellsOf(const LineDialogSpec& spec);
+
 class ToolLineDialog : public LineDialog {
  protected:
   ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells);
@@ -63,6 +68,8 @@ class ToolLineDialog : public LineDialog {
   const std::string& ToolName() { return Value(cells_.name); }
   // Empties every field behind the suffix letter (column 29).
   void ClearCutData();
+  // The value of the field at a column, as SetValues puts it.
+  void SetAt(int column, std::string_view value);
 
  private:
   void OnSelchangeToolList();
@@ -74,6 +81,9 @@ struct PassMarkIds {
   int finishing;  // "Schlichten"
   int plunge;     // the plunge Z field: emptied for roughing, "*" for finishing
 };
+// The radio pair among a table's extra controls (the first one roughs) and
+// the plunge field at a column.
+PassMarkIds PassMarkIdsOf(const LineDialogSpec& spec, int plungeColumn);
 
 // The radio pair below the fields, in its group box.
 constexpr ui::ControlTemplate PassGroupBox() { return {-1, ui::ControlKind::GroupBox, 465, 59, 120, 19, ""}; }

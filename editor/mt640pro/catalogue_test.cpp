@@ -31,9 +31,8 @@ class Mt640ProCatalogueTest : public edtest::EditorTest {
 
 TEST_F(Mt640ProCatalogueTest, EveryCodeOpensItsDialog) {
   // Not built yet.
-  const std::set<std::string> missing{"4000", "4100", "4200", "4300", "4400", "5000", "5100", "5200", "5300",
-                                      "6000", "6100", "6300", "6600", "B100", "B200", "C002", "C102",
-                                      "C202", "C302", "C702", "C802", "C902", "CA02", "CB02", "CF02"};
+  const std::set<std::string> missing{"C002", "C102", "C202", "C302", "C702",
+                                      "C802", "C902", "CA02", "CB02", "CF02"};
   for (const RecordEntry& entry : Mt640ProFrame().catalogue) {
     std::string code(entry.code);
     const RegisteredRecordDialog* registered = FindRecordDialog(entry.dialogClass);

@@ -23,7 +23,8 @@ std::set<std::string> Codes(std::initializer_list<const char*> codes) { return {
 TEST_F(Mt640ProMachiningCorpusTest, OwnClassesOnTheirCorpus) {
   const std::set<std::string> own =
       Codes({"3000", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "B400", "B000", "2000", "2100", "2200",
-             "2300", "2400", "2500", "2600", "2700", "2800", "2900", "2A00", "2B00"});
+             "2300", "2400", "2500", "2600", "2700", "2800", "2900", "2A00", "2B00", "4000", "4100", "4200",
+             "4300", "4400", "5000", "5100", "5200", "5300", "6000", "6100", "6300", "6600", "B100", "B200"});
   edtest::CorpusRoundTrip how;
   // Opened in the block dialog: the tool lines follow the block's first unit.
   how.openedIn = edtest::OpenedIn::BlockDialog;

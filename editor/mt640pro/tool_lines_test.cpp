@@ -171,5 +171,106 @@ TEST_F(Mt640ProToolLineTest, PointToolKindsAndColumns) {
   RunProbes(probes);
 }
 
+const std::string kMillingTitle = PadToTextColumns(
+    "SNr.    WKZ         NOM-D        # ANF-1       ANF-2       BA.AR       AVS         ST-A        SB-R        SCH.  "
+    "VOR.  M   M");
+// The block template's line, with marks in the columns no field covers.
+const std::string kMill = With(
+    PadToTextColumns("R1    SCHAFTFR      10.      A     ?           ?           *                                   *     "
+                     "      76    0.123"),
+    {{2, "234"}, {15, "AUSi"}, {30, "PRIO"}, {127, "M3"}});
+
+TEST_F(Mt640ProToolLineTest, LineToolMarksAndNewTools) {
+  g_toolList = {ToolEntry("SCHAFTFR", "AUS", "12.", "b"), "KRS.FRA"};
+  const std::string chamfer = With(kMill, {{0, " "}, {6, "KRS.FRA "}});
+  const LineCase cases[] = {
+      {"opens with its headings and roughing; the columns the dialog does not own are kept", kMillingTitle, kMill,
+       [](Driver& d) {
+         d.ExpectCaption("Linien WKZ Sequenz").ExpectText(24400, "WKZ").ExpectText(24405, "BA.AR")
+             .ExpectChecked(24430).ExpectCount(24420, 2).ExpectCount(24421, 2).ExpectEnabled(24420, false)
+             .Do([](ui::script::Screen& s) { EXPECT_EQ(s.dialog().Template()->cx, 600); })
+             .Ok();
+       },
+       kMill},
+      {"a blank mark is written R; a mark S stays", kMillingTitle, With(kMill, {{0, " "}}),
+       [](Driver& d) { d.Ok(); }, kMill},
+      {"", kMillingTitle, With(kMill, {{0, "S"}}), [](Driver& d) { d.ExpectChecked(24430).Ok(); },
+       With(kMill, {{0, "S"}})},
+      {"a chamfer tool has no pass: the pair is disabled and the mark written blank", kMillingTitle,
+       With(chamfer, {{0, "F"}}),
+       [](Driver& d) { d.ExpectEnabled(24430, false).ExpectEnabled(24431, false).Ok(); }, chamfer},
+      {"a pick after a chamfer tool: plunge Z \"*\" by the blank mark, then R; roughing empties it", kMillingTitle,
+       chamfer,
+       [](Driver& d) {
+         d.Select(kToolList, 1).ExpectText(24422, "*").ExpectEnabled(24422, false).ExpectChecked(24430)
+             .Click(24430).ExpectEnabled(24422).Ok();
+       },
+       Cols({{0, "R"}, {1, "1234"}, {6, "SCHAFTFR"}, {15, "AUSi"}, {20, "12."}, {29, "B"}, {30, "PRIO"},
+             {35, "?"}, {47, "?"}, {59, "*"}, {95, "*"}, {127, "M3"}})},
+      {"a pick of a default entry: no nominal size, no suffix", kMillingTitle, kMill,
+       [](Driver& d) { d.Select(kToolList, 0).Ok(); },
+       Cols({{0, " "}, {1, "1234"}, {6, "KRS.FRA"}, {15, "AUSi"}, {30, "PRIO"}, {35, "?"}, {47, "?"}, {59, "*"},
+             {95, "*"}, {127, "M3"}})},
+      {"the method and the Z feed select by prefix; a pick writes the item", kMillingTitle,
+       With(kMill, {{59, "li"}, {71, "g01"}}),
+       [](Driver& d) { d.ExpectSelection(24420, 0).ExpectSelection(24421, 1).Select(24420, "RECHTS").Ok(); },
+       With(kMill, {{59, "RECHTS"}, {71, "g01"}})},
+  };
+  RunFor("41Wkz", "B100", 11216, cases);
+  const LineCase outside[] = {
+      {"in an outside unit a new tool leaves the method to the user", kMillingTitle, kMill,
+       [](Driver& d) { d.Select(kToolList, 1).ExpectEnabled(24420).Ok(); },
+       Cols({{0, "R"}, {1, "1234"}, {6, "SCHAFTFR"}, {15, "AUSi"}, {20, "12."}, {29, "B"}, {30, "PRIO"},
+             {35, "?"}, {47, "?"}, {95, "*"}, {127, "M3"}})},
+  };
+  RunFor("43Wkz", "B100", 11216, outside);
+}
+
+TEST_F(Mt640ProToolLineTest, FaceToolMethodsAndNewTools) {
+  g_toolList = {ToolEntry("PLANFR", "AUS", "50.", "a"), ToolEntry("ZE.BOH.", "", "8.", "")};
+  const std::string face = With(
+      PadToTextColumns("R1    PLANFR        10.      A     ?           ?                       *                        "
+                       "           76    0.123"),
+      {{30, "PRIO"}, {127, "M3"}});
+  const std::string picked = Cols({{0, "R"}, {1, "1"}, {6, "PLANFR"}, {20, "50."}, {29, "A"}, {30, "PRIO"},
+                                   {35, "?"}, {47, "?"}, {127, "M3"}});
+  struct Unit {
+    const char* key;
+    int methods;
+    std::string expect;  // after a pick of PLANFR
+  } units[] = {
+      {"60Wkz", 8, With(picked, {{71, "*"}})},
+      {"61Wkz", 4, picked},
+      {"63Wkz", 2, picked},
+      {"66Wkz", 2, With(picked, {{59, "*"}})},
+  };
+  for (const Unit& u : units) {
+    const LineCase cases[] = {
+        {"the method list by unit; a new tool's method and Z feed by unit", kMillingTitle, face,
+         [&](Driver& d) {
+           d.ExpectCaption("Fl\xE4" "chen WKZ Sequenz").ExpectCount(24204, u.methods).Select(kToolList, 0).Ok();
+         },
+         u.expect},
+    };
+    RunFor(u.key, "B200", 11329, cases);
+  }
+  const LineCase centre[] = {
+      {"a centre drill uses neither plunge and has no pass", kMillingTitle, face,
+       [](Driver& d) {
+         d.Select(kToolList, 1).ExpectEnabled(24208, false).ExpectEnabled(24210, false).ExpectEnabled(24219, false)
+             .Ok();
+       },
+       Cols({{0, " "}, {1, "1"}, {6, "ZE.BOH."}, {20, "8."}, {30, "PRIO"}, {35, "?"}, {47, "?"}, {83, "*"},
+             {95, "*"}, {127, "M3"}})},
+  };
+  RunFor("61Wkz", "B200", 11329, centre);
+  const edtest::FocusProbe probes[] = {
+      {"B200", 11329, 24198, "Wert4", "a"},  {"B200", 11329, 24204, "Wert8", "1.-."},
+      {"B200", 11329, 24208, "Wert10", "1.-."}, {"B200", 11329, 24212, "Wert12", "1"},
+      {"B200", 11329, 24218, "Wert15", "1"},  {"B100", 11216, 24426, "Wert14", "1"},
+  };
+  RunProbes(probes);
+}
+
 }  // namespace
 }  // namespace editor

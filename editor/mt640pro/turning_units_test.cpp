@@ -56,14 +56,7 @@ TEST_F(Mt640ProTurningUnitTest, EachUnitWritesItsColumnsOnly) {
   // Every column outside a unit's fields carries a mark that must survive.
   const std::string marks = Cols({{0, "7"}, {6, "NAME"}, {24, "K24"}, {34, "K34"}, {44, "K44"}, {54, "K54"},
                                   {64, "K64"}, {74, "K74"}, {84, "K84"}, {94, "K94"}});
-  struct Case {
-    const char* code;
-    int idd;
-    const char* caption;
-    int cx;
-    std::vector<int> values;    // the value boxes from 34 on, in column order
-    std::vector<int> columns;
-  } cases[] = {
+  const edtest::ColumnCase cases[] = {
       {"3000", 3021, "Welle Einheit", 325, {3247, 3249, 3251, 3253}, {34, 44, 54, 64}},
       {"3100", 3022, "Kopie Einheit", 425, {3264, 3265, 3266, 3267, 3268, 3269}, {34, 44, 54, 64, 74, 84}},
       {"3200", 3023, "Fase Einheit", 225, {3273, 3275}, {54, 64}},
@@ -73,20 +66,8 @@ TEST_F(Mt640ProTurningUnitTest, EachUnitWritesItsColumnsOnly) {
       {"3600", 3027, "T.Bohren Einheit", 175, {3314}, {34}},
       {"3700", 3028, "T.Gewindebohren Einheit", 225, {3320, 3322}, {34, 44}},
   };
-  for (const Case& c : cases) {
-    Driver driver;
-    driver.Expect(c.idd).ExpectCaption(c.caption).Do([&](ui::script::Screen& screen) {
-      EXPECT_EQ(screen.dialog().Template()->cx, c.cx) << c.code;
-    });
-    for (int id : c.values) driver.SetText(id, "1");
-    driver.Ok();
-    std::string expect = marks;
-    for (int column : c.columns) expect.replace(static_cast<std::size_t>(column), 10, "1         ");
-    // The unit name is shown, never written; the side is written as read.
-    LineRun run = RunLine(c.code, "", marks, driver);
-    EXPECT_TRUE(driver.Finished()) << c.code << "\n" << driver.Report();
-    EXPECT_EQ(run.line, expect) << c.code;
-  }
+  // The unit name is shown, never written; the side is written as read.
+  RunColumnCases(marks, cases);
 }
 
 TEST_F(Mt640ProTurningUnitTest, ChoicesAndKeyClasses) {

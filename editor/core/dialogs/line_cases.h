@@ -57,8 +57,37 @@ struct FocusProbe {
   const char* typed;  // "1.-,a" after the filter
 };
 
+// A dialog opened on a line with a mark in every column: each edit box named
+// gets "1", so OK must write "1" at its field's column (10 wide) and leave
+// every other column as it was; `more` adds steps and their effect.
+struct ColumnCase {
+  const char* code;
+  int idd;
+  const char* caption;
+  int cx;
+  std::vector<int> edits;
+  std::vector<int> columns;
+  std::function<void(ui::script::Driver&, std::string& expect)> more = {};
+};
+
 class LineCaseTest : public EditorTest {
  protected:
+  void RunColumnCases(const std::string& marks, std::span<const ColumnCase> cases) {
+    for (const ColumnCase& c : cases) {
+      ui::script::Driver driver;
+      driver.Expect(c.idd).ExpectCaption(c.caption).Do([&](ui::script::Screen& screen) {
+        EXPECT_EQ(screen.dialog().Template()->cx, c.cx) << c.code;
+      });
+      for (int id : c.edits) driver.SetText(id, "1");
+      std::string expect = marks;
+      for (int column : c.columns) expect.replace(static_cast<std::size_t>(column), 10, "1         ");
+      if (c.more) c.more(driver, expect);
+      driver.Ok();
+      LineRun run = RunLine(c.code, "", marks, driver);
+      EXPECT_TRUE(driver.Finished()) << c.code << "\n" << driver.Report();
+      EXPECT_EQ(run.line, expect) << c.code;
+    }
+  }
   void RunProbes(std::span<const FocusProbe> probes) {
     for (const FocusProbe& p : probes) {
       ui::script::Driver driver;
