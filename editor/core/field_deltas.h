@@ -117,5 +117,4 @@ constexpr std::array<LineField, N> WithIds(std::array<LineField, N> fields, cons
   return fields;
 }
 
-
 }  // namespace editor
