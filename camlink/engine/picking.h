@@ -1,0 +1,85 @@
+// What every picker shares: the frame around the host's selection, the
+// conversions into a view, rounding, the arc's middle point, spline steps,
+// and records that are never written with a value that is not finite.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "camlink/engine/result_file.h"
+#include "host/host_api.h"
+
+namespace camlink {
+
+// Host view numbers the pickers use.
+inline constexpr short kTurningView = 1;
+
+struct Point3 {
+  double x = 0, y = 0, z = 0;
+  bool operator==(const Point3&) const = default;
+};
+
+Point3 FromArray(const double a[3]);
+Point3 ToView(const Point3& world, short view);
+// Rounding pickers turn each coordinate below 0.001 into 0.
+Point3 RoundXy(Point3 p);
+Point3 RoundXyz(Point3 p);
+
+// The ends of a line, arc or spline in chain direction.
+struct Ends {
+  Point3 start, end;
+};
+Ends EndsOf(const __ent& entity, bool reversed);
+
+// Arcs over 180 degrees are written in two halves.
+bool OverHalfCircle(const __ent& arc);
+// The world point half way along the arc.
+Point3 ArcMiddle(__ent arc);
+
+// A memory of the last element of one kind: an element equal to it is
+// skipped. It starts at -9999 in every coordinate.
+class LastElement {
+ public:
+  // True when `ends` repeats the last element; the memory takes them anyway.
+  bool Repeats(const Ends& ends);
+
+ private:
+  Ends last_{{-9999.0, -9999.0, -9999.0}, {-9999.0, -9999.0, -9999.0}};
+};
+
+enum class Selection { Contours, Points };
+
+// The frame of one picker call: the host's selection with the picker's
+// prompt, each element of each chain in order, chain brackets when the
+// picker writes them, the chain list freed on every way out.
+class Picking {
+ public:
+  Picking(const char* name, Selection selection, bool brackets);
+  // `element` runs for each element with its entity record filled (kinds
+  // the picker does not take it skips itself); `chainEnd` after a chain's
+  // last element, before its closing bracket. Returns the host's result.
+  int Run(const std::function<void(const chain_ent&, const __ent&)>& element,
+          const std::function<void()>& chainEnd = {});
+
+  // A record; a value that is not finite writes nothing and tells the user
+  // that the element was skipped.
+  bool Record(std::string_view keyword, std::initializer_list<double> values);
+
+ private:
+  const char* name_;
+  Selection selection_;
+  bool brackets_;
+  ResultWriter writer_;
+};
+
+// Walks a spline in steps that the user enters (nothing when the input is
+// cancelled): `step` gets each piece from its start to its end point in world
+// coordinates, in chain direction. The walk ends at the step that comes
+// within 0.0005 of the end in the tested coordinates, or at the spline's
+// length with its end point.
+struct TestedAxes {
+  bool x, y, z;
+};
+void StepSpline(__ent spline, bool reversed, TestedAxes axes, const std::function<void(Point3, Point3)>& step);
+
+}  // namespace camlink

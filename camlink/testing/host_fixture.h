@@ -1,0 +1,48 @@
+// Test support for the pickers: a drawing made in code, handed to the host of
+// this process, and picks answered from a queue.
+#pragma once
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "camlink/testing/addin_fixture.h"
+#include "host/session.h"
+
+namespace camtest {
+
+struct Element {
+  int entity;  // index into the drawing
+  bool reversed = false;
+};
+
+class HostTest : public AddInTest, public host::PickSource {
+ public:
+  // Entities, in world coordinates; arcs in the top view, angles in degrees.
+  static host::Entity Line(double x1, double y1, double x2, double y2, int color = 7);
+  static host::Entity Arc(double cx, double cy, double r, double startDegrees, double sweepDegrees);
+  static host::Entity PointAt(double x, double y, double z = 0);
+  // A straight spline.
+  static host::Entity Spline(double x1, double y1, double x2, double y2);
+
+ protected:
+  HostTest();
+  ~HostTest() override;
+
+  // Hands the drawing to the host.
+  void Draw(std::vector<host::Entity> entities);
+  // The next answer to a chaining: chains of elements, or a cancel.
+  void Answer(std::vector<std::vector<Element>> chains);
+  void AnswerCancel();
+
+  std::vector<std::string> prompts;
+
+  // host::PickSource
+  std::optional<std::vector<host::Chain>> Chains(host::PickKind kind, const std::string& prompt) override;
+  std::optional<host::Vec3> Point(const std::string& prompt) override;
+
+ private:
+  std::deque<std::optional<std::vector<std::vector<Element>>>> answers_;
+};
+
+}  // namespace camtest
