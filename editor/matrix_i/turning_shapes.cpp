@@ -1,44 +1,10 @@
-// Turning shape lines A800 to AD00: one contour element per line, on one grid
-// of cells shared by the six dialogs (same columns, focus names and hints).
-// The WELLE / KOPIEREN shape chooses its used cells by the element word, and
-// a "CTR" element holds two side words in the cells of the radius and the
-// finish feed.
-#include "editor/core/editor_state.h"
-#include "editor/core/general/presets.h"
-#include "editor/core/line_dialog.h"
-#include "platform/columns.h"
-#include "ui/windows_codes.h"
+// Turning shape lines A800 to AD00 (turning_shapes.h).
+#include "editor/matrix_i/turning_shapes.h"
 
 namespace editor {
 namespace {
 
-constexpr std::string_view kElementWords[] = {"LIN", "KGL", "VEX", "KAV", "CTR"};
-constexpr std::string_view kStartCorners[] = {" ", "C", "R"};
-constexpr std::string_view kEndCorners[] = {" ", "C", "R", "$"};
-constexpr std::string_view kFeedTypes[] = {" ", "v"};
-constexpr std::string_view kCtrSides[] = {"OBEN", "UNTEN", "LINKS", "RECHTS"};
-
-// The cells of the grid, by value and label control.
-constexpr LineField Element(int value, int label) {
-  return ComboField(value, label, 8, 8, "Wert1", kElementWords).Hint(1535);
-}
-constexpr LineField StartCornerType(int value) {
-  return ComboField(value, 0, 16, 1, "Wert2", kStartCorners).Box(20).Hint(1621);
-}
-constexpr LineField StartCorner(int value, int label) { return EditField(value, label, 17, 10, "Wert3").Hint(1622); }
-constexpr LineField StartX(int value, int label) { return EditField(value, label, 27, 10, "Wert4").Hint(1614, " X"); }
-constexpr LineField StartZ(int value, int label) { return EditField(value, label, 37, 10, "Wert5").Hint(1614, " Z"); }
-constexpr LineField EndX(int value, int label) { return EditField(value, label, 47, 10, "Wert6").Hint(1615, " X"); }
-constexpr LineField EndZ(int value, int label) {
-  return EditField(value, label, 57, 9, "Wert7").Label(57, 10).Hint(1615, " Z");
-}
-constexpr LineField EndCornerType(int value) {
-  return ComboField(value, 0, 66, 1, "Wert8", kEndCorners).Box(20).Hint(1623);
-}
-constexpr LineField EndCorner(int value, int label) { return EditField(value, label, 67, 10, "Wert9").Hint(1624); }
-constexpr LineField At77(int value, int label, int hint) { return EditField(value, label, 77, 9, "Wert10").Hint(hint); }
-constexpr LineField FeedType(int value) { return ComboField(value, 0, 86, 1, "Wert11", kFeedTypes).Box(20).Hint(1626); }
-constexpr LineField Feed(int value, int label) { return EditField(value, label, 87, 10, "Wert12").Hint(1627); }
+using namespace turning_shape;
 
 constexpr LineDialogSpec Shape(std::string_view className, int idd, int captionId, std::string_view resourceCaption,
                                int cx, std::span<const LineField> fields, int hintBoxId, int hintBoxWidth,
@@ -48,11 +14,6 @@ constexpr LineDialogSpec Shape(std::string_view className, int idd, int captionI
           .layout = layout};
 }
 
-// WELLE / KOPIEREN.
-constexpr int kElement = 3356;
-constexpr int kStartX = 3364, kStartZ = 3365, kEndX = 3366, kEndZ = 3381;
-constexpr int kRadius = 3373, kFeedType = 3374, kFeed = 3377;
-constexpr int kCtrStart = 3378, kCtrEnd = 3380;
 // The CTR sides are written by the dialog itself, over the cells 77 and 87.
 constexpr LineField kWelle[] = {
     Element(kElement, 3355),
@@ -65,24 +26,10 @@ constexpr LineField kWelle[] = {
     EndCornerType(3368),
     EndCorner(3372, 3370),
     At77(kRadius, 3371, 1625),
-    ComboField(kCtrStart, 0, 77, 9, "Wert13", kCtrSides).Hint(1628).Hidden().SharesPlace().NotWritten(),
+    CtrStart(kCtrStart),
     FeedType(kFeedType),
     Feed(kFeed, 3375),
-    ComboField(kCtrEnd, 0, 87, 10, "Wert14", kCtrSides).Hint(1629).Hidden().SharesPlace().NotWritten(),
-};
-constexpr int kWelleTabOrder[] = {kElement, 3357, 3358, kStartX, kStartZ, kEndX, kEndZ, 3368, 3372,
-                                  kRadius,  kFeedType, kFeed, ui::IDOK, ui::IDCANCEL, kCtrStart, kCtrEnd};
-constexpr int kOrdinaryCells[] = {kRadius, kFeedType, kFeed};
-constexpr int kCtrCells[] = {kCtrStart, kCtrEnd};
-
-// The element word decides which of the point and radius cells the line uses.
-constexpr int kElementTargets[] = {kStartX, kStartZ, kEndX, kEndZ, kRadius};
-constexpr Preset<5> kElementPresets[] = {
-    {"LIN", {"*", "*", "", "", "*"}},
-    {"KGL", {"", "", "", "", ""}},
-    {"KAV", {"", "", "", "", ""}},
-    {"VEX", {"", "", "", "", ""}},
-    {"CTR", {"", "", "", "", "*"}},
+    CtrEnd(kCtrEnd),
 };
 
 constexpr LineField kFase[] = {
@@ -104,58 +51,14 @@ constexpr LineField kEinstich[] = {
 
 constexpr LineField kBohren[] = {StartZ(3434, 3432), EndZ(3435, 3433)};
 
-// The finish feed of these shapes has no sign.
-class UnsignedFeedShape : public LineDialog {
- protected:
-  using LineDialog::LineDialog;
-  int FilterKeyRule(int key) override {
-    bool minus = key == ui::VK_OEM_MINUS || key == ui::VK_SUBTRACT;
-    return minus && g_focusField == "Wert12" ? 0 : key;
-  }
-};
-
 }  // namespace
 
-class DLG_30Frm : public UnsignedFeedShape {
- public:
-  static constexpr LineDialogSpec kSpec = [] {
-    LineDialogSpec spec = Shape("DLG_30Frm", 3030, 1576, "WELLE FRM Sequenz", 555, kWelle, 3369, 175);
-    spec.tabOrder = kWelleTabOrder;
-    spec.normalizesLines = true;  // a CTR element has no feed type
-    return spec;
-  }();
-  DLG_30Frm() : UnsignedFeedShape(kSpec) { FieldRule(kElement, ui::Notify::SelChange, &DLG_30Frm::OnSelchangeElement); }
-
- protected:
-  // Only the variant that the element word shows is read from the line.
-  void OnValuesRead() override {
-    bool ctr = IsCtr();
-    for (int id : ctr ? std::span<const int>(kOrdinaryCells) : std::span<const int>(kCtrCells)) Value(id).clear();
-    ShowVariant(ctr);
-  }
-  void OnOKAdditions() override {
-    if (!IsCtr()) return;
-    platform::WriteField(m_dataLine, 77, 9, Value(kCtrStart));
-    platform::WriteField(m_dataLine, 86, 1, "");
-    platform::WriteField(m_dataLine, 87, 10, Value(kCtrEnd));
-  }
-
- private:
-  bool IsCtr() { return Value(kElement) == "CTR"; }
-  void ShowVariant(bool ctr) {
-    for (int id : kOrdinaryCells) GetDlgItem(id).ShowWindow(ctr ? ui::SW_HIDE : ui::SW_SHOW);
-    for (int id : kCtrCells) GetDlgItem(id).ShowWindow(ctr ? ui::SW_SHOW : ui::SW_HIDE);
-  }
-  // Typed text is not read back first: the stored values are shown again.
-  void OnSelchangeElement() {
-    OnSelchangeChoice(kElement);
-    ShowVariant(IsCtr());
-    if (const Preset<5>* preset = FindPreset<5>(kElementPresets, Value(kElement)))
-      SetValues(kElementTargets, preset->values);
-    EnableFields();
-    ShowAll();
-  }
-};
+constinit const LineDialogSpec DLG_30Frm::kSpec = [] {
+  LineDialogSpec spec = Shape("DLG_30Frm", 3030, 1576, "WELLE FRM Sequenz", 555, kWelle, 3369, 175);
+  spec.tabOrder = kWelleTabOrder;
+  spec.normalizesLines = true;  // a CTR element has no feed type
+  return spec;
+}();
 
 class DLG_32Frm : public UnsignedFeedShape {
  public:

@@ -23,7 +23,8 @@ class TPlusCorpusTest : public edtest::EditorTest {
 TEST_F(TPlusCorpusTest, LinesComeBackUnchanged) {
   const std::set<std::string> all{"0100", "0200", "0300", "0400", "0500", "0800", "0900", "0B00", "1000",
                                   "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "4000",
-                                  "4100", "4200", "4300", "4400", "4500", "4600", "4900"};
+                                  "4100", "4200", "4300", "4400", "4500", "4600", "4900", "5000", "5100", "5200",
+                                  "5300", "5400", "5500", "5600"};
   for (edtest::OpenedIn how : {edtest::OpenedIn::Dispatcher, edtest::OpenedIn::BlockDialog}) {
     g_measureTypeNew.clear();
     g_measureTypeOld.clear();
