@@ -1,6 +1,8 @@
 // The command line frame: help, the root, and one-line errors with code 2.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
@@ -13,7 +15,8 @@ TEST(OrvCli, FrameAndErrors) {
     std::string args;
     int code;
     std::string says;  // in standard output, or in standard error for code 2
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"--help", 0, "info"},
       {"--root", 0, root.path()},
       {"--root /elsewhere --root", 0, "/elsewhere"},
@@ -22,6 +25,8 @@ TEST(OrvCli, FrameAndErrors) {
       {"no-such-command", 2, "orv: "},
       {"info --bad-option", 2, "orv: "},
   };
+  root.Write("other/ORV.cfg/x", "");
+  cases.push_back({"--root " + (root / "other") + " info", 0, "/other/ORV.cfg (cannot be read: a folder)"});
   for (const Case& c : cases) {
     orvtest::CommandRun run = orvtest::RunOrv(c.args);
     EXPECT_EQ(run.code, c.code) << c.args << "\n" << run.out << run.err;
