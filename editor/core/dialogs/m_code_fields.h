@@ -11,8 +11,12 @@ namespace editor {
 inline constexpr auto kMCodeFields = Without(DLG_07Ein::kFields, {3059});
 
 constexpr LineDialogSpec MCodeUnitSpec(std::string_view className, int idd) {
-  return {.className = className, .idd = idd, .captionId = 1411, .resourceCaption = "M CODE", .cx = 400, .cy = 70,
-          .fields = kMCodeFields, .keyFilter = KeyFilterForm::AllWholeNumber};
+  LineDialogSpec spec = DLG_07Ein::kSpec;
+  spec.className = className;
+  spec.idd = idd;
+  spec.cx = 400;
+  spec.fields = kMCodeFields;
+  return spec;
 }
 
 }  // namespace editor
