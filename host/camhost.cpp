@@ -1,0 +1,176 @@
+// camhost: the stand-in CAD host program. Loads a drawing, then an add-in
+// (or the launcher) by its path, and calls its m_version(1600) and m_main(0)
+// the way the CAD system does; the add-in's picks are answered from a pick
+// script or in the terminal, its dialogs from a UI script or in the terminal.
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "host/dxf_import.h"
+#include "host/script_picks.h"
+#include "host/session.h"
+#include "host/terminal_picks.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/library.h"
+#include "ui/script/driver.h"
+#include "ui/script/transcript.h"
+
+namespace {
+
+struct Options {
+  std::string addIn, model, picks, script, view;
+  bool transcript = false;
+};
+
+// The run's transcript: the dialog layer's lines and the host's, in the
+// order they happened. Printed once, also when the add-in ends the process.
+struct Transcript {
+  std::function<std::size_t()> uiCount;
+  std::function<const std::vector<std::string>&()> uiLines;
+  std::vector<std::pair<std::size_t, std::string>> host;  // ui lines before it, the line
+  bool print = false, printed = false;
+
+  void Note(const std::string& line) { host.emplace_back(uiCount ? uiCount() : 0, line); }
+  void Print() {
+    if (!print || printed) return;
+    printed = true;
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& ui = uiLines ? uiLines() : none;
+    std::size_t u = 0;
+    for (const auto& [before, line] : host) {
+      for (; u < before && u < ui.size(); ++u) std::cout << platform::Cp1252ToUtf8(ui[u]) << "\n";
+      std::cout << platform::Cp1252ToUtf8(line) << "\n";
+    }
+    for (; u < ui.size(); ++u) std::cout << platform::Cp1252ToUtf8(ui[u]) << "\n";
+    std::cout.flush();
+  }
+};
+Transcript g_transcript;
+
+int Fail(const std::string& text) {
+  std::cerr << "camhost: " << platform::Cp1252ToUtf8(text) << "\n";
+  return 2;
+}
+
+void PrintReport(const std::string& file, const std::string& report) {
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) std::cerr << "camhost: " << file << ": " << platform::Cp1252ToUtf8(line) << "\n";
+}
+
+int Run(const Options& o) {
+  host::Session& session = host::Session::Current();
+  if (!o.model.empty()) {
+    host::DxfImport drawing = host::ImportDxfFile(o.model);
+    for (const std::string& m : drawing.messages) std::cerr << "camhost: " << m << "\n";
+    if (!drawing.drawing) return 2;
+    session.SetDrawing(std::move(*drawing.drawing));
+  }
+  if (!o.view.empty()) {
+    std::string why;
+    std::optional<short> view = host::ParseView(session.drawing().views, o.view, &why);
+    if (!view) return Fail("--view: " + why);
+    session.SetConstructionView(*view);
+  }
+  g_transcript.print = o.transcript;
+  session.SetTranscript([](const std::string& line) { g_transcript.Note(line); });
+
+  bool interactive = ::isatty(STDIN_FILENO);
+  host::ScriptPicks scriptPicks;
+  std::unique_ptr<host::PickSource> terminalPicks;
+  if (!o.picks.empty()) {
+    std::optional<std::string> text = platform::ReadFile(o.picks);
+    if (!text) return Fail("cannot read pick script " + o.picks);
+    if (!scriptPicks.Load(*text)) {
+      for (const std::string& e : scriptPicks.Errors()) PrintReport(o.picks, e);
+      return 2;
+    }
+    session.SetPickSource(&scriptPicks);
+  } else if (interactive) {
+    terminalPicks = host::CreateTerminalPicks(session);
+    session.SetPickSource(terminalPicks.get());
+  }
+
+  std::unique_ptr<ui::script::Driver> driver;
+  std::unique_ptr<ui::FrontEnd> terminal;
+  std::unique_ptr<ui::script::Recorder> recorder;
+  std::optional<ui::ScopedFrontEnd> installed;
+  if (!o.script.empty()) {
+    std::optional<std::string> text = platform::ReadFile(o.script);
+    if (!text) return Fail("cannot read script " + o.script);
+    driver = std::make_unique<ui::script::Driver>();
+    if (!driver->Load(*text)) {
+      for (const std::string& e : driver->Errors()) PrintReport(o.script, e);
+      return 2;
+    }
+    g_transcript.uiCount = [d = driver.get()] { return d->Transcript().size(); };
+    g_transcript.uiLines = [d = driver.get()]() -> const std::vector<std::string>& { return d->Transcript(); };
+  } else if (interactive) {
+    terminal = ui::terminal::CreateFrontEnd();
+    recorder = std::make_unique<ui::script::Recorder>(*terminal);
+    installed.emplace(recorder.get());
+    g_transcript.uiCount = [r = recorder.get()] { return r->Lines().size(); };
+    g_transcript.uiLines = [r = recorder.get()]() -> const std::vector<std::string>& { return r->Lines(); };
+  } else {
+    return Fail("no terminal and no --script: cannot show dialogs");
+  }
+
+  std::string why;
+  std::unique_ptr<platform::Library> addIn = platform::Library::Load(o.addIn, &why);
+  if (!addIn) return Fail("cannot load " + o.addIn + ": " + why);
+  auto version = addIn->ExportAs<m_version_fn>("m_version");
+  auto main = addIn->ExportAs<m_main_fn>("m_main");
+  if (!version || !main) return Fail(o.addIn + " does not export " + (version ? "m_main" : "m_version"));
+
+  // An add-in may end the process (a library it needs is missing): the
+  // transcript still comes out.
+  std::atexit([] { g_transcript.Print(); });
+  g_transcript.Note("m_version(1600) = " + std::to_string(version(1600)));
+  int result = main(0);
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
+  g_transcript.Note(std::string("m_main(0) = ") + text);
+  addIn.reset();
+  g_transcript.Print();
+
+  int code = 0;
+  if (driver && !driver->Finished()) {
+    PrintReport(o.script, driver->Report());
+    code = 1;
+  }
+  if (!o.picks.empty() && !scriptPicks.Finished()) {
+    PrintReport(o.picks, scriptPicks.Report());
+    code = 1;
+  }
+  session.SetPickSource(nullptr);
+  session.SetTranscript(nullptr);
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"camhost - the stand-in CAD host: runs an add-in on a DXF drawing"};
+  Options o;
+  app.add_option("addin", o.addIn, "The add-in or the launcher, by its path (\"C:\\ORV\\Zava\\X7\\...dll\" or a host path)")
+      ->required();
+  app.add_option("--model", o.model, "The drawing, an ASCII DXF file")->type_name("FILE");
+  app.add_option("--picks", o.picks, "Answer the picks from a pick script (docs/host.md)")->type_name("FILE");
+  app.add_option("--script", o.script, "Answer the dialogs from a script (docs/ui-script.md)")->type_name("FILE");
+  app.add_option("--view", o.view, "The construction view: a number, or nine matrix entries row by row")
+      ->type_name("VIEW");
+  app.add_flag("--transcript", o.transcript, "Print the dialogs, messages and picks of the run");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  return Run(o);
+}

@@ -1,0 +1,89 @@
+// camhost end to end: the probe add-in prints what the host answers it.
+#include <gtest/gtest.h>
+
+#include "platform/testing/process.h"
+#include "platform/testing/temp_root.h"
+
+namespace {
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+class Camhost : public ::testing::Test {
+ protected:
+  orvtest::CommandRun Run(const std::string& ask, const std::string& picks, const std::string& more = "",
+                          const char* model = "samples/cam/welle.dxf") {
+    root_.Write("picks.txt", picks);
+    std::string line = "PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+                       Quote(HOST_PROBE_ADDIN) + " --model " + Quote(orvtest::SourcePath(model)) + " --picks " +
+                       Quote(root_ / "picks.txt") + " --script " +
+                       Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + " " + more;
+    return orvtest::RunCommand(line + " </dev/null");
+  }
+  orvtest::TempRoot root_;
+};
+
+TEST_F(Camhost, AnswersContoursPointsAndAZeroPointFromThePickScript) {
+  orvtest::CommandRun r = Run("cpz",
+                              "contours\n  chain 106\n  elements -10B\nend\n"
+                              "view 5\npoints 10C 103\nzero 1 2 3\n",
+                              "--transcript");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "contours 0 [100+ 101+ 102+ 103- 104+ 105+ 106+ 107+ 108+ 109+ 10A+ 10B+] [10B-]\n"
+            "view 1\n"
+            "points 0 [10C+ 103+]\n"
+            "view 5\n"
+            "zero 1 1.000 2.000 3.000\n"
+            "view 5\n"
+            "m_version(1600) = 1600\n"
+            "picker probe_select (flag 1)\n"
+            "contours \"Konturen wählen\": 2 chains (12, 1 elements)\n"
+            "picker probe_select (flag 1)\n"
+            "view 5\n"
+            "points \"Punkte wählen\": 2 points\n"
+            "picker probe_select (flag 1)\n"
+            "zero point \"Nullpunkt wählen\": 1.000 2.000 3.000\n"
+            "m_main(0) = 0x80000000\n");
+}
+
+TEST_F(Camhost, CancelsAndReportsPicksThatDoNotFitTheScript) {
+  struct Case {
+    const char* ask;
+    const char* picks;
+    int code;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"cc", "cancel\ncontours\nend\n", 0, "contours 1\nview 1\ncontours 0\nview 1\n", ""},
+      {"p", "contours\nend\n", 1, "points 1\nview 1\n",
+       "line 1: the add-in asks for points (\"Punkte wählen\"), the script answers contours"},
+      {"cz", "contours\nend\n", 1, "contours 0\nview 1\nzero 0 0.000 0.000 0.000\nview 1\n",
+       "end of script: the add-in asks for a zero point (\"Nullpunkt wählen\")"},
+      {"", "zero 1 2 3\n", 1, "", "line 1: never reached (zero)"},
+  };
+  for (const Case& c : cases) {
+    orvtest::CommandRun r = Run(c.ask, c.picks);
+    EXPECT_EQ(r.code, c.code) << c.picks << r.err;
+    EXPECT_EQ(r.out, c.out) << c.picks;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.picks << r.err;
+  }
+}
+
+TEST_F(Camhost, RefusesABadScriptDrawingOrAddIn) {
+  orvtest::CommandRun badPicks = Run("c", "contours\n  chain 999\nend\n");
+  EXPECT_EQ(badPicks.code, 2);
+  EXPECT_NE(badPicks.err.find("picks.txt: line 2: no entity 999 in the drawing"), std::string::npos) << badPicks.err;
+  orvtest::CommandRun badModel = Run("c", "", "", "host/testdata/not_dxf.txt");
+  EXPECT_EQ(badModel.code, 2);
+  EXPECT_NE(badModel.err.find("not a DXF drawing"), std::string::npos) << badModel.err;
+  orvtest::CommandRun skipped = Run("", "", "", "samples/cam/spline.dxf");
+  EXPECT_EQ(skipped.code, 0);
+  EXPECT_NE(skipped.err.find("camhost: "), std::string::npos);
+  EXPECT_NE(skipped.err.find("spline.dxf: skipped 1 TEXT (not modelled)"), std::string::npos) << skipped.err;
+  orvtest::CommandRun noAddIn = orvtest::RunCommand(Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") +
+                                                    " /nonexistent/addin.so --script /dev/null </dev/null");
+  EXPECT_EQ(noAddIn.code, 2);
+  EXPECT_NE(noAddIn.err.find("camhost: cannot load /nonexistent/addin.so"), std::string::npos) << noAddIn.err;
+}
+
+}  // namespace

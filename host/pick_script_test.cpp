@@ -1,0 +1,84 @@
+#include "host/pick_script.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/dxf_import.h"
+#include "platform/testing/temp_root.h"
+
+namespace host {
+namespace {
+
+Drawing Welle() {
+  std::string bytes = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/welle.dxf"));
+  return std::move(*ImportDxfText(bytes, "welle.dxf").drawing);
+}
+
+TEST(PickScript, ReadsEveryKindOfAnswer) {
+  Drawing d = Welle();
+  ParsedPickScript s = ParsePickScript(
+      "# a turning contour\n"
+      "view 5\n"
+      "contours\n"
+      "  chain 106      # the whole profile\n"
+      "  elements -10B 10a\n"
+      "END\n"
+      "points 10C 10D\n"
+      "points\n"
+      "zero 103\n"
+      "zero 1 -2 3.5\n"
+      "cancel\n"
+      "view 0.6 0 -0.8  0 1 0  0.8 0 0.6\n",
+      d);
+  ASSERT_THAT(s.errors, ::testing::IsEmpty());
+  ASSERT_EQ(s.steps.size(), 8u);
+  EXPECT_EQ(s.steps[0].kind, PickStep::Kind::View);
+  EXPECT_EQ(s.steps[0].view, kRight);
+  const PickStep& contours = s.steps[1];
+  EXPECT_EQ(contours.line, 3);
+  ASSERT_EQ(contours.chains.size(), 2u);
+  EXPECT_EQ(contours.chains[0].elements.size(), 12u);
+  ASSERT_EQ(contours.chains[1].elements.size(), 2u);
+  EXPECT_EQ(contours.chains[1].elements[0].entity->handle, "10B");
+  EXPECT_TRUE(contours.chains[1].elements[0].reversed);
+  EXPECT_FALSE(contours.chains[1].elements[1].reversed);
+  EXPECT_EQ(s.steps[2].chains[0].elements.size(), 2u);
+  EXPECT_TRUE(s.steps[3].chains[0].elements.empty()) << "points chosen: none";
+  EXPECT_TRUE(Near(s.steps[4].point, {-28, 22, 0}, 1e-12)) << "an arc gives its centre";
+  EXPECT_TRUE(Near(s.steps[5].point, {1, -2, 3.5}, 0));
+  EXPECT_EQ(s.steps[6].kind, PickStep::Kind::Cancel);
+  EXPECT_EQ(s.steps[7].view, 8) << "a view of its own";
+}
+
+TEST(PickScript, ReportsErrorsByLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"pick 100", "line 1: unknown step \"pick\""},
+      {"\ncontours\n  chain 999\nend", "line 3: no entity 999 in the drawing"},
+      {"chain 100", "line 1: chain outside contours"},
+      {"end", "line 1: end outside contours"},
+      {"contours\n  chain 100\n", "line 1: contours without end"},
+      {"contours x\nend", "line 1: contours takes nothing; its chains follow up to end"},
+      {"contours\n  points 10C\nend", "line 2: \"points\" inside contours: chain, elements or end expected"},
+      {"contours\n  elements\nend", "line 2: elements takes one entity or more"},
+      {"contours\n  chain 100 101\nend", "line 2: chain takes one entity"},
+      {"points 10C -\n", "line 1: no entity - in the drawing"},
+      {"zero 1 2", "line 1: zero takes three numbers or an entity"},
+      {"zero 1 2 x", "line 1: zero takes three numbers or an entity"},
+      {"zero 1,5 2 3", "line 1: zero takes three numbers or an entity"},
+      {"view 9", "line 1: no view 9"},
+      {"view", "line 1: view takes a view number or nine matrix entries"},
+      {"view 1 0 0 0 1 0 0 0 -1", "line 1: the rows are not unit axes at right angles (right-handed)"},
+      {"cancel now", "line 1: cancel takes nothing"},
+  };
+  for (const Case& c : cases) {
+    Drawing d = Welle();
+    ParsedPickScript s = ParsePickScript(c.script, d);
+    EXPECT_THAT(s.errors, ::testing::ElementsAre(c.error)) << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace host
