@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog_variant.h"
@@ -22,42 +21,10 @@ std::string Place(std::string line, std::size_t column, std::string_view text) {
 }
 std::string Blank() { return std::string(kTextColumns, ' '); }
 
-std::vector<edtest::RegisteredLine> RegisteredLineDialogs() { return edtest::RegisteredLineDialogs(MatrixIFrame()); }
-
 class LineDialogTest : public edtest::EditorTest {};
 
 // A line opened and confirmed without a change comes back byte for byte.
-TEST_F(LineDialogTest, UnchangedLinesRoundTrip) {
-  std::mt19937 random(4);
-  const std::string filler = "ABCXYZ0123456789.-/";
-  auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
-  std::vector<edtest::RegisteredLine> classes = RegisteredLineDialogs();
-  ASSERT_FALSE(classes.empty());
-  for (const edtest::RegisteredLine& c : classes) {
-    if (c.spec->normalizesLines) continue;
-    for (int round = 0; round < 40; ++round) {
-      std::string line(kTextColumns, ' ');
-      for (char& ch : line) ch = random() % 3 ? ' ' : pick(filler);
-      for (const LineField& field : c.spec->fields) {
-        std::string value;
-        std::size_t length = random() % (static_cast<std::size_t>(field.width) + 1);
-        if (random() % 8 == 0) value = "*";
-        else if (!field.choices.empty() && random() % 2) value = std::string(field.choices[random() % field.choices.size()]);
-        else
-          for (std::size_t i = 0; i < length; ++i) value += pick(filler);
-        line.replace(static_cast<std::size_t>(field.column), static_cast<std::size_t>(field.width),
-                     std::string(static_cast<std::size_t>(field.width), ' '));
-        line.replace(static_cast<std::size_t>(field.column), value.size(), value);
-      }
-      ui::script::Driver driver;
-      driver.Expect(c.entry->idd).Ok();
-      LineRun run = RunLine(c.entry->code, Blank(), line, driver);
-      EXPECT_TRUE(driver.Finished()) << c.entry->dialogClass << "\n" << driver.Report();
-      EXPECT_EQ(run.result, ui::IDOK);
-      ASSERT_EQ(run.line, line) << c.entry->dialogClass << " round " << round;
-    }
-  }
-}
+TEST_F(LineDialogTest, UnchangedLinesRoundTrip) { edtest::ExpectRandomLinesRoundTrip(MatrixIFrame(), 4); }
 
 // Field tables and forms are transcribed by hand.
 TEST_F(LineDialogTest, TablesFitTheirForms) { edtest::CheckLineTables(MatrixIFrame(), true); }

@@ -2,8 +2,8 @@
 // shared by the shape dialogs (same columns, focus names and hints). The
 // WELLE / KOPIEREN shape chooses its used cells by the element word, and a
 // "CTR" element holds two side words in the cells of the radius and the
-// finish feed. The T Plus shape dialogs are built on the same cells; its
-// bar and copy shape is DLG_30Frm with its own table.
+// finish feed. The T Plus and T2 shape dialogs are built on the same cells;
+// their bar and copy shapes are DLG_30Frm with their own tables.
 #pragma once
 #include <span>
 #include <string_view>
@@ -85,10 +85,20 @@ class UnsignedFeedShape : public LineDialog {
 
 }  // namespace turning_shape
 
+namespace turning_shape {
+// What a contour element dialog of another control has otherwise: the cells
+// hidden for a "CTR" element, and whether its OK blanks the feed type at 86.
+struct ContourCells {
+  std::span<const int> ordinary = kOrdinaryCells;
+  bool blankFeedType = true;
+};
+}  // namespace turning_shape
+
 class DLG_30Frm : public turning_shape::UnsignedFeedShape {
  public:
   static const LineDialogSpec kSpec;  // the Matrix I editor's
-  explicit DLG_30Frm(const LineDialogSpec& spec = kSpec) : UnsignedFeedShape(spec) {
+  explicit DLG_30Frm(const LineDialogSpec& spec = kSpec, turning_shape::ContourCells cells = {})
+      : UnsignedFeedShape(spec), cells_(cells) {
     FieldRule(turning_shape::kElement, ui::Notify::SelChange, &DLG_30Frm::OnSelchangeElement);
   }
 
@@ -97,20 +107,20 @@ class DLG_30Frm : public turning_shape::UnsignedFeedShape {
   void OnValuesRead() override {
     using namespace turning_shape;
     bool ctr = IsCtr();
-    for (int id : ctr ? std::span<const int>(kOrdinaryCells) : std::span<const int>(kCtrCells)) Value(id).clear();
+    for (int id : ctr ? cells_.ordinary : std::span<const int>(kCtrCells)) Value(id).clear();
     ShowVariant(ctr);
   }
   void OnOKAdditions() override {
     if (!IsCtr()) return;
     platform::WriteField(m_dataLine, 77, 9, Value(turning_shape::kCtrStart));
-    platform::WriteField(m_dataLine, 86, 1, "");
+    if (cells_.blankFeedType) platform::WriteField(m_dataLine, 86, 1, "");
     platform::WriteField(m_dataLine, 87, 10, Value(turning_shape::kCtrEnd));
   }
 
  private:
   bool IsCtr() { return Value(turning_shape::kElement) == "CTR"; }
   void ShowVariant(bool ctr) {
-    for (int id : turning_shape::kOrdinaryCells) GetDlgItem(id).ShowWindow(ctr ? ui::SW_HIDE : ui::SW_SHOW);
+    for (int id : cells_.ordinary) GetDlgItem(id).ShowWindow(ctr ? ui::SW_HIDE : ui::SW_SHOW);
     for (int id : turning_shape::kCtrCells) GetDlgItem(id).ShowWindow(ctr ? ui::SW_SHOW : ui::SW_HIDE);
   }
   // Typed text is not read back first: the stored values are shown again.
@@ -123,6 +133,7 @@ class DLG_30Frm : public turning_shape::UnsignedFeedShape {
     EnableFields();
     ShowAll();
   }
+  turning_shape::ContourCells cells_;
 };
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 // list's materials, the texts, and the library's two entries.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "editor/core/bau_laden.h"
@@ -297,6 +298,21 @@ TEST(T2Startup, LanguageTexts) {
   }
 }
 
+// The shipped German file holds every built-in text of this editor; one file
+// serves every editor, and holds the Matrix I editor's "ämdern" for 1452.
+TEST(T2Startup, BuiltinTextsAndGermanFileAgree) {
+  const EditorFrame& frame = T2Frame();
+  std::map<int, std::string> file;
+  for (auto& [id, text] : platform::ParseLanguageFile(orvtest::ReadBytes(orvtest::SourcePath("lang/LangGerman.lng"))))
+    file[id] = text;
+  EXPECT_EQ(frame.builtinTexts.size(), 296u);
+  for (const platform::BuiltinText& t : frame.builtinTexts) {
+    EXPECT_GE(t.id, frame.firstTextId);
+    EXPECT_LE(t.id, frame.lastTextId);
+    EXPECT_EQ(file[t.id], t.id == 1452 ? "\xE4mdern" : t.text) << t.id;
+  }
+}
+
 // Through the library's entries: Cancel gives the input back, and the CAM
 // link entry differs only in its material buttons.
 TEST(T2Library, Entries) {
@@ -314,6 +330,29 @@ TEST(T2Library, Entries) {
   cancel.Expect(3000).Click(3003).Select(3000, 5).Cancel();
   EXPECT_EQ(library.Edit(kBar), kBar);
   EXPECT_TRUE(cancel.Finished()) << cancel.Report();
+}
+
+
+// The sample script on the sample bar block, through the library: the unit
+// and the LIN, CTR and KGL shape lines edited, each shape line's code set
+// from its new word.
+TEST(T2Library, ScriptedBarBlock) {
+  orvtest::TempRoot root;
+  edtest::EditorLibrary library(root, kT2Module);
+  std::string block = orvtest::ReadBytes(orvtest::SourcePath("samples/edit/t2_bar_block.txt"));
+  std::string script = orvtest::ReadBytes(orvtest::SourcePath("samples/edit/t2_bar.script"));
+  for (std::size_t at; (at = block.find("\r\n")) != std::string::npos;) block.erase(at, 1);
+  Driver driver;
+  ASSERT_TRUE(driver.Load(script)) << driver.Report();
+  Block out = SplitBlockText(library.Edit(block));
+  EXPECT_TRUE(driver.Finished()) << driver.Report();
+  std::vector<std::string> rows = edtest::Summary(out);
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[2], "8400:1     WEL INi      1.5       2.5                           1         2         200.      0.3       "
+                     "150       0.21      3  0");
+  EXPECT_EQ(rows[4], "1900: 1      CTR                                                                  OBEN      LINKS");
+  EXPECT_EQ(rows[5], "1000: 2      LIN                *         *         60.       -40.                *");
+  EXPECT_EQ(rows[6], "1200: 3      KAV                60.       -40.      80.       -60.                12.5      2");
 }
 
 }  // namespace

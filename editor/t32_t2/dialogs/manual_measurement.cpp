@@ -95,14 +95,14 @@ class DLG_20Seq : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec{.className = "DLG_20Seq", .idd = 11028, .captionId = 1601,
                                         .resourceCaption = "MNL Sequenz", .cx = 480, .cy = 70,
-                                        .fields = kManualSequenceFields, .hintBoxId = 16332, .hintBoxWidth = 250};
+                                        .fields = kManualSequenceFields, .hintBoxId = 16332, .hintBoxWidth = 165};
   DLG_20Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_8DEin : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec{.className = "DLG_8DEin", .idd = 11019, .captionId = 1593,
-                                        .resourceCaption = "MES", .cx = 560, .cy = 70, .fields = kMeasureUnitFields};
+                                        .resourceCaption = "MES", .cx = 610, .cy = 70, .fields = kMeasureUnitFields};
   DLG_8DEin() : LineDialog(kSpec) { FieldRule(kType, ui::Notify::SelChange, &DLG_8DEin::OnSelchangeMeasureType); }
 
  protected:
@@ -139,7 +139,7 @@ class DLG_30Seq : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec{.className = "DLG_30Seq", .idd = 11027, .captionId = 1693,
                                         .resourceCaption = "MES Sequenz", .cx = 380, .cy = 70,
-                                        .fields = kMeasureSequenceFields, .hintBoxId = 16299, .hintBoxWidth = 200};
+                                        .fields = kMeasureSequenceFields, .hintBoxId = 16299, .hintBoxWidth = 115};
   DLG_30Seq() : LineDialog(kSpec) {}
 };
 
