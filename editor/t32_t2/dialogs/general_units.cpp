@@ -6,6 +6,7 @@
 #include "editor/core/dialogs/material_unit_dialog.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
+#include "editor/core/line_dialog_variant.h"
 #include "editor/t32_t2/end_unit_fields.h"
 #include "platform/format.h"
 
@@ -65,7 +66,7 @@ class BlankContourDialog : public LineDialog {
 class DLG_80Ein : public MaterialUnitDialog {
  public:
   static constexpr LineDialogSpec kSpec{.className = "DLG_80Ein", .idd = 3001, .captionId = 1401,
-                                        .resourceCaption = "Allg Einh", .cx = 425, .cy = 70, .fields = kCommonFields};
+                                .resourceCaption = "Allg Einh", .cx = 425, .cy = 70, .fields = kCommonFields};
   DLG_80Ein() : MaterialUnitDialog(kSpec, kMaterial) {}
 };
 
@@ -87,27 +88,18 @@ class DLG_83Ein : public BlankContourDialog {
   DLG_83Ein() : BlankContourDialog(kSpec, "") {}
 };
 
-class DLG_8EEin : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = MCodeUnitSpec("DLG_8EEin", 11020);
-  DLG_8EEin() : LineDialog(kSpec) {}
-};
-
-class DLG_8FEin : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec{.className = "DLG_8FEin", .idd = 11021, .captionId = 1405,
-                                        .resourceCaption = "ENDE", .cx = 400, .cy = 70, .fields = kEndFields,
-                                        .dropTab = true};
-  DLG_8FEin() : LineDialog(kSpec) {}
-};
-
+// M-code and end unit: the engine's class on their tables.
 namespace {
+constexpr LineDialogSpec k8EEin = MCodeUnitSpec("DLG_8EEin", 11020);
+constexpr LineDialogSpec k8FEin{.className = "DLG_8FEin", .idd = 11021, .captionId = 1405,
+                                .resourceCaption = "ENDE", .cx = 400, .cy = 70, .fields = kEndFields,
+                                .dropTab = true};
+LineDialogVariant<LineDialog> registration8E(k8EEin);
+LineDialogVariant<LineDialog> registration8F(k8FEin);
 LineDialogRegistration<DLG_80Ein> registration80;
 LineDialogRegistration<DLG_81Ein> registration81;
 LineDialogRegistration<DLG_82Ein> registration82;
 LineDialogRegistration<DLG_83Ein> registration83;
-LineDialogRegistration<DLG_8EEin> registration8E;
-LineDialogRegistration<DLG_8FEin> registration8F;
 }  // namespace
 
 }  // namespace editor::t2

@@ -4,6 +4,7 @@
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/general/presets.h"
 #include "editor/core/line_dialog.h"
+#include "editor/core/line_dialog_variant.h"
 #include "ui/controls.h"
 
 namespace editor::t2 {
@@ -84,25 +85,10 @@ constexpr LineField kMeasureSequenceFields[] = {
 
 }  // namespace
 
-class DLG_8CEin : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec{.className = "DLG_8CEin", .idd = 11018, .captionId = 1600,
-                                        .resourceCaption = "MNL", .cx = 250, .cy = 70, .fields = kManualUnitFields};
-  DLG_8CEin() : LineDialog(kSpec) {}
-};
-
-class DLG_20Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec{.className = "DLG_20Seq", .idd = 11028, .captionId = 1601,
-                                        .resourceCaption = "MNL Sequenz", .cx = 480, .cy = 70,
-                                        .fields = kManualSequenceFields, .hintBoxId = 16332, .hintBoxWidth = 165};
-  DLG_20Seq() : LineDialog(kSpec) {}
-};
-
 class DLG_8DEin : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec{.className = "DLG_8DEin", .idd = 11019, .captionId = 1593,
-                                        .resourceCaption = "MES", .cx = 610, .cy = 70, .fields = kMeasureUnitFields};
+                                .resourceCaption = "MES", .cx = 610, .cy = 70, .fields = kMeasureUnitFields};
   DLG_8DEin() : LineDialog(kSpec) { FieldRule(kType, ui::Notify::SelChange, &DLG_8DEin::OnSelchangeMeasureType); }
 
  protected:
@@ -135,19 +121,20 @@ class DLG_8DEin : public LineDialog {
   }
 };
 
-class DLG_30Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec{.className = "DLG_30Seq", .idd = 11027, .captionId = 1693,
-                                        .resourceCaption = "MES Sequenz", .cx = 380, .cy = 70,
-                                        .fields = kMeasureSequenceFields, .hintBoxId = 16299, .hintBoxWidth = 115};
-  DLG_30Seq() : LineDialog(kSpec) {}
-};
-
+// The dialogs without rules of their own are the engine's class on their tables.
 namespace {
-LineDialogRegistration<DLG_8CEin> registration8C;
-LineDialogRegistration<DLG_20Seq> registration20;
+constexpr LineDialogSpec k8CEin{.className = "DLG_8CEin", .idd = 11018, .captionId = 1600,
+                                .resourceCaption = "MNL", .cx = 250, .cy = 70, .fields = kManualUnitFields};
+constexpr LineDialogSpec k20Seq{.className = "DLG_20Seq", .idd = 11028, .captionId = 1601,
+                                .resourceCaption = "MNL Sequenz", .cx = 480, .cy = 70,
+                                .fields = kManualSequenceFields, .hintBoxId = 16332, .hintBoxWidth = 165};
+constexpr LineDialogSpec k30Seq{.className = "DLG_30Seq", .idd = 11027, .captionId = 1693,
+                                .resourceCaption = "MES Sequenz", .cx = 380, .cy = 70,
+                                .fields = kMeasureSequenceFields, .hintBoxId = 16299, .hintBoxWidth = 115};
+LineDialogVariant<LineDialog> registration8C(k8CEin);
+LineDialogVariant<LineDialog> registration20(k20Seq);
+LineDialogVariant<LineDialog> registration30(k30Seq);
 LineDialogRegistration<DLG_8DEin> registration8D;
-LineDialogRegistration<DLG_30Seq> registration30;
 }  // namespace
 
 }  // namespace editor::t2

@@ -4,6 +4,7 @@
 // element with its own table: its word at 8-10 chooses its cells; the block
 // dialog then sets the line's code from that word.
 #include "editor/core/line_dialog.h"
+#include "editor/core/line_dialog_variant.h"
 #include "editor/matrix_i/turning_shapes.h"
 
 namespace editor::t2 {
@@ -96,54 +97,30 @@ class DLG_10Seq : public DLG_30Frm {
   int FilterKeyRule(int key) override { return key; }
 };
 
-class DLG_13Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec =
-      Sequence("DLG_13Seq", 11022, 1579, "FAS Sequenz", 400, kChamferFields, 16227, 120, {.defaultBox = 38});
-  DLG_13Seq() : LineDialog(kSpec) {}
-};
-
-class DLG_14Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec =
-      Sequence("DLG_14Seq", 11023, 1581, "SCH Sequenz", 325, kFacingFields, 16247, 90, {.defaultBox = 38});
-  DLG_14Seq() : LineDialog(kSpec) {}
-};
-
-// The Matrix I thread shape's cells, start and OK under this control's ids.
-class DLG_15Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec =
-      Sequence("DLG_15Seq", 11024, 1583, "GEW Sequenz", 225, kThreadFields, 16262, 90, {.okX = 110});
-  DLG_15Seq() : LineDialog(kSpec) {}
-};
-
-class DLG_17Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec =
-      Sequence("DLG_17Seq", 11025, 1585, "EST Sequenz", 525, kGrooveFields, 16270, 190, {.defaultBox = 36});
-  DLG_17Seq() : LineDialog(kSpec) {}
-};
-
-// The hint stands below the fields, above OK and Cancel.
-class DLG_18Seq : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = [] {
-    LineDialogSpec spec = Sequence("DLG_18Seq", 11026, 1587, "BOH/GBO Sequenz", 149, kDrillingFields, 16294, 120,
-                                   {.buttonY = 65, .hintY = 47, .defaultBox = 38});
-    spec.cy = 85;
-    return spec;
-  }();
-  DLG_18Seq() : LineDialog(kSpec) {}
-};
-
+// The machining sequences are the engine's class on their tables.
 namespace {
+constexpr LineDialogSpec k13Seq =
+    Sequence("DLG_13Seq", 11022, 1579, "FAS Sequenz", 400, kChamferFields, 16227, 120, {.defaultBox = 38});
+constexpr LineDialogSpec k14Seq =
+    Sequence("DLG_14Seq", 11023, 1581, "SCH Sequenz", 325, kFacingFields, 16247, 90, {.defaultBox = 38});
+// The Matrix I thread shape's cells, start and OK under this control's ids.
+constexpr LineDialogSpec k15Seq =
+    Sequence("DLG_15Seq", 11024, 1583, "GEW Sequenz", 225, kThreadFields, 16262, 90, {.okX = 110});
+constexpr LineDialogSpec k17Seq =
+    Sequence("DLG_17Seq", 11025, 1585, "EST Sequenz", 525, kGrooveFields, 16270, 190, {.defaultBox = 36});
+// The hint stands below the fields, above OK and Cancel.
+constexpr LineDialogSpec k18Seq = [] {
+  LineDialogSpec spec = Sequence("DLG_18Seq", 11026, 1587, "BOH/GBO Sequenz", 149, kDrillingFields, 16294, 120,
+                                 {.buttonY = 65, .hintY = 47, .defaultBox = 38});
+  spec.cy = 85;
+  return spec;
+}();
+LineDialogVariant<LineDialog> registration13(k13Seq);
+LineDialogVariant<LineDialog> registration14(k14Seq);
+LineDialogVariant<LineDialog> registration15(k15Seq);
+LineDialogVariant<LineDialog> registration17(k17Seq);
+LineDialogVariant<LineDialog> registration18(k18Seq);
 LineDialogRegistration<DLG_10Seq> registration10;
-LineDialogRegistration<DLG_13Seq> registration13;
-LineDialogRegistration<DLG_14Seq> registration14;
-LineDialogRegistration<DLG_15Seq> registration15;
-LineDialogRegistration<DLG_17Seq> registration17;
-LineDialogRegistration<DLG_18Seq> registration18;
 }  // namespace
 
 }  // namespace editor::t2

@@ -6,6 +6,7 @@
 
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/line_dialog.h"
+#include "editor/core/line_dialog_variant.h"
 
 namespace editor::t2 {
 namespace {
@@ -174,36 +175,6 @@ constexpr LineDialogSpec TurningUnit(std::string_view className, int idd, int ca
 
 }  // namespace
 
-class DLG_84Ein : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = TurningUnit("DLG_84Ein", 11010, 1575, "WEL", 525, 70, kBarFields);
-  DLG_84Ein() : LineDialog(kSpec) {}
-};
-
-class DLG_85Ein : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = TurningUnit("DLG_85Ein", 11011, 1577, "KOP", 625, 70, kCopyFields);
-  DLG_85Ein() : LineDialog(kSpec) {}
-};
-
-class DLG_86Ein : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = TurningUnit("DLG_86Ein", 11012, 1578, "FAS", 425, 70, kChamferFields);
-  DLG_86Ein() : LineDialog(kSpec) {}
-};
-
-class DLG_87Ein : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = TurningUnit("DLG_87Ein", 11013, 1580, "SCH", 425, 70, kFacingFields);
-  DLG_87Ein() : LineDialog(kSpec) {}
-};
-
-class DLG_88Ein : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec = TurningUnit("DLG_88Ein", 11015, 1582, "GEW", 575, 71, kThreadFields);
-  DLG_88Ein() : LineDialog(kSpec) {}
-};
-
 class DLG_89Ein : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec = TurningUnit("DLG_89Ein", 11014, 1584, "EST", 625, 70, kGrooveFields);
@@ -217,13 +188,6 @@ class DLG_89Ein : public LineDialog {
     EnableFields();
     ShowAll();
   }
-};
-
-class DLG_8AEin : public LineDialog {
- public:
-  static constexpr LineDialogSpec kSpec =
-      TurningUnit("DLG_8AEin", 11016, 1586, "T.BOH", 550, 70, kDrillingFields);
-  DLG_8AEin() : LineDialog(kSpec) {}
 };
 
 // Its digit at 112 stays enabled, "*" or not.
@@ -240,14 +204,21 @@ class DLG_8BEin : public LineDialog {
   }
 };
 
+// The units without rules of their own are the engine's class on their tables.
 namespace {
-LineDialogRegistration<DLG_84Ein> registration84;
-LineDialogRegistration<DLG_85Ein> registration85;
-LineDialogRegistration<DLG_86Ein> registration86;
-LineDialogRegistration<DLG_87Ein> registration87;
-LineDialogRegistration<DLG_88Ein> registration88;
+constexpr LineDialogSpec k84Ein = TurningUnit("DLG_84Ein", 11010, 1575, "WEL", 525, 70, kBarFields);
+constexpr LineDialogSpec k85Ein = TurningUnit("DLG_85Ein", 11011, 1577, "KOP", 625, 70, kCopyFields);
+constexpr LineDialogSpec k86Ein = TurningUnit("DLG_86Ein", 11012, 1578, "FAS", 425, 70, kChamferFields);
+constexpr LineDialogSpec k87Ein = TurningUnit("DLG_87Ein", 11013, 1580, "SCH", 425, 70, kFacingFields);
+constexpr LineDialogSpec k88Ein = TurningUnit("DLG_88Ein", 11015, 1582, "GEW", 575, 71, kThreadFields);
+constexpr LineDialogSpec k8AEin = TurningUnit("DLG_8AEin", 11016, 1586, "T.BOH", 550, 70, kDrillingFields);
+LineDialogVariant<LineDialog> registration84(k84Ein);
+LineDialogVariant<LineDialog> registration85(k85Ein);
+LineDialogVariant<LineDialog> registration86(k86Ein);
+LineDialogVariant<LineDialog> registration87(k87Ein);
+LineDialogVariant<LineDialog> registration88(k88Ein);
+LineDialogVariant<LineDialog> registration8A(k8AEin);
 LineDialogRegistration<DLG_89Ein> registration89;
-LineDialogRegistration<DLG_8AEin> registration8A;
 LineDialogRegistration<DLG_8BEin> registration8B;
 }  // namespace
 
