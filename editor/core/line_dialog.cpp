@@ -215,7 +215,8 @@ void LineDialog::OnOK() {
     if (!field.written) continue;
     std::size_t column = static_cast<std::size_t>(field.column);
     if (column >= m_dataLine.size()) continue;
-    std::size_t width = std::min(static_cast<std::size_t>(field.width), m_dataLine.size() - column);
+    std::size_t width =
+        std::min(static_cast<std::size_t>(std::max(field.width, field.blankWidth)), m_dataLine.size() - column);
     std::fill_n(m_dataLine.begin() + static_cast<std::ptrdiff_t>(column), width, ' ');
   }
   for (std::size_t i = 0; i < spec_.fields.size(); ++i) {

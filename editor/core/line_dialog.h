@@ -78,6 +78,7 @@ struct LineField {
   bool sharesPlace = false;  // stands on the place of the field before it
   bool exactChoice = false;  // the combo box selects only an entry equal to the value, byte for byte
   int writeWidth = 0;  // the most characters OK writes (a choice longer than its field); 0: the width
+  int blankWidth = 0;  // the columns OK blanks, where more than it reads; 0: the width
 
   // Table helpers: Edit(3059, 3045, 16, 3, "Wert2").Whole().Box(20)
   constexpr LineField Label(int labelCol, int labelW) const { LineField f = *this; f.labelColumn = labelCol; f.labelWidth = labelW; return f; }
@@ -97,6 +98,7 @@ struct LineField {
   constexpr LineField SharesPlace() const { LineField f = *this; f.sharesPlace = true; return f; }
   constexpr LineField Exact() const { LineField f = *this; f.exactChoice = true; return f; }
   constexpr LineField Writes(int characters) const { LineField f = *this; f.writeWidth = characters; return f; }
+  constexpr LineField Blanks(int columns) const { LineField f = *this; f.blankWidth = columns; return f; }
 };
 
 constexpr LineField EditField(int valueId, int labelId, int column, int width, std::string_view focusName) {

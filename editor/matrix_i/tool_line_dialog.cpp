@@ -23,15 +23,16 @@ PassMarkIds PassMarkIdsOf(const LineDialogSpec& spec, int plungeColumn) {
   return ids;
 }
 
-ToolLineDialog::ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells) : LineDialog(spec), cells_(cells) {
-  On(kToolListId, ui::Notify::SelChange, [this] { OnSelchangeToolList(); });
+ToolLineDialog::ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells, int listId)
+    : LineDialog(spec), cells_(cells), listId_(listId) {
+  On(listId_, ui::Notify::SelChange, [this] { OnSelchangeToolList(); });
   // The tool name has no focus name: the key class of the last field stays.
   FieldRule(cells_.name, ui::Notify::SetFocus, [] {});
 }
 
 void ToolLineDialog::FillCombos() {
   LineDialog::FillCombos();
-  ui::ComboBox list(this, kToolListId);
+  ui::ComboBox list(this, listId_);
   list.ResetContent();
   for (const std::string& entry : g_toolList) list.AddString(entry);
 }
@@ -48,15 +49,15 @@ void ToolLineDialog::SetAt(int column, std::string_view value) {
 
 void ToolLineDialog::OnSelchangeToolList() {
   const int cells[] = {cells_.name, cells_.direction, cells_.nominal, cells_.suffix};
-  if (!TakeToolEntry(kToolListId, cells)) return;
+  if (!TakeToolEntry(listId_, cells)) return;
   PresetNewTool();
   EnableFields();
   AfterToolChoice();
   ShowAll();
 }
 
-PassMarkDialog::PassMarkDialog(const LineDialogSpec& spec, ToolCellIds cells, PassMarkIds pass)
-    : ToolLineDialog(spec, cells), pass_(pass) {
+PassMarkDialog::PassMarkDialog(const LineDialogSpec& spec, ToolCellIds cells, PassMarkIds pass, int listId)
+    : ToolLineDialog(spec, cells, listId), pass_(pass) {
   On(pass_.roughing, ui::Notify::Clicked, [this] { OnPass("R", ""); });
   On(pass_.finishing, ui::Notify::Clicked, [this] { OnPass("F", "*"); });
 }
@@ -71,8 +72,7 @@ void PassMarkDialog::OnValuesRead() { m_mark = m_dataLine.empty() ? " " : m_data
 void PassMarkDialog::EnableFields() {
   LineDialog::EnableFields();
   UnitRules();
-  const std::string& name = ToolName();
-  bool noPass = name == "KRS.FRA" || name == "ZE.BOH.";
+  bool noPass = WithoutPass(ToolName());
   GetDlgItem(pass_.roughing).EnableWindow(!noPass);
   GetDlgItem(pass_.finishing).EnableWindow(!noPass);
   if (noPass) {

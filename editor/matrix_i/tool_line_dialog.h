@@ -42,7 +42,9 @@ constexpr LineField MCodeField(int id, int labelId, int column, std::string_view
   return EditField(id, labelId, column, 4, focus).Whole().Box(20).Hint(1526);
 }
 
-// The value ids of the cells a tool list entry fills.
+// The value ids of the cells a tool list entry fills, in the entry's cell
+// order (an editor whose entries have no direction gives its cells in
+// their own order, 0 for a cell it does not take).
 struct ToolCellIds {
   int name;
   int direction;
@@ -57,7 +59,7 @@ ToolCellIds ToolCellsOf(const LineDialogSpec& spec);
 
 class ToolLineDialog : public LineDialog {
  protected:
-  ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells);
+  ToolLineDialog(const LineDialogSpec& spec, ToolCellIds cells, int listId = kToolListId);
 
   // The values of the other fields for a newly chosen tool (SetValues).
   virtual void PresetNewTool() = 0;
@@ -74,6 +76,7 @@ class ToolLineDialog : public LineDialog {
  private:
   void OnSelchangeToolList();
   ToolCellIds cells_;
+  int listId_;
 };
 
 struct PassMarkIds {
@@ -99,13 +102,17 @@ constexpr ui::ControlTemplate FinishingButton(int id) {
 // mark and no radio pair; any other tool turns a blank mark into "R".
 class PassMarkDialog : public ToolLineDialog {
  protected:
-  PassMarkDialog(const LineDialogSpec& spec, ToolCellIds cells, PassMarkIds pass);
+  PassMarkDialog(const LineDialogSpec& spec, ToolCellIds cells, PassMarkIds pass, int listId = kToolListId);
 
   void DoDataExchange(ui::DataExchange& dx) override;
   void OnValuesRead() override;
   // The engine's rule, the dialog's own (UnitRules), then the mark's.
   void EnableFields() override;
   virtual void UnitRules() {}
+  // The tools that neither rough nor finish.
+  virtual bool WithoutPass(const std::string& toolName) const {
+    return toolName == "KRS.FRA" || toolName == "ZE.BOH.";
+  }
   void OnOKAdditions() override;
   // The plunge Z of a new tool: judged by the mark before the new tool's
   // name is looked at, so a blank mark gives "*".

@@ -5,6 +5,7 @@
 
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/editor_state.h"
+#include "editor/smart_m/keywords.h"
 #include "ui/windows_codes.h"
 
 namespace editor::smart_m {
@@ -27,11 +28,6 @@ constexpr int kToolNameIds[] = {16122, 16126, 16130};  // "BOHRER", "BOHRST.", "
 constexpr int kOpenClosedIds[] = {16054, 16055};       // "OFFEN", "GESCHL"
 std::array<std::string_view, std::size(kToolNameIds)> g_toolNames;
 std::array<std::string_view, std::size(kOpenClosedIds)> g_openClosed;
-
-template <std::size_t N>
-void TakeWords(std::array<std::string_view, N>& words, const int (&ids)[N]) {
-  for (std::size_t i = 0; i < N; ++i) words[i] = Text2(ids[i]);
-}
 
 // OK has the first focus, so no field's focus rule runs at the start.
 constexpr int kOkFirst[] = {ui::IDOK};

@@ -72,6 +72,8 @@ struct ColumnCase {
 
 class LineCaseTest : public EditorTest {
  protected:
+  LineCaseTest() = default;
+  explicit LineCaseTest(const editor::EditorFrame& frame) : EditorTest(frame) {}
   void RunColumnCases(const std::string& marks, std::span<const ColumnCase> cases) {
     for (const ColumnCase& c : cases) {
       ui::script::Driver driver;

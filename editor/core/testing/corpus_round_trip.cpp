@@ -17,7 +17,6 @@ namespace edtest {
 namespace {
 
 // The block dialog and its list of lines.
-constexpr int kBlockDialog = 3000;
 
 // The blocks of a corpus, each with its closing "*" line left out.
 std::vector<std::string> BlocksOf(std::string_view corpus) {
@@ -35,7 +34,7 @@ std::vector<std::string> BlocksOf(std::string_view corpus) {
 void RoundTripBlock(const std::string& text, const CorpusRoundTrip& how, std::set<std::string>& codes) {
   editor::Block block = editor::SplitBlockText(text);
   ui::script::Driver blockDriver;
-  if (how.openedIn == OpenedIn::BlockDialog) blockDriver.Expect(kBlockDialog);
+  if (how.openedIn == OpenedIn::BlockDialog) blockDriver.Expect(editor::Frame().dialogs.blockDialog.idd);
   for (std::size_t row = 0; row < block.rows.size(); ++row) {
     const editor::BlockRow& line = block.rows[row];
     ASSERT_FALSE(line.isVerbatim) << "row " << row;
@@ -45,7 +44,7 @@ void RoundTripBlock(const std::string& text, const CorpusRoundTrip& how, std::se
     ASSERT_NE(entry, nullptr) << line.code;
     codes.insert(line.code);
     if (how.openedIn == OpenedIn::BlockDialog) {
-      blockDriver.Select(kBlockDialog, static_cast<int>(row)).Expect(entry->idd).Ok();
+      blockDriver.Select(editor::Frame().dialogs.blockDialog.textList, static_cast<int>(row)).Expect(entry->idd).Ok();
       continue;
     }
     if (how.beforeOpen) how.beforeOpen(line.code, *entry);
