@@ -1,133 +1,130 @@
-// The whole road of one request through the add-in's m_main, as the host
-// calls it, on the sample drawings: a macro block, the request, the picks,
-// the result file, the merged shape rows and the saved macro, byte for byte.
+// Runs of the T Plus add-in in camhost (`orv cam tplus`), the stand-in CAD
+// host, on the sample drawings, with its dialogs and picks answered by
+// scripts: the request keyword of each unit and plane, and the road of each
+// turning picker from a macro block to the saved macro, byte for byte.
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
-
 #include "camlink/testing/addin_fixture.h"
-#include "host/dxf_import.h"
-#include "host/session.h"
-#include "platform/library.h"
+#include "platform/testing/process.h"
 #include "platform/text_file.h"
-#include "ui/script/driver.h"
 
 namespace {
 
 using camtest::UnitBlock;
 
-struct Pick {
-  std::vector<const char*> handles;  // contours: the entity each chain starts from; points: the points
-  bool reversed = false;
-};
-
-class TPlusRoad : public ::testing::Test, public host::PickSource {
+class TPlusCamhost : public ::testing::Test {
  protected:
-  TPlusRoad() {
+  TPlusCamhost() {
     root.Write("TMP/.keep", "");
     root.Write("Tplus/.keep", "");
     root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
-    std::string why;
-    library_ = platform::Library::Load("C:\\ORV\\Zava\\X7\\TPlusCamLink.dll", &why);
-    EXPECT_TRUE(library_) << why;
-    host::Session::Current().SetPickSource(this);
   }
-  ~TPlusRoad() override {
-    host::Session::Current().SetPickSource(nullptr);
-    host::Session::Current().SetDrawing(host::Drawing());
+  // One run on the drawing (below the sources) with the two scripts.
+  orvtest::CommandRun Run(const std::string& drawing, const std::string& picks, const std::string& dialogs) {
+    root.Write("picks.txt", picks);
+    root.Write("dialogs.script", dialogs);
+    return orvtest::RunOrv("cam tplus --model " + orvtest::SourcePath(drawing) + " --picks " + (root / "picks.txt") +
+                           " --script " + (root / "dialogs.script") + " --transcript");
   }
-
-  void Open(const std::string& drawing) {
-    host::DxfImport read = host::ImportDxfFile(orvtest::SourcePath(drawing));
-    ASSERT_TRUE(read.drawing) << drawing;
-    host::Session::Current().SetDrawing(std::move(*read.drawing));
+  void Macro(const std::string& code, const std::string& plane) {
+    root.Write("Tplus/in.tba", platform::ToTextMode(UnitBlock(code, plane) + "*\n"));
   }
-
-  void RunMain(ui::script::Driver& driver) {
-    library_->ExportAs<int (*)(int)>("m_main")(0);
-    EXPECT_TRUE(driver.Finished()) << driver.Report();
-  }
-
-  // The file below the root against the fixture, byte for byte.
-  void ExpectFixture(std::string_view file, const std::string& fixture) {
-    std::string expected = orvtest::ReadBytes(orvtest::SourcePath("camlink/t_plus/testdata/" + fixture));
-    EXPECT_EQ(root.Read(file), expected) << fixture;
-  }
-
-  std::optional<std::vector<host::Chain>> Chains(host::PickKind kind, const std::string&) override {
-    if (picks_.empty()) return std::nullopt;
-    Pick pick = picks_.front();
-    picks_.pop_front();
-    const host::Drawing& drawing = host::Session::Current().drawing();
-    std::vector<host::Chain> chains;
-    if (kind == host::PickKind::Points) {
-      std::vector<host::ChainElement> points;
-      for (const char* handle : pick.handles) points.push_back({drawing.Find(handle), false});
-      chains.push_back(host::ChainOf(points));
-    } else {
-      for (const char* handle : pick.handles)
-        chains.push_back(host::ChainFrom(drawing, *drawing.Find(handle), pick.reversed));
-    }
-    return chains;
-  }
-  std::optional<host::Vec3> Point(const std::string&) override { return std::nullopt; }
-
   orvtest::TempRoot root;
-  std::deque<Pick> picks_;
-
- private:
-  std::unique_ptr<platform::Library> library_;
 };
 
-TEST_F(TPlusRoad, EachTurningPickerFromMacroToMacro) {
+TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
+  // The turning units serve their picker whatever the plane word; the
+  // C-axis units by the plane; the others write no request.
   struct Case {
-    const char* name;
-    const char* drawing;
-    const char* code;  // the unit row of the macro
+    const char* code;
     const char* plane;
-    bool transitions;
-    Pick pick;
-    std::vector<const char*> steps;  // spline steps typed
+    const char* keyword;  // "" none: the file keeps what was there
+    const char* picker;   // the picker the request runs, "" none yet
   } cases[] = {
-      {"drehen_welle", "samples/cam/welle.dxf", "1000", "AUS", true, {{"100"}}, {}},
-      {"drehen_rueckwaerts", "samples/cam/welle.dxf", "1100", "AUS", false, {{"10B"}, true}, {}},
-      {"drehen_kugel", "camlink/t_plus/testdata/kugel.dxf", "0200", "AUS", false, {{"100"}}, {}},
-      {"drehen_spline", "samples/cam/spline.dxf", "1000", "INN", false, {{"100"}}, {"20"}},
-      {"gew_welle", "samples/cam/welle.dxf", "1400", "AUS", false, {{"100"}}, {}},
-      {"fas_welle", "samples/cam/welle.dxf", "1200", "AUS", false, {{"10C", "10D"}}, {}},
-      {"sch_welle", "samples/cam/welle.dxf", "1300", "AUS", false, {{"10C", "10D"}}, {}},
-      {"est_welle", "samples/cam/welle.dxf", "1500", "AUS", false, {{"10D", "10C"}}, {}},
-      {"tbo_welle", "samples/cam/welle.dxf", "1700", "AUS", false, {{"10C", "10D"}}, {}},
+      {"0200", "AUS", "DREHEN", "TP0_select_drehen"}, {"1000", "INN", "DREHEN", "TP0_select_drehen"},
+      {"1100", "PLA", "DREHEN", "TP0_select_drehen"}, {"1200", "AUS", "FAS", "TP0_select_fas"},
+      {"1300", "AUS", "SCH", "TP0_select_sch"},       {"1400", "AUS", "GEW", "TP0_select_gew"},
+      {"1500", "AUS", "EST", "TP0_select_est"},       {"1600", "AUS", "TBO", "TP0_select_tbo"},
+      {"1700", "INN", "TBO", "TP0_select_tbo"},
+      {"2000", "PLA", "PT-XC", ""}, {"2100", "AUS", "PT-ZC", ""}, {"2200", "pla", "PT-XY", ""},
+      {"2800", "aus", "PT-ZY", ""}, {"2300", "PLA", "FET-XC", ""}, {"2300", "AUS", "FET-ZC", ""},
+      {"2400", "PLA", "KT-XC", ""}, {"2500", "AUS", "KT-ZC", ""}, {"2600", "pla", "KT-XY", ""},
+      {"2400", "aus", "KT-ZY", ""},
+      {"2300", "pla", "", ""}, {"2000", "INN", "", ""}, {"1800", "PLA", "", ""}, {"2700", "AUS", "", ""},
+      {"0100", "", "", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Open(c.drawing);
-    root.Write("Tplus/in.tba", platform::ToTextMode(UnitBlock(c.code, c.plane) + "*\n"));
-    picks_ = {c.pick};
-    ui::script::Driver driver;
-    driver.Expect(19000).Click(19006).File("in.tba");
-    if (c.transitions) driver.Check(1005);
-    driver.Ok();
-    for (const char* step : c.steps)
-      driver.MessageBox(ui::IDOK).Expect(19002).SetText(19007, step).Ok();
-    driver.Expect(19001).Click(19009).File("out");
-    RunMain(driver);
-    ExpectFixture("TMP/Ergebnis.dat", std::string(c.name) + ".dat");
-    ExpectFixture("Tplus/out.tba", std::string(c.name) + ".tba");
+    SCOPED_TRACE(std::string(c.code) + " " + c.plane);
+    root.Write("TMP/Anfrage.tba", "EARLIER");
+    Macro(c.code, c.plane);
+    orvtest::CommandRun run = Run("samples/cam/welle.dxf", *c.picker ? "cancel\n" : "",
+                                  "dialog 19000\nclick 19006\nfile \"in.tba\"\nok\n"
+                                  "dialog 19001\nclick 19012\n");
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_EQ(root.Read("TMP/Anfrage.tba"), *c.keyword ? c.keyword : "EARLIER");
+    EXPECT_EQ(run.out.find("picker TP0_select") != std::string::npos, *c.picker != '\0') << run.out;
+    if (*c.picker) EXPECT_NE(run.out.find(std::string("picker ") + c.picker + " (flag 1)"), std::string::npos);
   }
 }
 
-TEST_F(TPlusRoad, CancelledPickingKeepsTheBlock) {
-  Open("samples/cam/welle.dxf");
-  root.Write("Tplus/in.tba", platform::ToTextMode(UnitBlock("1000", "AUS") + "*\n"));
-  ui::script::Driver driver;
-  driver.Expect(19000).Click(19006).File("in.tba").Ok().Expect(19001).ExpectCount(19000, 5).Click(19009).File("out");
-  RunMain(driver);
+TEST_F(TPlusCamhost, EachTurningPickerFromMacroToMacro) {
+  struct Case {
+    const char* name;  // of the fixtures: the result file and the macro
+    const char* drawing;
+    const char* code;
+    const char* plane;
+    const char* picks;
+    const char* options;  // dialog steps before OK
+    const char* input;    // dialog steps of the spline's step input
+  } cases[] = {
+      {"drehen_welle", "samples/cam/welle.dxf", "1000", "AUS", "contours\n chain 100\nend\n", "check 1005\n", ""},
+      {"drehen_rueckwaerts", "samples/cam/welle.dxf", "1100", "AUS", "contours\n chain -10B\nend\n", "", ""},
+      {"drehen_kugel", "camlink/t_plus/testdata/kugel.dxf", "0200", "AUS", "contours\n chain 100\nend\n", "", ""},
+      {"drehen_spline", "samples/cam/spline.dxf", "1000", "INN", "contours\n chain 100\nend\n", "",
+       "message ok \"Spline, Elementl\\xE4nge eingeben:\"\ndialog 19002\nexpect 19006 text \"Schritt:\"\n"
+       "settext 19007 \"20\"\nok\n"},
+      {"gew_welle", "samples/cam/welle.dxf", "1400", "AUS", "contours\n chain 100\nend\n", "", ""},
+      {"fas_welle", "samples/cam/welle.dxf", "1200", "AUS", "points 10C 10D\n", "", ""},
+      {"sch_welle", "samples/cam/welle.dxf", "1300", "AUS", "points 10C 10D\n", "", ""},
+      {"est_welle", "samples/cam/welle.dxf", "1500", "AUS", "points 10D 10C\n", "", ""},
+      {"tbo_welle", "samples/cam/welle.dxf", "1700", "AUS", "points 10C 10D\n", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Macro(c.code, c.plane);
+    orvtest::CommandRun run = Run(c.drawing, c.picks,
+                                  std::string("dialog 19000\nclick 19006\nfile \"in.tba\"\n") + c.options + "ok\n" +
+                                      c.input + "dialog 19001\nclick 19009\nfile \"out\"\n");
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    std::string fixtures = orvtest::SourcePath("camlink/t_plus/testdata/") + c.name;
+    EXPECT_EQ(root.Read("TMP/Ergebnis.dat"), orvtest::ReadBytes(fixtures + ".dat"));
+    EXPECT_EQ(root.Read("Tplus/out.tba"), orvtest::ReadBytes(fixtures + ".tba"));
+  }
+}
+
+TEST_F(TPlusCamhost, CancelledPickingKeepsTheBlock) {
+  Macro("1000", "AUS");
+  orvtest::CommandRun run = Run("samples/cam/welle.dxf", "cancel\n",
+                                "dialog 19000\nclick 19006\nfile \"in.tba\"\nok\n"
+                                "dialog 19001\nexpect 19000 count 5\nclick 19009\nfile \"out\"\n");
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(root.Read("TMP/Ergebnis.dat"), "");
+  std::string block = UnitBlock("1000", "AUS");
   EXPECT_EQ(root.Read("Tplus/out.tba"),
-            platform::ToTextMode(UnitBlock("1000", "AUS").substr(0, 4 * 136) + camtest::Line(edtest::Separator(), "0000") +
-                                 "*\n"));
+            platform::ToTextMode(block.substr(0, 4 * 136) + camtest::Line(edtest::Separator(), "0000") + "*\n"));
+}
+
+TEST_F(TPlusCamhost, MissingLibrariesAreReportedAndTheHostGoesOn) {
+  Macro("1000", "AUS");
+  orvtest::CommandRun run =
+      Run("samples/cam/welle.dxf", "",
+          "dialog 19000\nclick 19005\n"
+          "message ok \"Fehler: AfxLoadLibrary - Kein Zugriff auf -> C:\\\\ORV\\\\Edit\\\\TPlusBlocks.dll\"\n"
+          "click 19006\nfile \"in.tba\"\nclick 19010\n"
+          "message ok \"Fehler: AfxLoadLibrary - Kein Zugriff auf -> C:\\\\ORV\\\\Edit\\\\TPlusEditor.dll\"\n"
+          "expect 19000 count 4\ncancel\n");
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("m_main(0) = 0x80000000"), std::string::npos) << run.out;
 }
 
 }  // namespace
