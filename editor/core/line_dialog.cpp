@@ -16,6 +16,12 @@ namespace {
 
 bool IsEditBox(FieldControl control) { return control != FieldControl::Combo; }
 
+// ASCII letters only: the choice lists that compare so hold no other.
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
 }  // namespace
 
 LineDialog::LineDialog(const LineDialogSpec& spec)
@@ -93,9 +99,9 @@ void LineDialog::EnableFields() {
 
 void LineDialog::SelectByValue(int comboId, std::string_view text) {
   ui::ComboBox combo(this, comboId);
-  if (const LineField* field = FieldOf(comboId); field != nullptr && field->exactChoice) {
+  if (const LineField* field = FieldOf(comboId); field != nullptr && (field->exactChoice || field->equalChoice)) {
     for (int i = 0, n = combo.GetCount(); i < n; ++i)
-      if (combo.GetLBText(i) == text) {
+      if (field->exactChoice ? combo.GetLBText(i) == text : EqualNoCase(combo.GetLBText(i), text)) {
         combo.SetCurSel(i);
         return;
       }

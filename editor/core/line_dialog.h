@@ -77,6 +77,7 @@ struct LineField {
   bool hidden = false;   // starts hidden (a variant of the cells that a rule shows)
   bool sharesPlace = false;  // stands on the place of the field before it
   bool exactChoice = false;  // the combo box selects only an entry equal to the value, byte for byte
+  bool equalChoice = false;  // only an entry equal to the value without regard to case ("" selects "")
   int writeWidth = 0;  // the most characters OK writes (a choice longer than its field); 0: the width
   int blankWidth = 0;  // the columns OK blanks, where more than it reads; 0: the width
 
@@ -97,6 +98,7 @@ struct LineField {
   constexpr LineField Hidden() const { LineField f = *this; f.hidden = true; return f; }
   constexpr LineField SharesPlace() const { LineField f = *this; f.sharesPlace = true; return f; }
   constexpr LineField Exact() const { LineField f = *this; f.exactChoice = true; return f; }
+  constexpr LineField Equal() const { LineField f = *this; f.equalChoice = true; return f; }
   constexpr LineField Writes(int characters) const { LineField f = *this; f.writeWidth = characters; return f; }
   constexpr LineField Blanks(int columns) const { LineField f = *this; f.blankWidth = columns; return f; }
 };

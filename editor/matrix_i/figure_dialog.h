@@ -78,6 +78,7 @@ class FigureDialog : public LineDialog {
   void EnableFields() override;
   void OnOK() override;
   void OnOKAdditions() override;
+  int ShapeId() const { return rules_.shapeId; }
 
  private:
   void OnSelchangeShapeWord();
@@ -86,5 +87,17 @@ class FigureDialog : public LineDialog {
 
   const FigureRules& rules_;
 };
+
+// A figure class whose field table and rules are its constructor's: the
+// Matrix I editor's by default, a related editor's when it builds one.
+#define ORV_FIGURE_CLASS(NAME, BODY)                                                     \
+  class NAME : public FigureDialog {                                                     \
+   public:                                                                               \
+    static const LineDialogSpec kSpec; /* the Matrix I editor's */                       \
+    static const FigureRules kRules;                                                     \
+    explicit NAME(const LineDialogSpec& spec = kSpec, const FigureRules& rules = kRules) \
+        : FigureDialog(spec, rules) {}                                                   \
+    BODY                                                                                 \
+  };
 
 }  // namespace editor

@@ -3,8 +3,6 @@
 // editor's rows, which open in their own dialogs.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "editor/core/bau_laden.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/record_dialog.h"
@@ -30,16 +28,9 @@ class Mt640ProCatalogueTest : public edtest::EditorTest {
 };
 
 TEST_F(Mt640ProCatalogueTest, EveryCodeOpensItsDialog) {
-  // Not built yet.
-  const std::set<std::string> missing{"C002", "C102", "C202", "C302", "C702",
-                                      "C802", "C902", "CA02", "CB02", "CF02"};
   for (const RecordEntry& entry : Mt640ProFrame().catalogue) {
     std::string code(entry.code);
     const RegisteredRecordDialog* registered = FindRecordDialog(entry.dialogClass);
-    if (missing.count(code) > 0) {
-      EXPECT_EQ(registered, nullptr) << code;
-      continue;
-    }
     ASSERT_NE(registered, nullptr) << code << " " << entry.dialogClass;
     EXPECT_EQ(registered->idd, entry.idd) << code;
     Driver driver;

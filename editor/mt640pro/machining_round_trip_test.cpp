@@ -32,6 +32,14 @@ TEST_F(Mt640ProMachiningCorpusTest, OwnClassesOnTheirCorpus) {
   EXPECT_EQ(edtest::RoundTripCorpus("editor/mt640pro/testdata/machining_lines.txt", how), own);
 }
 
+TEST_F(Mt640ProMachiningCorpusTest, FiguresOnTheirCorpus) {
+  const std::set<std::string> figures =
+      Codes({"C002", "C102", "C202", "C302", "C702", "C802", "C902", "CA02", "CB02", "CF02"});
+  edtest::CorpusRoundTrip how;
+  how.opens = [&](std::string_view code, const RecordEntry*) { return figures.count(std::string(code)) > 0; };
+  EXPECT_EQ(edtest::RoundTripCorpus("editor/mt640pro/testdata/figure_lines.txt", how), figures);
+}
+
 TEST_F(Mt640ProMachiningCorpusTest, SharedClassesOnTheMatrixICorpora) {
   const std::set<std::string> shared =
       Codes({"2000", "2100", "2200", "2300", "2400", "2500", "2600", "2700", "2800", "2900", "2A00", "2B00", "B802",
