@@ -1,6 +1,8 @@
 #include "ui/terminal/dialog_painter.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace ui::terminal {
 
@@ -58,7 +60,7 @@ int Origin(int& scroll, int size, int screen) {
   return -scroll;
 }
 
-// What keeps the focused control in view, in client cells.
+// What of the focused control must be in view, in client cells.
 CellRect FocusTarget(const DialogView& view, const ControlState& c) {
   CellRect r = ControlCells(c);
   if (HasEditField(c)) {
@@ -113,8 +115,30 @@ void PaintButton(Canvas& canvas, const ControlState& c, const CellRect& r, bool 
   }
 }
 
+// Whether the text, wrapped at `width`, shows whole in `height` rows: no word
+// cut and no line left over.
+bool ShowsWhole(std::string_view text, int width, int height) {
+  if (static_cast<int>(WrapText(text, width).size()) > height) return false;
+  std::size_t word = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != ' ' && text[i] != '\n' && text[i] != '\r') continue;
+    if (static_cast<int>(i - word) > width) return false;
+    word = i + 1;
+  }
+  return true;
+}
+
+// A label wraps at its own width when its text shows whole there; the cells
+// are narrower than Windows' font, so a longer one runs on towards the
+// dialog's right edge (`room` cells) rather than be cut mid-word.
+int LabelWidth(std::string_view text, const CellRect& r, int room) {
+  for (int width = r.width; width < room; ++width)
+    if (ShowsWhole(text, width, r.height)) return width;
+  return std::max(r.width, room);
+}
+
 void PaintControl(Canvas& canvas, const ControlState& c, const CellRect& r, const ControlView& cv, bool focused,
-                  Caret& caret) {
+                  int clientRight, Caret& caret) {
   Look text = c.enabled ? Look::Plain : Look::Disabled;
   switch (c.kind) {
     case ControlKind::GroupBox:
@@ -126,9 +150,10 @@ void PaintControl(Canvas& canvas, const ControlState& c, const CellRect& r, cons
       }
       return;
     case ControlKind::Static: {
-      std::vector<std::string> lines = WrapText(c.text, r.width);
+      int width = LabelWidth(c.text, r, clientRight - r.col);
+      std::vector<std::string> lines = WrapText(c.text, width);
       for (int i = 0; i < r.height && i < static_cast<int>(lines.size()); ++i)
-        canvas.Text(r.col, r.row + i, lines[i], text, r.width);
+        canvas.Text(r.col, r.row + i, lines[i], text, width);
       return;
     }
     case ControlKind::Picture: canvas.Text(r.col, r.row, "[" + c.bitmap + "]", Look::Disabled, r.width); return;
@@ -137,7 +162,8 @@ void PaintControl(Canvas& canvas, const ControlState& c, const CellRect& r, cons
       bool editable = HasEditField(c);
       Look field = !c.enabled ? Look::Disabled : c.readOnly ? Look::Plain : Look::Field;
       int width = FieldWidth(c, r);
-      canvas.Fill({r.col, r.row, width, 1}, field);
+      // An empty box with the focus shows marked: the caret alone is easily missed.
+      canvas.Fill({r.col, r.row, width, 1}, focused && editable && c.text.empty() ? Look::Marked : field);
       std::size_t offset = focused ? std::min(cv.offset, c.text.size()) : 0;
       bool marked = focused && (c.allSelected || !editable);
       canvas.Text(r.col, r.row, std::string_view(c.text).substr(offset), marked ? Look::Marked : field, width);
@@ -213,9 +239,11 @@ Placement PlaceDialog(const ShownDialog& d, DialogView& view, int screenCols, in
     view.seenFocus = c.id;
     view.seenCaret = c.caret;
     view.seenFocusSelection = selection;
-    CellRect t = FocusTarget(view, c);
-    ScrollTo(view.scrollCol, t.col + 1, t.Right() + 1, screenCols);
-    ScrollTo(view.scrollRow, t.row + 1, t.Bottom() + 1, screenRows);
+    // The whole control when it fits; within it always the caret or the selected row.
+    for (const CellRect& t : {ControlCells(c), FocusTarget(view, c)}) {
+      ScrollTo(view.scrollCol, t.col + 1, t.Right() + 1, screenCols);
+      ScrollTo(view.scrollRow, t.row + 1, t.Bottom() + 1, screenRows);
+    }
     break;
   }
   Placement p;
@@ -248,7 +276,7 @@ Caret PaintDialog(Canvas& canvas, const ShownDialog& d, const DialogView& view, 
       if (!c.visible || (c.kind == ControlKind::GroupBox) != (pass == 0)) continue;
       auto it = view.controls.find(c.id);
       PaintControl(canvas, c, place.Screen(ControlCells(c)), it == view.controls.end() ? kNoView : it->second,
-                   c.id == d.focusId, caret);
+                   c.id == d.focusId, client.Right(), caret);
     }
   }
   canvas.ResetClip();

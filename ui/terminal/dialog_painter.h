@@ -3,11 +3,15 @@
 //
 // A dialog is a frame with its caption in the top line and a close box
 // "[X]"; the client area inside the frame is the template mapped to cells
-// (cell_layout.h). A dialog larger than the screen is scrolled so that the
-// focused control (an edit box's caret, a list's selected row) stays in view.
+// (cell_layout.h). A dialog larger than the screen opens at its left edge and
+// is scrolled as little as brings the whole focused control into view; of a
+// control larger than the screen, its caret or selected row.
 //
 // What a person sees of each control:
-//   edit box       its text on a field background; the terminal cursor at the caret
+//   edit box       its text on a field background; the terminal cursor at the caret;
+//                  an empty one with the focus marked
+//   static text    wrapped at its width; a text that would be cut mid-word
+//                  there runs on to the right, as far as the dialog allows
 //   combo box      the field and a down arrow in its last cell; the list drops below it
 //   list box, list view  a frame, the rows, ">" in the frame before the selected row,
 //                  arrows in the right frame where rows are scrolled out of view

@@ -174,6 +174,51 @@ TEST(DialogPainter, DialogLargerThanTheScreenScrollsToTheFocus) {
   EXPECT_EQ(PlaceDialog(d, view, 120, 10).window.col, (120 - 107) / 2);
 }
 
+TEST(DialogPainter, ScrollingShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
+  // A row of fields, the last one empty, wider than the screen.
+  std::vector<ControlState> controls = {
+      Control(1, ControlKind::Edit, 0, 0, 24, 8, "12"),
+      Control(2, ControlKind::Static, 120, 0, 24, 8, "M12"),
+      Control(3, ControlKind::Edit, 120, 8, 24, 8, ""),
+  };
+  ShownDialog d{"", 160, 16, controls, 1};
+  Painted p = Paint(d, 20, 6);
+  EXPECT_EQ(p.place.window.col, 0) << "the focused field fits: the left edge shows";
+  d.focusId = 3;
+  controls[2].caret = 0;
+  p.place = PlaceDialog(d, p.view, 20, 6);
+  PaintDialog(p.canvas, d, p.view, p.place, true, nullptr);
+  EXPECT_EQ(p.place.clientCol + 30 + 6, 20) << "the whole field, no further\n" << Screen(p.canvas);
+  EXPECT_NE(Row(p.canvas, p.place.clientRow).find("M12"), std::string::npos) << Screen(p.canvas);
+  for (int col = p.place.clientCol + 30; col < 20; ++col)
+    EXPECT_EQ(p.canvas.At(col, p.place.clientRow + 1).look, Look::Marked) << col;
+  controls[2].text = "7";
+  controls[2].caret = 1;
+  PaintDialog(p.canvas, d, p.view, p.place, true, nullptr);
+  EXPECT_EQ(p.canvas.At(p.place.clientCol + 31, p.place.clientRow + 1).look, Look::Field) << "marked only while empty";
+}
+
+TEST(DialogPainter, LabelsRunOnRatherThanBeCutMidWord) {
+  struct Case {
+    const char* text;
+    int cx, cy;  // of the label, at x 0 in a dialog 48 units (12 cells) wide
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"Drehzahl", 16, 8, {"|Drehzahl    |"}},
+      {"Vorschub je Umdrehung", 40, 8, {"|Vorschub je |"}},
+      {"Vorschub je Umdrehung", 40, 16, {"|Vorschub je |", "|Umdrehung   |"}},
+      {"ab cd ef", 24, 16, {"|ab cd       |", "|ef          |"}},
+      {"Werkzeugnummer", 16, 8, {"|Werkzeugnumm|"}},  // no room for the whole word
+  };
+  for (const Case& c : cases) {
+    std::vector<ControlState> controls = {Control(1, ControlKind::Static, 0, 0, c.cx, c.cy, c.text)};
+    ShownDialog d{"", 48, 16, controls, 0};
+    Painted p = Paint(d, 14, 4);
+    for (std::size_t i = 0; i < c.rows.size(); ++i)
+      EXPECT_EQ(Row(p.canvas, 1 + static_cast<int>(i)), c.rows[i]) << c.text << "\n" << Screen(p.canvas);
+  }
+}
+
 TEST(DialogPainter, DisabledControlsAreDimmedAndHiddenOnesTakeNoClick) {
   std::vector<ControlState> controls = {
       Control(1, ControlKind::Edit, 0, 0, 40, 8, "*"),

@@ -129,6 +129,34 @@ TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
   EXPECT_EQ(root_.Read("block.txt"), block_);
 }
 
+// The line form is wider than 80 columns: it opens at its left edge, and Tab
+// to its last field brings that whole field and its label into view.
+TEST_F(TerminalSession, AWideFormShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
+  auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 80, 24);
+  ASSERT_TRUE(s->WaitFor("2     M CODE    1    8       9")) << s->Screen();
+  s->Keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("\u250C\u2500 M-Code Einheit")) << s->Screen();
+  EXPECT_EQ(s->Find("M-Code Einheit")->col, 3) << "its left edge shows\n" << s->Screen();
+  for (int i = 0; i < 12; ++i) s->Keys({"Tab"});
+  ASSERT_TRUE(s->WaitFor("M10   M11   M12\n")) << s->Screen();
+  auto label = s->Find("M12");
+  ASSERT_TRUE(label);
+  // The empty field with the focus shows inverted at the row's end, all five
+  // cells of it, as wide as the others.
+  std::string styled = s->StyledScreen();
+  std::size_t row = 0;
+  for (int n = 0; n < label->row + 2; ++n) row = styled.find('\n', row) + 1;
+  std::string fields = styled.substr(row, styled.find('\n', row) - row);
+  std::size_t marked = fields.rfind("\x1B[7m");
+  ASSERT_NE(marked, std::string::npos) << fields;
+  EXPECT_EQ(fields.substr(marked + 4), "     ") << fields;
+  s->Keys({"M-F4"});
+  ASSERT_TRUE(s->WaitUntilGone("M-Code Einheit")) << s->Screen();
+  s->Escape();
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("block.txt"), block_);
+}
+
 TEST_F(TerminalSession, TypedUmlautsArriveAsCp1252AndTheResultGoesToStandardOutput) {
   auto s = Orv("ui-demo --text Ma >" + Quote(root_ / "out.txt"), 100, 30);
   ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();

@@ -124,6 +124,7 @@ void TmuxSession::Resize(int cols, int rows) {
 }
 
 std::string TmuxSession::Screen() const { return Tmux({"capture-pane", "-p", "-t", "t"}); }
+std::string TmuxSession::StyledScreen() const { return Tmux({"capture-pane", "-p", "-e", "-N", "-t", "t"}); }
 
 bool TmuxSession::WaitFor(std::string_view text) {
   return Poll(deadline, [&] { return Screen().find(text) != std::string::npos; });

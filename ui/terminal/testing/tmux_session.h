@@ -38,6 +38,9 @@ class TmuxSession {
 
   // The pane's text, one line per row, UTF-8.
   std::string Screen() const;
+  // The same with the terminal's escape sequences for colours and attributes,
+  // and the blanks at the ends of lines.
+  std::string StyledScreen() const;
   // Waits until the pane shows the text; false at the deadline.
   bool WaitFor(std::string_view text);
   bool WaitUntilGone(std::string_view text);
