@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -34,6 +35,28 @@ ScannedNumber ScanNumber(std::string_view text) {
     }
   }
   (void)start;
+  ScannedNumber out;
+  out.length = end;
+  // Most fields are a few digits without exponent: as integer over a power of
+  // ten, both exact in a double, the one division rounds as from_chars does.
+  if (end == i && digits <= 15) {
+    std::int64_t whole = 0;
+    int fraction = 0;
+    bool point = false;
+    for (std::size_t k = mantissa; k < end; ++k) {
+      if (text[k] == '.') {
+        point = true;
+        continue;
+      }
+      whole = whole * 10 + (text[k] - '0');
+      fraction += point;
+    }
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    double value = static_cast<double>(whole) / kPowers[fraction];
+    out.value = negative ? -value : value;
+    return out;
+  }
   // from_chars takes no leading "+"; the sign is applied after.
   double value = 0.0;
   std::from_chars_result r =
@@ -46,9 +69,7 @@ ScannedNumber ScanNumber(std::string_view text) {
     if (e != std::string_view::npos && e + 1 < digitsText.size() && digitsText[e + 1] == '-') tiny = true;
     value = tiny ? 0.0 : HUGE_VAL;
   }
-  ScannedNumber out;
   out.value = negative ? -value : value;
-  out.length = end;
   return out;
 }
 

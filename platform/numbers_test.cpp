@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -24,6 +27,20 @@ TEST(Numbers, ScansLikeTheSystem) {
     EXPECT_EQ(n.value, c.value) << c.text;
     EXPECT_EQ(n.length, c.length) << c.text;
   }
+}
+
+// Plain decimals take a short road; it must round as the general one does.
+TEST(Numbers, PlainDecimalsRoundAsStrtod) {
+  std::uint64_t seed = 12345;
+  for (int n = 0; n < 20000; ++n) {
+    seed = seed * 6364136223846793005u + 1442695040888963407u;
+    std::string digits = std::to_string(seed >> (n % 40));
+    digits.resize(1 + n % 17);  // 1 to 17 digits: both sides of the short road's limit
+    std::size_t point = static_cast<std::size_t>(n / 17) % (digits.size() + 1);
+    std::string text = (n % 3 == 0 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+    EXPECT_EQ(platform::ScanNumber(text).value, std::strtod(text.c_str(), nullptr)) << text;
+  }
+  EXPECT_TRUE(std::signbit(platform::ScanNumber("-0.0").value));
 }
 
 TEST(Numbers, ScaleTruncatesWithRangeGuard) {

@@ -1,17 +1,25 @@
 #include "platform/text_file.h"
 
+#include <cstring>
+
 #include "platform/files.h"
 
 namespace platform {
 
-// The text is never longer than the bytes on disk.
+// The text is never longer than the bytes on disk. The runs between CR LF
+// pairs move down whole: a program text is read once per call.
 void FromTextModeInPlace(std::string& s) {
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
-    s[out++] = s[i];
+  char* data = s.data();
+  std::size_t size = s.size(), out = 0, from = 0;
+  while (const void* found = std::memchr(data + from, '\r', size - from)) {
+    std::size_t cr = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+    std::size_t keep = cr + 1 < size && data[cr + 1] == '\n' ? cr : cr + 1;  // a lone CR stays
+    if (out != from) std::memmove(data + out, data + from, keep - from);
+    out += keep - from;
+    from = cr + 1;
   }
-  s.resize(out);
+  if (out != from) std::memmove(data + out, data + from, size - from);
+  s.resize(out + size - from);
 }
 
 std::string FromTextMode(std::string_view disk) {

@@ -18,6 +18,10 @@ TEST(TextFile, ReadsCrLfAndLoneLf) {
       {"lone\rcr\r\n", {"lone\rcr"}},
       {"", {}},
       {"\xE4\xF6\xFC\r\n", {"\xE4\xF6\xFC"}},
+      {"a\r", {"a\r"}},
+      {"\r\r\nx\r\ny\rz", {"\r", "x", "y\rz"}},
+      {"\r\n", {""}},
+      {std::string(70000, 'x') + "\r\n" + std::string(70000, 'y'), {std::string(70000, 'x'), std::string(70000, 'y')}},
   };
   for (const Case& c : cases) {
     root.Write("t.txt", c.disk);
