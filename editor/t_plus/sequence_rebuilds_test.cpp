@@ -109,21 +109,21 @@ TEST_F(TPlusStepsTest, KrsTitleFollowsTheVariant) {
 }
 
 TEST_F(TPlusStepsTest, TheMainDialogRunsTheSteps) {
-  // Selecting the KRS unit line (no dialog of its own here) rewrites its
-  // title; the scanned milling type differs from the last one, so the point
-  // sequence part is rebuilt too.
-  std::string block = BlockOf({{kSep, "0000"}, {"ENr.", "0000"}, {"1 KRS     GEWIND", "2800"}, {"SEQ", "0000"},
+  // The KRS unit's dialog, cancelled, still rewrites its title row; the type
+  // scanned on selection differs from the last one edited, but the dialog
+  // hands both globals its own type when it opens: nothing is rebuilt.
+  std::string block = BlockOf({{kSep, "0000"}, {"ENr.", "0000"}, {"1     KRS AUS   0", "2800"}, {"SEQ", "0000"},
                                {" 1   7", "6000"}, {kSep, "0000"}});
+  g_millTypeOld = "PLA";
   ui::script::Driver driver;
-  driver.Expect(3000).Select(3000, 2).ExpectCount(3000, 6).Ok();
+  driver.Expect(3000).Select(3000, 2).Expect(11029).Cancel().Expect(3000).ExpectCount(3000, 6).Ok();
   std::string out = RunBlockEditor(block, false);
   EXPECT_TRUE(driver.Finished()) << driver.Report();
   EXPECT_EQ(Summary(SplitBlockText(out)),
-            (std::vector<std::string>{"0000:---", "0000:" + std::string(KrsUnitTitle(0)), "2800:1 KRS     GEWIND",
-                                      "0000:SEQ     FIG      SPT-R/x   SPT-W/y   SPT-Z     SPT-Y/C   CTR1/ABS  CTR2      Nr        WINKL     TYP",
-                                      "6000: 1", "0000:---"}));
+            (std::vector<std::string>{"0000:---", "0000:" + std::string(KrsUnitTitle(0)), "2800:1     KRS AUS   0",
+                                      "0000:SEQ", "6000: 1   7", "0000:---"}));
   EXPECT_EQ(g_unitKind, "PKT");
-  EXPECT_EQ(g_millTypeOld, "GEWIND");
+  EXPECT_EQ(g_millTypeOld, "AUS");
 }
 
 }  // namespace

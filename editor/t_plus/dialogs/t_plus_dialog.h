@@ -1,9 +1,14 @@
 // What the T Plus line dialogs share beyond the engine: the form width from
-// the field table, and combo boxes filled anew whenever a rule fills them.
+// the field table, the specs of unit and sequence forms, combo boxes filled
+// anew whenever a rule fills them, and a choice at 16 that presets other
+// fields.
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <span>
+#include <utility>
 
+#include "editor/core/general/presets.h"
 #include "editor/core/line_dialog.h"
 #include "ui/controls.h"
 
@@ -21,6 +26,20 @@ constexpr int FormWidth(std::span<const LineField> fields, int hintBoxWidth = 0)
   return std::max(x + at.left, 2 * side + 2 * at.buttonWidth + at.columnGap);
 }
 
+// A unit form: no hint box.
+constexpr LineDialogSpec UnitSpec(std::string_view className, int idd, int captionId, std::string_view caption,
+                                  std::span<const LineField> fields, KeyClass otherNames = KeyClass::Decimal) {
+  return {.className = className, .idd = idd, .captionId = captionId, .resourceCaption = caption,
+          .cx = FormWidth(fields), .cy = 70, .fields = fields, .otherNames = otherNames};
+}
+// A sequence form with its hint box.
+constexpr LineDialogSpec SequenceSpec(std::string_view className, int idd, int captionId, std::string_view caption,
+                                      std::span<const LineField> fields, int hintBoxId, int hintBoxWidth) {
+  return {.className = className, .idd = idd, .captionId = captionId, .resourceCaption = caption,
+          .cx = FormWidth(fields, hintBoxWidth), .cy = 70, .fields = fields, .hintBoxId = hintBoxId,
+          .hintBoxWidth = hintBoxWidth};
+}
+
 // Each run of FillCombos empties every list first, so that a selection
 // rule may run it again.
 class RefillingDialog : public LineDialog {
@@ -31,6 +50,31 @@ class RefillingDialog : public LineDialog {
       if (field.control == FieldControl::Combo) ui::ComboBox(this, field.valueId).ResetContent();
     LineDialog::FillCombos();
   }
+};
+
+// The choice at 16 presets the target fields; the values are shown again
+// (what was typed since the last exchange gives way). Base is the class the
+// rule is added to; it takes the spec first and then `args`.
+template <std::size_t N, class Base = LineDialog>
+class KindRuleUnit : public Base {
+ protected:
+  template <class... Args>
+  KindRuleUnit(const LineDialogSpec& spec, int kindId, std::span<const int, N> targets,
+               std::span<const Preset<N>> presets, Args&&... args)
+      : Base(spec, std::forward<Args>(args)...), kindId_(kindId), targets_(targets), presets_(presets) {
+    this->FieldRule(kindId, ui::Notify::SelChange, &KindRuleUnit::OnSelchangeKind);
+  }
+
+ private:
+  void OnSelchangeKind() {
+    this->OnSelchangeChoice(kindId_);
+    this->SetValues(targets_, FindPreset<N>(presets_, this->Value(kindId_))->values);
+    this->EnableFields();
+    this->ShowAll();
+  }
+  int kindId_;
+  std::span<const int, N> targets_;
+  std::span<const Preset<N>> presets_;
 };
 
 }  // namespace editor::t_plus

@@ -64,12 +64,6 @@ constexpr LineField kGrooveShape[] = {
 
 constexpr LineField kDrillShape[] = {StartZ(6297, 6296), EndZ(6299, 6298)};
 
-constexpr LineDialogSpec Shape(std::string_view className, int idd, int captionId, std::string_view caption,
-                               std::span<const LineField> fields, int hintBoxId) {
-  return {.className = className, .idd = idd, .captionId = captionId, .resourceCaption = caption,
-          .cx = FormWidth(fields, 175), .cy = 70, .fields = fields, .hintBoxId = hintBoxId, .hintBoxWidth = 175};
-}
-
 constexpr std::string_view kXZ[] = {"", "X", "Z"};
 constexpr mt640pro::SequenceIds kManualIds{
     .gCode = 3071,
@@ -84,7 +78,7 @@ constexpr auto kManualFields = mt640pro::SequenceFields(kManualIds, {kXZ, kXZ, k
 class DLG_50Seq : public DLG_30Frm {
  public:
   static constexpr LineDialogSpec kSpec = [] {
-    LineDialogSpec spec = Shape("DLG_50Seq", 3030, 1576, "Welle / Kopie FRM Sequenz", kBarShape, 3369);
+    LineDialogSpec spec = SequenceSpec("DLG_50Seq", 3030, 1576, "Welle / Kopie FRM Sequenz", kBarShape, 3369, 175);
     spec.tabOrder = kWelleTabOrder;
     spec.normalizesLines = true;  // a CTR element has no feed type
     return spec;
@@ -94,31 +88,31 @@ class DLG_50Seq : public DLG_30Frm {
 
 class DLG_51Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Shape("DLG_51Seq", 11013, 1579, "Fase FRM Sequenz", kChamferShape, 6169);
+  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_51Seq", 11013, 1579, "Fase FRM Sequenz", kChamferShape, 6169, 175);
   DLG_51Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_52Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Shape("DLG_52Seq", 11015, 1581, "Schnitt FRM Sequenz", kCutShape, 6189);
+  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_52Seq", 11015, 1581, "Schnitt FRM Sequenz", kCutShape, 6189, 175);
   DLG_52Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_53Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Shape("DLG_53Seq", 11017, 1583, "Gewinde FRM Sequenz", kThreadShape, 6225);
+  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_53Seq", 11017, 1583, "Gewinde FRM Sequenz", kThreadShape, 6225, 175);
   DLG_53Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_54Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Shape("DLG_54Seq", 11019, 1585, "Einstich FRM Sequenz", kGrooveShape, 6259);
+  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_54Seq", 11019, 1585, "Einstich FRM Sequenz", kGrooveShape, 6259, 175);
   DLG_54Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_55Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Shape("DLG_55Seq", 11021, 1587, "T.Bohren FRM Sequenz", kDrillShape, 6300);
+  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_55Seq", 11021, 1587, "T.Bohren FRM Sequenz", kDrillShape, 6300, 175);
   DLG_55Seq() : LineDialog(kSpec) {}
 };
 

@@ -1,7 +1,6 @@
 // Turning unit lines 10 to 18: the unit word, the machining side and the
 // unit's own fields. The choice at 16 of the bar, thread, groove and
 // drilling units decides which other fields apply.
-#include "editor/core/general/presets.h"
 #include "editor/matrix_i/turning_units.h"
 #include "editor/t_plus/dialogs/t_plus_dialog.h"
 #include "editor/t_plus/dialogs/turning_unit_fields.h"
@@ -156,41 +155,12 @@ constexpr LineField kManual[] = {
     ToolLetters(6321, 91, "Wert5"),
 };
 
-constexpr LineDialogSpec Unit(std::string_view className, int idd, int captionId, std::string_view caption,
-                              std::span<const LineField> fields, KeyClass otherNames = KeyClass::Decimal) {
-  return {.className = className, .idd = idd, .captionId = captionId, .resourceCaption = caption,
-          .cx = FormWidth(fields), .cy = 70, .fields = fields, .otherNames = otherNames};
-}
-
-// The choice at 16 presets the target fields; the values are shown again
-// (what was typed since the last exchange gives way).
-template <std::size_t N>
-class KindRuleUnit : public LineDialog {
- protected:
-  KindRuleUnit(const LineDialogSpec& spec, int kindId, std::span<const int, N> targets,
-               std::span<const Preset<N>> presets)
-      : LineDialog(spec), kindId_(kindId), targets_(targets), presets_(presets) {
-    FieldRule(kindId, ui::Notify::SelChange, &KindRuleUnit::OnSelchangeKind);
-  }
-
- private:
-  void OnSelchangeKind() {
-    OnSelchangeChoice(kindId_);
-    SetValues(targets_, FindPreset<N>(presets_, Value(kindId_))->values);
-    EnableFields();
-    ShowAll();
-  }
-  int kindId_;
-  std::span<const int, N> targets_;
-  std::span<const Preset<N>> presets_;
-};
-
 }  // namespace
 
 // The third kind "2" is offered only on the side "IN" (exactly; not "INi").
 class DLG_10Ein : public RefillingDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_10Ein", 11010, 1575, "Welle Einheit", kBar);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_10Ein", 11010, 1575, "Welle Einheit", kBar);
   DLG_10Ein() : RefillingDialog(kSpec) { FieldRule(kBarSide, ui::Notify::SelChange, &DLG_10Ein::OnSelchangeSide); }
 
  protected:
@@ -213,38 +183,38 @@ class DLG_10Ein : public RefillingDialog {
 
 class DLG_11Ein : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_11Ein", 11011, 1577, "Kopie Einheit", kCopy);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_11Ein", 11011, 1577, "Kopie Einheit", kCopy);
   DLG_11Ein() : LineDialog(kSpec) {}
 };
 
 class DLG_12Ein : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_12Ein", 11012, 1578, "Fase Einheit", kChamfer);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_12Ein", 11012, 1578, "Fase Einheit", kChamfer);
   DLG_12Ein() : LineDialog(kSpec) {}
 };
 
 class DLG_13Ein : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_13Ein", 11014, 1580, "Schnitt Einheit", kCut);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_13Ein", 11014, 1580, "Schnitt Einheit", kCut);
   DLG_13Ein() : LineDialog(kSpec) {}
 };
 
 // Kinds "0" and "0i" use the field at 69, the others the one at 89.
 class DLG_14Ein : public KindRuleUnit<2> {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_14Ein", 11016, 1582, "Gewinde Einheit", kThread);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_14Ein", 11016, 1582, "Gewinde Einheit", kThread);
   DLG_14Ein() : KindRuleUnit(kSpec, kThreadKind, kThreadTargets, kThreadPresets) {}
 };
 
 class DLG_15Ein : public KindRuleUnit<5> {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_15Ein", 11018, 1584, "Einstich Einheit", kGroove);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_15Ein", 11018, 1584, "Einstich Einheit", kGroove);
   DLG_15Ein() : KindRuleUnit(kSpec, kGrooveKind, kGrooveTargets, kGroovePresets) {}
 };
 
 class DLG_16Ein : public KindRuleUnit<3> {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_16Ein", 11020, 1586, "T.Bohren Einheit", kDrill);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_16Ein", 11020, 1586, "T.Bohren Einheit", kDrill);
   DLG_16Ein() : KindRuleUnit(kSpec, kDrillKind, kDrillTargets, kDrillPresets) {}
 };
 
@@ -252,7 +222,7 @@ class DLG_16Ein : public KindRuleUnit<3> {
 // the field at 19 opens the thread picker, then the focus goes to 29.
 class DLG_17Ein : public DLG_37Ein {
  public:
-  static constexpr LineDialogSpec kSpec = Unit("DLG_17Ein", 11022, 1588, "T.Gewindebohren Einheit", kTapping);
+  static constexpr LineDialogSpec kSpec = UnitSpec("DLG_17Ein", 11022, 1588, "T.Gewindebohren Einheit", kTapping);
   DLG_17Ein() : DLG_37Ein(kSpec, true, {.column = 19, .afterColumn = 29, .unitName = "GBO"}) {}
 };
 
@@ -261,7 +231,7 @@ class DLG_17Ein : public DLG_37Ein {
 class DLG_18Ein : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec =
-      Unit("DLG_18Ein", 11023, 1600, "MNL Einheit", kManual, KeyClass::WholeNumber);
+      UnitSpec("DLG_18Ein", 11023, 1600, "MNL Einheit", kManual, KeyClass::WholeNumber);
   DLG_18Ein() : LineDialog(kSpec) {}
 };
 
