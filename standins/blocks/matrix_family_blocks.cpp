@@ -1,0 +1,37 @@
+// MatrixIBlocks and SmartTBlocks: blocks of the Matrix family, taken from the
+// 640MT Pro catalogue (the Matrix I editor opens them), written to the
+// control's own block template file.
+#include "orv/abi.h"
+#include "standins/blocks/standin_blocks.h"
+
+namespace {
+
+using standins::Lines;
+using standins::MatrixTemplate;
+
+const standins::StandinBlockLibrary kLibrary{
+#ifdef SMART_T
+    "C:\\ORV\\TMP\\BAU.TBA",
+#else
+    "C:\\ORV\\TMP\\BAU.IBA",
+#endif
+    4,
+    [] { return MatrixTemplate("0100"); },
+    [] { return MatrixTemplate("0400"); },
+    nullptr,
+    {
+        {"ROU", [] { return MatrixTemplate("1000"); }},
+        {"WELLE", [] { return MatrixTemplate("3000"); }},
+        {"BOHREN", [] { return MatrixTemplate("2000"); }},
+        {"LINIE MT", [] { return MatrixTemplate("4000"); }},
+#ifndef SMART_T
+        {"TASCHEN", [] { return MatrixTemplate("6300"); }},
+        {"NUTEN", [] { return MatrixTemplate("6600"); }},
+#endif
+    },
+};
+
+}  // namespace
+
+ORV_EXPORT int Baustein(int mode) { return standins::RunBlockExport(kLibrary, mode); }
+ORV_EXPORT int BauZava(int mode) { return standins::RunBlockExport(kLibrary, mode); }
