@@ -79,6 +79,13 @@ struct TextRange {
 // dialog calls it once per value line).
 using ShapeRowRules = void (*)(MergeRows& rows, const MergeRecord& record);
 
+// A format of the output dialog: the converter that turns the program file
+// into it.
+struct ConverterRow {
+  const char* library;
+  const char* exportName;
+};
+
 struct AddInProfile {
   const char* controlName;    // "Tplus": the request loop's control name
   const char* controlFolder;  // created by m_main: "C:\ORV\Tplus"
@@ -100,6 +107,28 @@ struct AddInProfile {
   const char* editorExport;
 
   int mainResult;
+
+  // The macro manager: the stand-alone editor program (tested for under one
+  // name, started under another) and the file it is handed.
+  const char* editorTempFile;
+  const char* editorProgramTested;
+  const char* editorProgramStarted;
+  // The block library's modes for the program's common-unit and end blocks,
+  // and the end unit's code, renumbered in the joined program.
+  int commonBlockMode;
+  int endBlockMode;
+  const char* endUnitCode;
+
+  // Program output: the machine list, the program file and its encoder, and
+  // the converters by the output dialog's format (none: no conversion).
+  const char* machineListFile;
+  const char* programExtension;
+  const char* programNumberPreset;
+  const char* programName;
+  const char* defaultOutputPath;
+  const char* encoder;
+  const char* encoderExport;
+  std::span<const ConverterRow> converters;
 
   // Units whose row decides the request and the merge, and the unit number
   // from which a block template's rows are no longer taken.

@@ -16,6 +16,7 @@ const std::string& Text(int id) { return State().texts(id); }
 void StartCall(const AddInProfile& profile) {
   AddInState& state = State();
   state.profile = &profile;
+  if (state.outputPath.empty()) state.outputPath = profile.defaultOutputPath;
   platform::ReadConfig(state.config);
   LoadAddInTexts();
 }

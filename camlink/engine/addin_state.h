@@ -2,6 +2,7 @@
 // so every add-in keeps its own, from load to unload, as a DLL does.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "camlink/engine/addin_profile.h"
 #include "platform/config.h"
@@ -13,6 +14,15 @@ namespace camlink {
 // id for: a failed file write, and a geometry element without finite values.
 inline constexpr int kTextFileNotWritten = 1114;
 inline constexpr int kTextNoFiniteValue = 1119;
+// A joined program with more units than three columns can number, and a
+// program number that cannot be a file name.
+inline constexpr int kTextTooManyUnits = 1115;
+inline constexpr int kTextBadProgramNumber = 1127;
+
+struct Machine {
+  std::string name;
+  std::string folder;
+};
 
 struct AddInState {
   const AddInProfile* profile = nullptr;
@@ -25,6 +35,13 @@ struct AddInState {
   bool transitions = false;
   // What the pickers of one request collected; it grows as needed.
   std::string resultText;
+  // The macro manager and the program output.
+  std::string selectedMacroPath;
+  std::string chosenMacro;
+  std::string programText;
+  std::string outputPath;  // the profile's default until the first output
+  std::string programExtension;
+  std::vector<Machine> machines;
 };
 
 AddInState& State();

@@ -1,10 +1,12 @@
 #include "camlink/engine/macro_manager.h"
 
-#include "platform/diagnostic.h"
+#include "camlink/engine/dlg_verwalten.h"
 
 namespace camlink {
 
-// Not built yet: the button says so and the calling dialog goes on.
-void RunMacroManager() { platform::Diagnostic("CAM link: the macro manager is not available"); }
+void RunMacroManager() {
+  DLG_Verwalten manager;
+  manager.DoModal();
+}
 
 }  // namespace camlink

@@ -108,4 +108,26 @@ TEST_F(TPlusCamLink, TextsComeFromTheLanguageFileWithGermanDefaults) {
   Main(driver);
 }
 
+// "Verwalten" opens the macro manager from both dialogs; the output path
+// that "Zusammen" chose outlives the call.
+TEST_F(TPlusCamLink, MacroManagerFromBothDialogs) {
+  root.Write("Tplus/Welle.tba", platform::ToTextMode(UnitBlock("1000", "AUS") + "*\n"));
+  root.Write("chook.tp0", "[Maschinen]\r\nM|c:\\orv\\\r\n[Ende]\r\n");
+  std::string test = orvtest::ReadBytes(std::string(ORV_BINARY_DIR) + "/testdata/camlink_test_blocks.so");
+  root.Write("Edit/TPlusBlocks.so", test);
+  root.Write("Edit/TPlusEncoder.so", test);
+  root.Write("KONVERT/MadConverter.so", test);
+  ui::script::Driver driver;
+  driver.Expect(19000)
+      .Click(19025)
+      .Expect(19003).ExpectCount(19011, 1).Select(19011, 0).Click(19010)
+      .Click(19021).Expect(19007).SetText(19027, "x1").Check(15001).Ok()
+      .Expect(19000).Click(19006).File("Welle.tba").Ok()
+      .Expect(19001).Click(19025).Expect(19003).Ok()
+      .Expect(19001).Click(19012);
+  EXPECT_EQ(Main(driver), kMainResult);
+  EXPECT_EQ(root.Read("TMP/encoded"), "BRONTAVELL|c:\\orv\\X1.tpm\n");
+  EXPECT_EQ(root.Read("TMP/mad"), "c:\\orv\\X1.tpm|Tplus\n");
+}
+
 }  // namespace

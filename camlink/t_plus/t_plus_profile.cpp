@@ -44,6 +44,11 @@ constexpr MacroNameRow kMacroNames[] = {
     {0x23, 1365}, {0x24, 1366}, {0x25, 1367}, {0x26, 1368}, {0x28, 1364},
 };
 
+constexpr ConverterRow kConverters[] = {
+    {"C:\\ORV\\KONVERT\\CimcoConverter.dll", "CimcoConverterStart"},
+    {"C:\\ORV\\KONVERT\\MadConverter.dll", "MadConverterStart"},
+};
+
 constexpr TextRange kTextRanges[] = {{1101, 1154}, {1311, 1368}};
 
 constexpr platform::BuiltinText kTexts[] = {
@@ -58,6 +63,7 @@ constexpr platform::BuiltinText kTexts[] = {
     {1112, "Fehler: GetProcAddress - Funktion nicht gefunden -> %s"},
     {1113, "Bitte ein Makro ausw\xE4hlen"},
     {1114, "Datei konnte nicht geschrieben werden -> %s"},
+    {1115, "Zu viele Einheiten: h\xF6" "chstens 999 in einem Programm"},
     {1116, "Geometrie konnte nicht gew\xE4hlt werden"},
     {1117, "Fehler beim Schreiben der Ergebnisdatei!"},
     {1118, "Anfrage nicht gefunden"},
@@ -67,6 +73,7 @@ constexpr platform::BuiltinText kTexts[] = {
     {1124, "Spline, Elementl\xE4nge eingeben:"},
     {1125, "Schritt:"},
     {1126, "Zielpfad"},
+    {1127, "Programmnummer %s ung\xFCltig: nur Buchstaben, Ziffern, _ und -"},
     {1128, "Eingabe"},
     {1129, "Baustein Ergebnis"},
     {1130, "Ok, Ende"},
@@ -135,6 +142,20 @@ const AddInProfile& TPlusProfile() {
       .blockEditor = "C:\\ORV\\Edit\\TPlusEditor.dll",
       .editorExport = "EditTplusZava",
       .mainResult = static_cast<int>(0x80000000u),
+      .editorTempFile = "C:\\ORV\\TMP\\TMP.TP0",
+      .editorProgramTested = "C:\\ORV\\Edit\\ProgEditorT.exe",
+      .editorProgramStarted = "C:\\ORV\\EDIT\\ProgEditorT.exe",
+      .commonBlockMode = 1,
+      .endBlockMode = 5,
+      .endUnitCode = "0500",
+      .machineListFile = "c:\\orv\\chook.tp0",
+      .programExtension = ".tpm",
+      .programNumberPreset = "4711",
+      .programName = "BRONTAVELL",
+      .defaultOutputPath = "C:\\ORV\\4711.TPM",
+      .encoder = "C:\\ORV\\Edit\\TPlusEncoder.dll",
+      .encoderExport = "BinTplusStart",
+      .converters = kConverters,
       .requestUnits = kRequestUnits,
       .templateStopUnit = 0x29,
       .planeWord = PlaneWord,

@@ -18,6 +18,27 @@ void AddInTest::InstallBlocks() const {
   root.Write("Edit/TPlusBlocks.so", orvtest::ReadBytes(std::string(ORV_BINARY_DIR) + "/testdata/camlink_test_blocks.so"));
 }
 
+void AddInTest::InstallOutput() const {
+  std::string testLibrary = orvtest::ReadBytes(std::string(ORV_BINARY_DIR) + "/testdata/camlink_test_blocks.so");
+  root.Write("Edit/TPlusEncoder.so", testLibrary);
+  root.Write("KONVERT/MadConverter.so", testLibrary);
+  root.LinkFromBuild("KONVERT/CimcoConverter.so");
+}
+
+void AddInTest::CommonAndEndBlocks() const {
+  InstallBlocks();
+  WriteText("TMP/next_block1", CommonBlock() + "*\n");
+  WriteText("TMP/next_block5", Line(edtest::Separator(), "0000") + EndBlock("1") + "*\n");
+}
+
+std::string CommonBlock() {
+  return Line("ENr.  MAT        ", "0000") + Line("0     ST37", "0100") + Line(edtest::Separator(), "0000");
+}
+
+std::string EndBlock(std::string_view number) {
+  return Line("ENr.  EINH", "0000") + Line(std::string(number) + std::string(3 - number.size(), ' ') + "   ENDE", "0500");
+}
+
 void AddInTest::NextBlock(std::string_view block) const { WriteText("TMP/next_block", block); }
 
 void AddInTest::InstallEditor() const { root.LinkFromBuild("Edit/TPlusEditor.so"); }

@@ -26,6 +26,11 @@ class AddInTest : public ::testing::Test {
   // The test editor as "C:\ORV\Edit\TPlusEditor.dll": it returns `edited`
   // (memory text) whatever it is given.
   void InstallTestEditor(std::string_view edited) const;
+  // The test encoder as "C:\ORV\Edit\TPlusEncoder.dll" and the test MAD
+  // converter; the CIMCO converter of the build.
+  void InstallOutput() const;
+  // The block library's common-unit block (mode 1) and end block (mode 5).
+  void CommonAndEndBlocks() const;
   // A file below the root in memory form (CR LF read as "\n").
   std::string ReadText(std::string_view relative) const;
   void WriteText(std::string_view relative, std::string_view text) const;
@@ -35,6 +40,11 @@ class AddInTest : public ::testing::Test {
 // unit row (`unitText` at column 0, the plane word at column 10), the shape
 // title row and a closing separator.
 std::string UnitBlock(std::string_view code, std::string_view plane, std::string_view shapeCode = "5000");
+// The blocks that CommonAndEndBlocks has the library write, as they come
+// into a joined program.
+std::string CommonBlock();
+std::string EndBlock(std::string_view number);
+
 // Padded to 131 columns, with its code and "\n".
 inline std::string Line(std::string_view text, std::string_view code) { return edtest::Line(text, code); }
 

@@ -1,16 +1,29 @@
-// A block library and an editor for the add-in's tests: BauZava copies the block that the
-// test left in "C:\ORV\TMP\next_block" to the block template file "BAU.TBA"
-// and reports it written; without one it writes nothing.
+// A block library, an editor, an encoder and a converter for the add-in's
+// tests, steered and observed through files in "C:\ORV\TMP\".
+//
+// BauZava copies the block that the test left in "next_block" (mode 0) or
+// "next_block<mode>" to the block template file "BAU.TBA" and reports it
+// written; without one it writes nothing. Every mode asked is noted in
+// "modes".
 #include <optional>
 #include <string>
 
 #include "orv/abi.h"
 #include "platform/files.h"
 
+namespace {
+
+void Note(const char* file, const std::string& text) {
+  std::string path = std::string("C:\\ORV\\TMP\\") + file;
+  platform::WriteFileWhole(path, platform::ReadFile(path).value_or("") + text);
+}
+
+}  // namespace
+
 ORV_EXPORT int BauZava(int mode) {
-  std::optional<std::string> modes = platform::ReadFile("C:\\ORV\\TMP\\modes");
-  platform::WriteFileWhole("C:\\ORV\\TMP\\modes", modes.value_or("") + std::to_string(mode) + " ");
-  std::optional<std::string> block = platform::ReadFile("C:\\ORV\\TMP\\next_block");
+  Note("modes", std::to_string(mode) + " ");
+  std::string name = mode == 0 ? "next_block" : "next_block" + std::to_string(mode);
+  std::optional<std::string> block = platform::ReadFile("C:\\ORV\\TMP\\" + name);
   if (!block) return 0;
   return platform::WriteFileWhole("C:\\ORV\\TMP\\BAU.TBA", *block) ? 1 : 0;
 }
@@ -20,4 +33,24 @@ ORV_EXPORT int BauZava(int mode) {
 ORV_EXPORT char* EditTplusZava(const char* blockText) {
   std::optional<std::string> edited = platform::ReadFile("C:\\ORV\\TMP\\next_edit");
   return orv::NewResultString(edited ? *edited : orv::ArgumentString(blockText));
+}
+
+// The encoder notes its name and path in "encoded" and writes a program file
+// of the form the CIMCO converter reads: a 250-byte header with the name at
+// byte 80 and the record section (the program text) from byte 250 on.
+ORV_EXPORT void BinTplusStart(const char* programText, const char* programName, const char* outputPath) {
+  std::string text(orv::ArgumentString(programText)), name(orv::ArgumentString(programName));
+  std::string path(orv::ArgumentString(outputPath));
+  Note("encoded", name + "|" + path + "\n");
+  std::string file(250, '\0');
+  file.replace(80, name.size(), name);
+  std::size_t length = text.size();
+  for (int b = 0; b < 4; ++b) file[164 + b] = static_cast<char>((length >> (8 * b)) & 0xFF);
+  platform::WriteFileWhole(path, file + text);
+}
+
+// The MAD converter notes its arguments in "mad".
+ORV_EXPORT char* MadConverterStart(const char* path, const char* control) {
+  Note("mad", std::string(orv::ArgumentString(path)) + "|" + std::string(orv::ArgumentString(control)) + "\n");
+  return orv::NewResultString("");
 }
