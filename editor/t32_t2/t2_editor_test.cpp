@@ -13,6 +13,7 @@
 #include "editor/core/testing/block_builder.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "editor/t32_t2/t2_frame.h"
+#include "platform/testing/process.h"
 #include "platform/texts.h"
 #include "ui/script/driver.h"
 
@@ -333,26 +334,18 @@ TEST(T2Library, Entries) {
 }
 
 
-// The sample script on the sample bar block, through the library: the unit
-// and the LIN, CTR and KGL shape lines edited, each shape line's code set
-// from its new word.
-TEST(T2Library, ScriptedBarBlock) {
+// orv edit t2 with the sample script on the sample bar block: the unit and
+// the LIN, CTR and KGL shape lines edited, each shape line's code set from its
+// new word, the file written back.
+TEST(T2EditCommand, ScriptedBarBlock) {
   orvtest::TempRoot root;
-  edtest::EditorLibrary library(root, kT2Module);
-  std::string block = orvtest::ReadBytes(orvtest::SourcePath("samples/edit/t2_bar_block.txt"));
-  std::string script = orvtest::ReadBytes(orvtest::SourcePath("samples/edit/t2_bar.script"));
-  for (std::size_t at; (at = block.find("\r\n")) != std::string::npos;) block.erase(at, 1);
-  Driver driver;
-  ASSERT_TRUE(driver.Load(script)) << driver.Report();
-  Block out = SplitBlockText(library.Edit(block));
-  EXPECT_TRUE(driver.Finished()) << driver.Report();
-  std::vector<std::string> rows = edtest::Summary(out);
-  ASSERT_EQ(rows.size(), 8u);
-  EXPECT_EQ(rows[2], "8400:1     WEL INi      1.5       2.5                           1         2         200.      0.3       "
-                     "150       0.21      3  0");
-  EXPECT_EQ(rows[4], "1900: 1      CTR                                                                  OBEN      LINKS");
-  EXPECT_EQ(rows[5], "1000: 2      LIN                *         *         60.       -40.                *");
-  EXPECT_EQ(rows[6], "1200: 3      KAV                60.       -40.      80.       -60.                12.5      2");
+  root.LinkFromBuild("Edit/T2Editor.so");
+  root.Write("block.txt", orvtest::ReadBytes(orvtest::SourcePath("samples/edit/t2_bar_block.txt")));
+  orvtest::CommandRun run = orvtest::RunOrv("--root " + root.path() + " edit t2 " + (root / "block.txt") +
+                                            " --script " + orvtest::SourcePath("samples/edit/t2_bar.script"));
+  ASSERT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(root.Read("block.txt"),
+            orvtest::ReadBytes(orvtest::SourcePath("editor/t32_t2/testdata/t2_bar_block_edited.txt")));
 }
 
 }  // namespace
