@@ -87,7 +87,7 @@ void Blocks(const Options& options) {
   NothingWritten("cannot write " + std::string(kBlockTemplateFile) + " (" + host + ")" + (why.empty() ? "" : ": " + why));
 }
 
-orv::CommandRegistrar registrar(30, [](CLI::App& app) {
+orv::CommandRegistrar registrar(30, "blocks", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("blocks", "Write a block template with a block library (Baustein export)");
   cmd->add_option("library", options->library, "The library: " + KnownLibraries())->required();

@@ -67,7 +67,7 @@ void Cam(const Options& o) {
   throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
 }
 
-orv::CommandRegistrar registrar(50, [](CLI::App& app) {
+orv::CommandRegistrar registrar(50, "cam", [](CLI::App& app) {
   auto o = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand(
       "cam", "Run the CAM link launcher, or a control's add-in, in the stand-in CAD host on a drawing");

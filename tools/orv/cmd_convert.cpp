@@ -62,7 +62,7 @@ void Convert(const std::string& control, const std::string& file) {
   throw orv::CommandExit{2};
 }
 
-orv::CommandRegistrar registrar(60, [](CLI::App& app) {
+orv::CommandRegistrar registrar(60, "convert", [](CLI::App& app) {
   auto* command = app.add_subcommand("convert", "Rewrite a program file as its CIMCO MZK file beside it");
   auto control = std::make_shared<std::string>();
   auto file = std::make_shared<std::string>();

@@ -58,7 +58,7 @@ void Edit(const Options& options) {
   std::cout << "wrote " << options.file << "\n";
 }
 
-orv::CommandRegistrar registrar(20, [](CLI::App& app) {
+orv::CommandRegistrar registrar(20, "edit", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("edit", "Edit a block file in a block editor (interactive, or by a script)");
   cmd->add_option("editor", options->editor, "The editor: " + KnownEditors())->required();

@@ -125,7 +125,7 @@ void Encode(const Options& o) {
   std::cout << "wrote " << host << ": " << records << (records == 1 ? " record" : " records") << "\n";
 }
 
-orv::CommandRegistrar registrar(40, [](CLI::App& app) {
+orv::CommandRegistrar registrar(40, "encode", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("encode", "Write the binary program file of a program text (encoder export)");
   std::string controls;

@@ -39,7 +39,7 @@ void Info() {
   }
 }
 
-orv::CommandRegistrar registrar(0, [](CLI::App& app) {
+orv::CommandRegistrar registrar(0, "info", [](CLI::App& app) {
   app.add_subcommand("info", "Show the ORV root, the configuration and the language texts read")->callback(Info);
 });
 

@@ -21,7 +21,7 @@ void UiDemo() {
   std::cout << platform::Cp1252ToUtf8(result) << "\n";
 }
 
-orv::CommandRegistrar registrar(90, [](CLI::App& app) {
+orv::CommandRegistrar registrar(90, "ui-demo", [](CLI::App& app) {
   CLI::App* command = app.add_subcommand("ui-demo", "Run the sample dialog library (UiDemoStart) under a front end");
   command->add_option("--text", g_options.text, "Text for the name field")->type_name("TEXT");
   orv::AddFrontEndOptions(*command, g_options.ui);

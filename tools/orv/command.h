@@ -24,9 +24,9 @@ struct CommandExit {
   int code;
 };
 
-// Declares a subcommand; `order` sorts the help listing.
+// Declares the subcommand `name`; `order` sorts the help listing.
 struct CommandRegistrar {
-  CommandRegistrar(int order, std::function<void(CLI::App&)> setup);
+  CommandRegistrar(int order, const char* name, std::function<void(CLI::App&)> setup);
 };
 
 // A library's export, loaded the way the system's callers do it: map the

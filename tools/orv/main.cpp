@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace orv {
 namespace {
 struct Registered {
   int order;
+  const char* name;
   std::function<void(CLI::App&)> setup;
 };
 std::vector<Registered>& Registry() {
@@ -22,9 +24,22 @@ std::vector<Registered>& Registry() {
 }
 }  // namespace
 
-CommandRegistrar::CommandRegistrar(int order, std::function<void(CLI::App&)> setup) {
-  Registry().push_back({order, std::move(setup)});
+CommandRegistrar::CommandRegistrar(int order, const char* name, std::function<void(CLI::App&)> setup) {
+  Registry().push_back({order, name, std::move(setup)});
 }
+
+namespace {
+// The subcommand the call names first, when it is one; else nothing. Only it
+// is set up then: setting up every subcommand is most of orv's own start-up.
+const char* CalledSubcommand(int argc, char** argv) {
+  if (argc < 2) return nullptr;
+  for (int i = 2; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help-all") == 0) return nullptr;
+  for (const Registered& entry : Registry())
+    if (std::strcmp(entry.name, argv[1]) == 0) return entry.name;
+  return nullptr;
+}
+}  // namespace
 
 }  // namespace orv
 
@@ -50,7 +65,9 @@ int main(int argc, char** argv) {
 
   auto& registry = orv::Registry();
   std::stable_sort(registry.begin(), registry.end(), [](auto& a, auto& b) { return a.order < b.order; });
-  for (auto& entry : registry) entry.setup(app);
+  const char* called = orv::CalledSubcommand(argc, argv);
+  for (auto& entry : registry)
+    if (called == nullptr || entry.name == called) entry.setup(app);
 
   try {
     app.parse(argc, argv);
