@@ -129,6 +129,7 @@ struct EditorFrame {
   std::string_view toolDataFile = {};  // read for the tool list, written by the tool import
   ToolFileLayout toolFileLayout = {};
   std::string_view materialFile = {};        // read by the value list
+  std::size_t materialNamesOffset = kMaterialNamesOffset;
   std::string_view materialImportFile = {};  // written by the material import, deleted by its reset
   std::string_view machineListFile = {};
   std::string_view toolImportName = {};  // file name appended to a machine folder
@@ -180,6 +181,9 @@ struct EditorFrame {
   // are read from the language file. A count of 0: no second table.
   int secondTextBase = 0;
   std::size_t secondTextCount = 0;
+  // The ids of the second table in the language file, where they differ:
+  // id secondTextFileBase + n fills the entry secondTextBase + n.
+  int secondTextFileBase = 0;
   std::span<const platform::BuiltinText> secondBuiltinTexts = {};
   // Runs once the texts are loaded, for frame data taken from them.
   void (*afterTextsLoaded)() = nullptr;

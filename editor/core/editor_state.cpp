@@ -36,10 +36,14 @@ void StartEditorLibrary(const EditorFrame& frame) {
   platform::LoadLanguageTexts(g_lang, g_texts, frame.firstTextId, frame.lastTextId, frame.builtinTexts.data(),
                               frame.builtinTexts.size());
   if (frame.secondTextCount > 0) {
+    int fileBase = frame.secondTextFileBase != 0 ? frame.secondTextFileBase : frame.secondTextBase;
+    int count = static_cast<int>(frame.secondTextCount);
+    platform::TextTable read(fileBase, frame.secondTextCount + 1);
+    platform::LoadLanguageTexts(g_lang, read, fileBase + 1, fileBase + count, nullptr, 0);
     g_texts2 = platform::TextTable(frame.secondTextBase, frame.secondTextCount + 1);
-    platform::LoadLanguageTexts(g_lang, g_texts2, frame.secondTextBase + 1,
-                                frame.secondTextBase + static_cast<int>(frame.secondTextCount),
-                                frame.secondBuiltinTexts.data(), frame.secondBuiltinTexts.size());
+    for (int n = 1; n <= count; ++n) g_texts2.Set(frame.secondTextBase + n, read(fileBase + n));
+    // The built-in texts fill what the file left empty.
+    platform::LoadLanguageTexts("", g_texts2, 0, -1, frame.secondBuiltinTexts.data(), frame.secondBuiltinTexts.size());
   }
   if (frame.afterTextsLoaded) frame.afterTextsLoaded();
 }

@@ -2,9 +2,9 @@
 
 namespace editor {
 
-std::vector<std::string> ParseMaterialNames(std::string_view bytes) {
+std::vector<std::string> ParseMaterialNames(std::string_view bytes, std::size_t offset) {
   std::vector<std::string> names(kMaterialNameCount);
-  std::string_view area = bytes.size() > kMaterialNamesOffset ? bytes.substr(kMaterialNamesOffset) : std::string_view();
+  std::string_view area = bytes.size() > offset ? bytes.substr(offset) : std::string_view();
   for (std::size_t i = 0; i < kMaterialNameCount; ++i) {
     std::size_t at = i * kMaterialNameSize;
     if (at >= area.size()) break;

@@ -52,11 +52,11 @@ std::string_view FractionLetter(unsigned code) {
 
 }  // namespace
 
-std::string ThreadDesignationCell(std::string_view record) {
-  unsigned fraction = Byte(record, 21), size = Byte(record, 22), second = Byte(record, 23);
+std::string ThreadDesignationCell(std::string_view record, std::size_t at) {
+  unsigned fraction = Byte(record, at + 1), size = Byte(record, at + 2), second = Byte(record, at + 3);
   std::string sizeText = std::to_string(size), secondText = std::to_string(second);
-  switch (Byte(record, 20)) {
-    case 1: return "M " + FixedPointText(record.substr(std::min<std::size_t>(22, record.size()), 2), 10);
+  switch (Byte(record, at)) {
+    case 1: return "M " + FixedPointText(record.substr(std::min(at + 2, record.size()), 2), 10);
     case 2: return "UNn " + sizeText + "-" + secondText;
     case 3: return "UN " + sizeText + std::string(FractionLetter(fraction)) + "-" + secondText;
     case 4: return "PT " + sizeText + std::string(FractionLetter(fraction));
@@ -120,9 +120,10 @@ ToolDataResult ParseToolData(std::string_view bytes, const ToolFileLayout& layou
     result.truncated = true;
     return result;
   }
-  for (std::size_t at = static_cast<std::size_t>(skip); at + kToolRecordSize <= bytes.size(); at += kToolRecordSize) {
-    std::string_view record = bytes.substr(at, kToolRecordSize);
-    if (record[layout.emptySlotByte % kToolRecordSize] == 0) continue;
+  const std::size_t size = layout.recordSize;
+  for (std::size_t at = static_cast<std::size_t>(skip); at + size <= bytes.size(); at += size) {
+    std::string_view record = bytes.substr(at, size);
+    if (record[layout.emptySlotByte % size] == 0) continue;
     if (result.entries.size() >= limit) {
       result.full = true;
       break;

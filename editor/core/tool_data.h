@@ -35,12 +35,14 @@ void AppendToolCell(std::string& entry, std::string_view cell);
 
 // A tap's thread designation from bytes 20-23 of a record ("M 10.", "UN 1H-13");
 // "" for an unknown thread system.
-std::string ThreadDesignationCell(std::string_view record);
+// Another record layout gives where these four bytes start.
+std::string ThreadDesignationCell(std::string_view record, std::size_t at = 20);
 
 struct ToolFileLayout {
   std::size_t headerSize = 252;
   bool headerBlocks = true;     // the header gives the lengths of two blocks to skip
   std::size_t emptySlotByte = 0;  // a record whose byte here is 0 is an empty slot
+  std::size_t recordSize = kToolRecordSize;
   // One block only (its length at byte 160), where headerBlocks is true.
   bool singleHeaderBlock = false;
   // The entry of a record; null: ParseToolRecord.

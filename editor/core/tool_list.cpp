@@ -40,7 +40,7 @@ void LoadMaterialList() {
     g_materialList.assign(frame.defaultMaterials.begin(), frame.defaultMaterials.end());
     return;
   }
-  g_materialList = ParseMaterialNames(*bytes);
+  g_materialList = ParseMaterialNames(*bytes, frame.materialNamesOffset);
 }
 
 }  // namespace editor

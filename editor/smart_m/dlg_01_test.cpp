@@ -6,7 +6,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/testing/block_builder.h"
 #include "editor/core/testing/editor_fixture.h"
-#include "editor/smart_m/smart_m_frame.h"
+#include "editor/smart_m/testing/frame_under_test.h"
 #include "platform/columns.h"
 #include "ui/windows_codes.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 class SmartMDialogTest : public edtest::EditorTest {
  protected:
-  SmartMDialogTest() : edtest::EditorTest(SmartMFrame()) {}
+  SmartMDialogTest() : edtest::EditorTest(edtest::MillingFrameUnderTest()) {}
 };
 
 // A line with the values at their columns.
@@ -60,7 +60,7 @@ TEST_F(SmartMDialogTest, MaterialComesFromTheValueList) {
       .Focus(21107)
       .Expect(11015)
       .ExpectCaption("Wertliste MAT")
-      .ExpectVisible(33004, false)
+      .ExpectVisible(edtest::MillingFrameUnderTest().dialogs.valueList.manualLabel, false)
       .Select(11006, "C45")
       .Ok()
       .Expect(11052)

@@ -3,7 +3,7 @@
 
 #include "editor/core/block_text.h"
 #include "editor/core/testing/editor_fixture.h"
-#include "editor/smart_m/smart_m_frame.h"
+#include "editor/smart_m/testing/frame_under_test.h"
 #include "platform/columns.h"
 
 namespace editor {
@@ -11,7 +11,7 @@ namespace {
 
 class SmartMUnitDialogTest : public edtest::EditorTest {
  protected:
-  SmartMUnitDialogTest() : edtest::EditorTest(SmartMFrame()) {}
+  SmartMUnitDialogTest() : edtest::EditorTest(edtest::MillingFrameUnderTest()) {}
 };
 
 std::string LineWith(std::initializer_list<std::pair<std::size_t, std::string_view>> values) {

@@ -5,7 +5,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "editor/core/tool_data.h"
-#include "editor/smart_m/smart_m_frame.h"
+#include "editor/smart_m/testing/frame_under_test.h"
 #include "platform/columns.h"
 #include "ui/windows_codes.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 class SmartMProgramDialogTest : public edtest::EditorTest {
  protected:
-  SmartMProgramDialogTest() : edtest::EditorTest(SmartMFrame()) {}
+  SmartMProgramDialogTest() : edtest::EditorTest(edtest::MillingFrameUnderTest()) {}
 };
 
 std::string LineWith(std::initializer_list<std::pair<std::size_t, std::string_view>> values) {
@@ -92,6 +92,7 @@ TEST_F(SmartMProgramDialogTest, ConventionalUnitToolFromTheList) {
 TEST_F(SmartMProgramDialogTest, ConventionalUnitThreadPickerKeepsTypedText) {
   g_toolList = {Entry({"GEW.BOHR", "M 10.", ""})};
   std::string data = LineWith({{0, "1"}, {6, "KONVENT"}, {46, "keep"}});
+  const ThreadPickerResource& picker = edtest::MillingFrameUnderTest().dialogs.threadPicker;
   ui::script::Driver driver;
   driver.Expect(11045)
       .Select(22232, Entry({"GEW.BOHR", "M 10.", ""}))
@@ -99,8 +100,8 @@ TEST_F(SmartMProgramDialogTest, ConventionalUnitThreadPickerKeepsTypedText) {
       .Focus(21606)
       .Expect(31000)
       .ExpectCaption("Auswahl Gewindetyp")
-      .ExpectText(33003, "Gewindearten")
-      .ExpectText(33008, "Ergebnis:")
+      .ExpectText(picker.kindGroup, "Gewindearten")
+      .ExpectText(picker.resultLabel, "Ergebnis:")
       .ExpectText(33000, "M 10.")
       .ExpectChecked(33001)
       .Click(33002)  // the fractions in their given order

@@ -105,13 +105,7 @@ constexpr ToolKindRow kToolKindRows[] = {
     {kKeysLine, kLineTools},   {kKeysChamfer, kChamferTools}, {kKey63, kPocketTools},
 };
 
-// Heading text id and first row code of the sequence section of a unit.
-struct SequenceRow {
-  SV unitCode;
-  int headingId;
-  SV rowCode;
-};
-constexpr SequenceRow kSequenceRowsByUnit[] = {
+constexpr SequenceRowByUnit kSequenceRowsByUnit[] = {
     {"0100", 16040, "A000"}, {"0400", 16041, "A600"}, {"0500", 16042, "A500"}, {"0600", 16044, "A100"}};
 
 constexpr int kEndSequenceWordId = 16059;  // "BELI.PKT"
@@ -157,23 +151,6 @@ constexpr FrameDialogs kDialogs{
 
 EditorFrame& MutableFrame();
 
-// What the frame takes from the loaded texts; the views below point into it.
-struct LoadedLists {
-  std::vector<std::string> names;  // tool kind names, in kind-row order, then the fallback
-  std::vector<std::vector<SV>> kinds;
-  std::vector<DefaultToolKinds> defaults;
-  std::vector<SV> fallback;
-  std::array<std::string, std::size(kSequenceRowsByUnit)> headings;
-  std::vector<SequenceTemplate> sequences;
-  std::string endWord;
-};
-// Built on first use: the library start-up, which fills it, runs at load,
-// possibly before the statics of this file are constructed.
-LoadedLists& Loaded() {
-  static LoadedLists lists;
-  return lists;
-}
-
 std::vector<SV> NamesOf(std::span<const int> ids) {
   std::vector<SV> names;
   for (int id : ids) names.push_back(Text2(id));
@@ -181,25 +158,10 @@ std::vector<SV> NamesOf(std::span<const int> ids) {
 }
 
 void TakeTexts() {
-  LoadedLists& l = Loaded();
-  // Views into g_texts2, which lives and stays as it is while the library is loaded.
-  l.kinds.clear();
-  for (const ToolKindRow& row : kToolKindRows) l.kinds.push_back(NamesOf(row.names));
-  l.defaults.clear();
-  for (std::size_t i = 0; i < std::size(kToolKindRows); ++i) l.defaults.push_back({kToolKindRows[i].keys, l.kinds[i]});
-  l.fallback = NamesOf(kOtherTools);
-  l.sequences.clear();
-  for (std::size_t i = 0; i < std::size(kSequenceRowsByUnit); ++i) {
-    // A heading is the first 131 characters of its entry.
-    l.headings[i] = Text2(kSequenceRowsByUnit[i].headingId).substr(0, kTextColumns);
-    l.sequences.push_back({kSequenceRowsByUnit[i].unitCode, l.headings[i], kSequenceRowsByUnit[i].rowCode});
-  }
-  l.endWord = Text2(kEndSequenceWordId);
-  EditorFrame& frame = MutableFrame();
-  frame.defaultToolKinds = l.defaults;
-  frame.fallbackToolKinds = l.fallback;
-  frame.sequenceTemplates = l.sequences;
-  frame.endSequenceWord = l.endWord;
+  // Built on first use: the library start-up, which fills it, runs at load,
+  // possibly before the statics of this file are constructed.
+  static MillingTextLists lists;
+  TakeMillingTexts(MutableFrame(), lists, kSequenceRowsByUnit);
 }
 
 EditorFrame& MutableFrame() {
@@ -241,5 +203,24 @@ EditorFrame& MutableFrame() {
 }  // namespace
 
 const EditorFrame& SmartMFrame() { return MutableFrame(); }
+
+void TakeMillingTexts(EditorFrame& frame, MillingTextLists& l, std::span<const SequenceRowByUnit> rows) {
+  // Views into g_texts2, which lives and stays as it is while the library is loaded.
+  l.kinds.clear();
+  for (const ToolKindRow& row : kToolKindRows) l.kinds.push_back(NamesOf(row.names));
+  l.defaults.clear();
+  for (std::size_t i = 0; i < std::size(kToolKindRows); ++i) l.defaults.push_back({kToolKindRows[i].keys, l.kinds[i]});
+  l.fallback = NamesOf(kOtherTools);
+  // A heading is the first 131 characters of its entry.
+  l.headings.clear();
+  for (const SequenceRowByUnit& row : rows) l.headings.push_back(Text2(row.headingId).substr(0, kTextColumns));
+  l.sequences.clear();
+  for (std::size_t i = 0; i < rows.size(); ++i) l.sequences.push_back({rows[i].unitCode, l.headings[i], rows[i].rowCode});
+  l.endWord = Text2(kEndSequenceWordId);
+  frame.defaultToolKinds = l.defaults;
+  frame.fallbackToolKinds = l.fallback;
+  frame.sequenceTemplates = l.sequences;
+  frame.endSequenceWord = l.endWord;
+}
 
 }  // namespace editor

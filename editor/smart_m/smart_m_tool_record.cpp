@@ -11,8 +11,9 @@ namespace {
 
 unsigned Byte(std::string_view bytes, std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; }
 
-// The g_texts2 id of a tool kind's name.
-int KindNameId(unsigned code) {
+}  // namespace
+
+int SmartMToolKindNameId(unsigned code) {
   switch (code) {
     case 0x01: return 16121;
     case 0x02: return 16122;
@@ -31,6 +32,8 @@ int KindNameId(unsigned code) {
   }
 }
 
+namespace {
+
 std::string_view Tail(std::string_view record, std::size_t at) { return record.substr(std::min(at, record.size())); }
 
 }  // namespace
@@ -38,7 +41,7 @@ std::string_view Tail(std::string_view record, std::size_t at) { return record.s
 std::string ParseSmartMToolRecord(std::string_view record) {
   unsigned kind = Byte(record, 8);
   std::string entry;
-  AppendToolCell(entry, Text2(KindNameId(kind)));
+  AppendToolCell(entry, Text2(SmartMToolKindNameId(kind)));
   bool tap = kind >= 0x04 && kind <= 0x08;
   AppendToolCell(entry, tap ? ThreadDesignationCell(record) : FixedPointText(Tail(record, 20).substr(0, 4), 1000000));
   unsigned suffix = Byte(record, 10);

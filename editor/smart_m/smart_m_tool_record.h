@@ -7,4 +7,6 @@
 
 namespace editor {
 std::string ParseSmartMToolRecord(std::string_view record);
+// The g_texts2 id of a tool kind code's name (16121 ZE.BOH. ... 16134 SONDER).
+int SmartMToolKindNameId(unsigned code);
 }

@@ -41,8 +41,9 @@ LineField GridField(const GridUnit& unit, int k) {
   switch (unit.cells[static_cast<std::size_t>(k - 2)]) {
     case GridCell::Digit:
     case GridCell::QuietDigit: return combo(kOneToNine);
-    case GridCell::ZeroOne:
-    case GridCell::Switch: return combo(kZeroOne);
+    case GridCell::ZeroOne: return combo(kZeroOne);
+    case GridCell::ZeroOneTwo: return combo(kZeroOneTwo);
+    case GridCell::Switch: return combo(unit.switched->choices);
     case GridCell::ToolName: return combo(g_toolNames);
     case GridCell::OpenClosed: return combo(g_openClosed);
     case GridCell::None:
@@ -81,17 +82,19 @@ void GridUnitDialog::OnSetfocusThread(int valueId) {
   PickThreadDesignation(valueId);
 }
 
-// The pair the choice uses is emptied, the other gets "*"; the rule runs
+// The fields the choice uses are emptied, the others get "*"; the rule runs
 // only on a choice, never at the start.
 void GridUnitDialog::OnSelchangeSwitch(int valueId) {
   TakeAll();
   OnSelchangeChoice(valueId);
-  bool zero = Value(valueId) == "0";
-  int used = zero ? unit_.pairs.withZero : unit_.pairs.withOne;
-  int unused = zero ? unit_.pairs.withOne : unit_.pairs.withZero;
-  const int ids[] = {unit_.FieldId(used), unit_.FieldId(used + 1), unit_.FieldId(unused), unit_.FieldId(unused + 1)};
-  constexpr std::string_view kValues[] = {"", "", "*", "*"};
-  SetValues(ids, kValues);
+  const SwitchedFields& switched = *unit_.switched;
+  const SwitchRow* row = nullptr;
+  for (const SwitchRow& candidate : switched.rows)
+    if (candidate.entry == Value(valueId) || (candidate.entry.empty() && row == nullptr)) row = &candidate;
+  if (row == nullptr) return;
+  std::array<int, 6> ids{};
+  for (int i = 0; i < switched.count; ++i) ids[static_cast<std::size_t>(i)] = unit_.FieldId(switched.first + i);
+  SetValues(std::span(ids).first(static_cast<std::size_t>(switched.count)), row->values);
   EnableFields();
   ShowAll();
 }
@@ -108,11 +111,12 @@ void RegisterGridUnits(std::span<const GridUnit> units) {
         .idd = unit.idd,
         .captionId = unit.captionId,
         .resourceCaption = unit.resourceCaption,
-        .cx = GridFormWidth(n),
+        .cx = unit.cx != 0 ? unit.cx : GridFormWidth(n),
         .cy = 70,
         .fields = form.fields,
         .keyFilter = KeyFilterForm::Numeric,
         .tabOrder = kOkFirst,
+        .layout = {.okX = unit.okX, .cancelX = unit.cancelX},
     };
     RegisterLineDialog(form.spec,
                        [&form] { return std::unique_ptr<RecordDialog>(std::make_unique<GridUnitDialog>(form)); });

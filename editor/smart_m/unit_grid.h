@@ -29,7 +29,8 @@ enum class GridCell : unsigned char {
   ToolName,    // BOHRER, BOHRST., SCHAFTFR in the loaded language
   OpenClosed,  // OFFEN, GESCHL in the loaded language
   Thread,      // an edit box that opens the thread picker on every focus
-  Switch,      // "0", "1": the choice decides which pair of fields is used
+  Switch,      // the choice decides which of the switched fields are used
+  ZeroOneTwo,  // "0", "1", "2"
 };
 
 inline constexpr int kMaxGridFields = 11;
@@ -41,11 +42,18 @@ inline constexpr int kGridFieldWidth = 10;
 constexpr int GridColumn(int k) { return 17 + kGridFieldWidth * (k - 2); }
 constexpr int GridFormWidth(int n) { return 25 + 50 * (n + 1); }
 
-// The pairs of fields a switch cell chooses between, each by its first
-// field's number: "0" uses the first pair and writes "*" into the other.
-struct SwitchedPairs {
-  int withZero = 0;
-  int withOne = 0;
+// The fields a switch cell's choice sets: from field `first` on, one value
+// each ("*" unused, "" used), by the entry chosen; the row of entry "" is
+// every other entry's.
+struct SwitchRow {
+  std::string_view entry;
+  std::array<std::string_view, 6> values;
+};
+struct SwitchedFields {
+  std::span<const std::string_view> choices;
+  int first;
+  int count;
+  std::span<const SwitchRow> rows;
 };
 
 struct GridUnit {
@@ -55,7 +63,16 @@ struct GridUnit {
   std::string_view resourceCaption;
   int baseId;
   std::array<GridCell, kMaxGridFields> cells;  // fields 2, 3, ... in column order
-  SwitchedPairs pairs = {};
+  const SwitchedFields* switched = nullptr;
+  // Ids that do not run on from the base: the name's and the first field's
+  // (0: as from the base), and the headings in column order (empty: as from it).
+  int nameId = 0;
+  int firstFieldId = 0;
+  std::span<const int> headingIds = {};
+  // A form of another size than the grid's (0: the grid's), and the buttons' places.
+  int cx = 0;
+  int okX = -1;
+  int cancelX = -1;
 
   constexpr int FieldCount() const {
     int n = 0;
@@ -63,9 +80,11 @@ struct GridUnit {
     return n;
   }
   // Heading k: 1 the name's, k >= 2 field k's.
-  constexpr int HeadingId(int k) const { return baseId + k - 1; }
-  constexpr int NameId() const { return baseId + FieldCount() + 1; }
-  constexpr int FieldId(int k) const { return baseId + FieldCount() + k; }
+  constexpr int HeadingId(int k) const {
+    return headingIds.empty() ? baseId + k - 1 : headingIds[static_cast<std::size_t>(k - 1)];
+  }
+  constexpr int NameId() const { return nameId != 0 ? nameId : baseId + FieldCount() + 1; }
+  constexpr int FieldId(int k) const { return firstFieldId != 0 ? firstFieldId + k - 2 : baseId + FieldCount() + k; }
 };
 
 // A unit's dialog once it is registered: its table row and field table.

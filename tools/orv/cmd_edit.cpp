@@ -23,6 +23,7 @@ constexpr EditorRow kEditors[] = {
     {"mt640pro", "C:\\ORV\\Edit\\Mt640ProEditor.dll", "Edit640MTPStart", "Edit640Zava"},
     {"smart_m", "C:\\ORV\\Edit\\SmartMEditor.dll", "EditSmartMStart", "EditSmartZava"},
     {"t2", "C:\\ORV\\Edit\\T2Editor.dll", "EditT2Start", "EditT2Zava"},
+    {"m640", "C:\\ORV\\Edit\\M640Editor.dll", "Edit640MStart", "Edit640Zava"},
 };
 
 std::string KnownEditors() {

@@ -1,5 +1,7 @@
 // M code unit, pallet change unit and index unit (two machine layouts, HCN
-// and VRX, each with its own pair of cells).
+// and VRX, each with its own pair of cells). The classes and tables are here
+// so that a related editor can build its own from them.
+#pragma once
 #include <array>
 
 #include "editor/core/editor_state.h"
@@ -10,10 +12,9 @@
 #include "ui/dialog_template.h"
 
 namespace editor::smart_m {
-namespace {
 
 // Three groups of four codes; the columns between the groups are no cell's.
-constexpr LineField kMCodeFields[] = {
+inline constexpr LineField kMCodeFields[] = {
     NameField(21714, 21700, 6, 11),
     EditField(21715, 21701, 17, 4, "Wert2").Box(20),
     EditField(21716, 21702, 21, 8, "Wert3").Box(20).Gap(10),
@@ -30,16 +31,16 @@ constexpr LineField kMCodeFields[] = {
     EditField(21727, 21713, 121, 8, "Wert14").Box(20),
 };
 
-constexpr LineField kPalletFields[] = {
+inline constexpr LineField kPalletFields[] = {
     NameField(21902, 21900, 6, 11),
     EditField(21903, 21901, 17, 8, "Wert2").Label(17, 10).Box(55),
 };
 
-constexpr int kVrx1 = 22012, kVrx2 = 22013, kHcn1 = 22014, kHcn2 = 22015, kHcnRadio = 22016, kVrxRadio = 22017;
-constexpr int kSideWordIds[] = {16071, 16072, 16073};  // "RECHTS", "LINKS", "KURZ"
-std::array<std::string_view, 3> g_sideWords;
+inline constexpr int kVrx1 = 22012, kVrx2 = 22013, kHcn1 = 22014, kHcn2 = 22015, kHcnRadio = 22016, kVrxRadio = 22017;
+inline constexpr int kSideWordIds[] = {16071, 16072, 16073};  // "RECHTS", "LINKS", "KURZ"
+inline std::array<std::string_view, 3> g_sideWords;
 
-constexpr LineField kIndexFields[] = {
+inline constexpr LineField kIndexFields[] = {
     NameField(22008, 22000, 6, 11),
     EditField(22009, 22001, 17, 12, "Wert2"),
     EditField(22010, 22002, 29, 12, "Wert3"),
@@ -49,13 +50,11 @@ constexpr LineField kIndexFields[] = {
     EditField(kHcn1, 22006, 77, 12, "Wert7"),
     ComboField(kHcn2, 22007, 89, 12, "Wert8", g_sideWords),
 };
-constexpr ui::ControlTemplate kLayoutRadios[] = {
+inline constexpr ui::ControlTemplate kLayoutRadios[] = {
     {22018, ui::ControlKind::GroupBox, 345, 44, 65, 19, ""},
     {kHcnRadio, ui::ControlKind::RadioButton, 350, 50, 25, 10, "HCN", ui::style::kGroup},
     {kVrxRadio, ui::ControlKind::RadioButton, 380, 50, 25, 10, "VRX"},
 };
-
-}  // namespace
 
 class DLG_07Ein : public LineDialog {
  public:
@@ -103,7 +102,7 @@ class DLG_0CEin : public LineDialog {
       .extraControls = kLayoutRadios,
       .layout = {.okX = 160, .cancelX = 215},
   };
-  DLG_0CEin() : LineDialog(kSpec) {
+  explicit DLG_0CEin(const LineDialogSpec& spec = kSpec) : LineDialog(spec) {
     for (std::size_t i = 0; i < g_sideWords.size(); ++i) g_sideWords[i] = Text2(kSideWordIds[i]);
     On(kHcnRadio, ui::Notify::Clicked, [this] { OnHcn(); });
     On(kVrxRadio, ui::Notify::Clicked, [this] { OnVrx(); });
@@ -155,10 +154,5 @@ class DLG_0CEin : public LineDialog {
   int m_layout = 0;
 };
 
-namespace {
-LineDialogRegistration<DLG_07Ein> mCodeRegistration;
-LineDialogRegistration<DLG_0AEin> palletRegistration;
-LineDialogRegistration<DLG_0CEin> indexRegistration;
-}  // namespace
 
 }  // namespace editor::smart_m

@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Puts the 640M editor's second text table (ids 14001 to 14134) into
+lang/LangGerman.lng and lang/LangEnglish.lng as exact CP1252 bytes, keeping
+every other line. Each text is the Smart M editor's text of the same entry
+(id 16000 + n, written by editor/smart_m/write_language_files.py) in the
+same file: the two editors show the same keywords and headings.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import language_files  # noqa: E402
+
+LANG = os.path.join(HERE, "..", "..", "lang")
+FIRST, LAST, SMART_M = 14001, 14134, 16000
+
+
+def smart_m_texts(path):
+    texts = {}
+    for raw in open(path, "rb").read().split(b"\n"):
+        raw = raw.rstrip(b"\r")
+        if b"\t" not in raw:
+            continue
+        key, text = raw.split(b"\t", 1)
+        if key.isdigit() and SMART_M < int(key) <= SMART_M + (LAST - FIRST + 1):
+            texts[int(key) - SMART_M + FIRST - 1] = text
+    return texts
+
+
+def main():
+    for name in ("LangGerman.lng", "LangEnglish.lng"):
+        path = os.path.join(LANG, name)
+        texts = smart_m_texts(path)
+        language_files.rewrite(path, texts, FIRST, LAST)
+        print(name, len(texts), "texts")
+
+
+if __name__ == "__main__":
+    main()
