@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <iterator>
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@
 #include "editor/core/testing/corpus_round_trip.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "editor/core/tool_data.h"
+#include "editor/smart_m/smart_m_texts.h"
+#include "platform/texts.h"
 #include "platform/columns.h"
 #include "platform/testing/process.h"
 #include "ui/script/driver.h"
@@ -120,6 +123,20 @@ TEST_F(M640FrameTest, SecondTextsFromTheirOwnIds) {
   EXPECT_EQ(Text2(16001), "first");
   EXPECT_EQ(Text2(16002), "");
   EXPECT_EQ(Text(1444), "Punkte WKZ Sequenz");
+}
+
+// The language files hold the keywords and headings under this library's
+// ids, the same texts as the Smart M editor's.
+TEST_F(M640FrameTest, LanguageFilesHoldTheSecondTable) {
+  for (const char* file : {"lang/LangGerman.lng", "lang/LangEnglish.lng"}) {
+    auto parsed = platform::ParseLanguageFile(orvtest::ReadBytes(orvtest::SourcePath(file)));
+    std::map<int, std::string> lang(parsed.begin(), parsed.end());
+    for (const platform::BuiltinText& text : SmartMBuiltinTexts2()) {
+      std::string builtin = text.text;
+      if (!builtin.empty() && builtin.back() == '\n') builtin.pop_back();
+      EXPECT_EQ(lang[text.id - 16000 + 14000], builtin) << file << " " << text.id;
+    }
+  }
 }
 
 TEST_F(M640FrameTest, RecordTableDeltas) {
