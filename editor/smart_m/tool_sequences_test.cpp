@@ -263,7 +263,8 @@ TEST_F(SmartMToolSequenceTest, KeysByFocusedField) {
 // its block's dialog and confirmed, comes back byte for byte.
 TEST_F(SmartMToolSequenceTest, CorpusLinesComeBackUnchanged) {
   edtest::CorpusRoundTrip how{.openedIn = edtest::OpenedIn::BlockDialog,
-                              .opens = [](std::string_view code, const RecordEntry*) { return code[0] >= 'B'; }};
+                              .opens = [](std::string_view code, const RecordEntry*) { return code[0] >= 'B'; },
+                              .beforeOpen = {}};
   std::set<std::string> codes = edtest::RoundTripCorpus("editor/smart_m/testdata/sequence_lines.txt", how);
   EXPECT_EQ(codes, (std::set<std::string>{"B000", "B100", "B200", "C000", "C100", "C200"}));
 }
