@@ -8,23 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "camlink/launcher/launcher_controls.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
 
 namespace {
 
-// The launcher's controls and their add-in libraries.
-struct AddInRow {
-  const char* control;
-  const char* library;
-};
-constexpr AddInRow kAddIns[] = {
-    {"Smart_M", "SmartZAvaLink"},   {"Matrix_M", "MatrixZAvaLink"}, {"640_M", "M640CamLink"},
-    {"Mplus", "MPlusCamLink"},      {"M32", "M32CamLink"},          {"Smart_T", "SmartTCamLink"},
-    {"Matrix_T", "MatrixTCamLink"}, {"640_T", "T640CamLink"},       {"Tplus", "TPlusCamLink"},
-    {"T32", "T32CamLink"},          {"T2", "T2CamLink"},            {"Matrix_I", "MatrixICamLink"},
-    {"640_MTP", "Mt640ProCamLink"}, {"640_MT", "Mt640CamLink"},
-};
 constexpr const char* kAddInFolder = "C:\\ORV\\Zava\\X7\\";
 constexpr const char* kLauncher = "CamLinkLauncher";
 
@@ -49,9 +38,9 @@ std::string Camhost() {
 void Cam(const Options& o) {
   std::string library = kLauncher;
   if (!o.control.empty()) {
-    const AddInRow* row = nullptr;
-    for (const AddInRow& r : kAddIns)
-      if (SameName(o.control, r.control)) row = &r;
+    const camlink::LauncherControl* row = nullptr;
+    for (const camlink::LauncherControl& r : camlink::LauncherControls())
+      if (SameName(o.control, r.name)) row = &r;
     if (!row) throw orv::CommandError("unknown control " + o.control);
     library = row->library;
   }
