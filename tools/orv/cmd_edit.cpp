@@ -24,6 +24,7 @@ constexpr EditorRow kEditors[] = {
     {"smart_m", "C:\\ORV\\Edit\\SmartMEditor.dll", "EditSmartMStart", "EditSmartZava"},
     {"t2", "C:\\ORV\\Edit\\T2Editor.dll", "EditT2Start", "EditT2Zava"},
     {"m640", "C:\\ORV\\Edit\\M640Editor.dll", "Edit640MStart", "Edit640Zava"},
+    {"t32", "C:\\ORV\\Edit\\T32Editor.dll", "EditT32Start", "EditT32Zava"},
 };
 
 std::string KnownEditors() {
