@@ -51,6 +51,16 @@ std::string& LineDialog::Label(int labelId) {
   return none;
 }
 
+std::size_t LineDialog::ReadWidth(const LineField& field, std::string_view line) {
+  std::size_t width = static_cast<std::size_t>(field.width);
+  if (field.reach <= field.width) return width;
+  std::size_t reach = static_cast<std::size_t>(field.reach);
+  std::string word = platform::Field(line, static_cast<std::size_t>(field.column), reach);
+  for (std::string_view choice : field.choices)
+    if (EqualNoCase(choice, word)) return reach;
+  return width;
+}
+
 const LineField* LineDialog::FieldOf(int valueId) const {
   for (const LineField& field : spec_.fields)
     if (field.valueId == valueId) return &field;
@@ -68,7 +78,7 @@ bool LineDialog::OnInitDialog() {
     int labelWidth = field.labelColumn >= 0 ? field.labelWidth : field.width;
     if (field.labelId != 0)
       labels_[i] = platform::Field(m_titleLine, static_cast<std::size_t>(labelColumn), static_cast<std::size_t>(labelWidth));
-    values_[i] = platform::Field(m_dataLine, static_cast<std::size_t>(field.column), static_cast<std::size_t>(field.width));
+    values_[i] = platform::Field(m_dataLine, static_cast<std::size_t>(field.column), ReadWidth(field, m_dataLine));
     if (field.control == FieldControl::Combo) ui::ComboBox(this, field.valueId).LimitText(field.width);
     else if (field.control != FieldControl::Name) ui::Edit(this, field.valueId).SetLimitText(field.width);
   }
@@ -217,12 +227,16 @@ bool LineDialog::PreTranslateMessage(ui::Message& msg) {
 void LineDialog::OnOK() {
   UpdateData(true);
   if (m_dataLine.size() < kTextColumns) m_dataLine.resize(kTextColumns, ' ');
-  for (const LineField& field : spec_.fields) {
+  // The columns each field held, judged on the line as it came.
+  std::vector<std::size_t> widths;
+  for (const LineField& field : spec_.fields)
+    widths.push_back(std::max(ReadWidth(field, m_dataLine), static_cast<std::size_t>(field.blankWidth)));
+  for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
+    const LineField& field = spec_.fields[i];
     if (!field.written) continue;
     std::size_t column = static_cast<std::size_t>(field.column);
     if (column >= m_dataLine.size()) continue;
-    std::size_t width =
-        std::min(static_cast<std::size_t>(std::max(field.width, field.blankWidth)), m_dataLine.size() - column);
+    std::size_t width = std::min(widths[i], m_dataLine.size() - column);
     std::fill_n(m_dataLine.begin() + static_cast<std::ptrdiff_t>(column), width, ' ');
   }
   for (std::size_t i = 0; i < spec_.fields.size(); ++i) {
@@ -232,7 +246,7 @@ void LineDialog::OnOK() {
       for (char& c : values_[i])
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     std::string_view value =
-        std::string_view(values_[i]).substr(0, static_cast<std::size_t>(std::max(field.width, field.writeWidth)));
+        std::string_view(values_[i]).substr(0, static_cast<std::size_t>(std::max(field.width, field.reach)));
     platform::OverwriteField(m_dataLine, static_cast<std::size_t>(field.column), value);
   }
   OnOKAdditions();

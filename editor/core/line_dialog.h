@@ -11,6 +11,7 @@
 //   Edit boxes take at most their field's width, and a value never runs past
 //   its field (unless the field says how far a longer choice may reach), so
 //   a line keeps its 131 columns and its other fields.
+// - a field with a reach reads, blanks and writes its longer words whole.
 // The form (control layout in dialog units) is computed from the field table
 // (line_layout.cpp) and registered with the dialog class (LineDialogRegistration).
 //
@@ -78,7 +79,10 @@ struct LineField {
   bool sharesPlace = false;  // stands on the place of the field before it
   bool exactChoice = false;  // the combo box selects only an entry equal to the value, byte for byte
   bool equalChoice = false;  // only an entry equal to the value without regard to case ("" selects "")
-  int writeWidth = 0;  // the most characters OK writes (a choice longer than its field); 0: the width
+  // A choice field whose longer words run on into columns that belong to no
+  // other field (a 4-character side word in a 3-wide field): the columns it
+  // may cover. 0: the width. See LineDialog::ReadWidth.
+  int reach = 0;
   int blankWidth = 0;  // the columns OK blanks, where more than it reads; 0: the width
 
   // Table helpers: Edit(3059, 3045, 16, 3, "Wert2").Whole().Box(20)
@@ -99,7 +103,7 @@ struct LineField {
   constexpr LineField SharesPlace() const { LineField f = *this; f.sharesPlace = true; return f; }
   constexpr LineField Exact() const { LineField f = *this; f.exactChoice = true; return f; }
   constexpr LineField Equal() const { LineField f = *this; f.equalChoice = true; return f; }
-  constexpr LineField Writes(int characters) const { LineField f = *this; f.writeWidth = characters; return f; }
+  constexpr LineField Reaches(int columns) const { LineField f = *this; f.reach = columns; return f; }
   constexpr LineField Blanks(int columns) const { LineField f = *this; f.blankWidth = columns; return f; }
 };
 
@@ -235,6 +239,11 @@ class LineDialog : public RecordDialog {
   void SetValues(std::span<const int> valueIds, std::span<const std::string_view> values);
 
   const LineField* FieldOf(int valueId) const;
+  // The columns of the line that a field holds: its reach when they hold one
+  // of its choices whole (without regard to case), else its width. So a
+  // longer word is read whole and a shorter pick over it leaves no rest,
+  // while other text after the field stays the line's.
+  static std::size_t ReadWidth(const LineField& field, std::string_view line);
   void ShowAll() { UpdateData(false); }
   void TakeAll() { UpdateData(true); }
 

@@ -43,7 +43,7 @@ void CheckLineTables(const editor::EditorFrame& frame, bool catalogueNamesCaptio
     std::set<std::string_view> focusNames;
     for (const editor::LineField& field : spec.fields) {
       EXPECT_GE(field.column, 0);
-      int reach = std::max(field.width, field.writeWidth);
+      int reach = std::max(field.width, field.reach);
       EXPECT_LE(field.column + reach, static_cast<int>(kTextColumns)) << field.valueId;
       EXPECT_TRUE(ids.insert(field.valueId).second) << field.valueId;
       if (field.labelId != 0) {

@@ -7,17 +7,16 @@
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/line_dialog.h"
 #include "editor/core/line_dialog_variant.h"
+#include "editor/t_plus/dialogs/turning_unit_fields.h"
 
 namespace editor::t2 {
 namespace {
 
-// List 1. Its "i" words run into column 13 when picked.
-constexpr std::string_view kSides[] = {"AUS", "AUSi", "IN", "INi", "PLA", "PLAi", "HNT", "HNTi"};
-
 constexpr LineField Name(int value, int heading, int headingWidth) {
   return NameField(value, heading, 6, 3).Label(6, headingWidth).Box(25);
 }
-constexpr LineField Side(int value) { return ComboField(value, 0, 10, 3, "Wert2", kSides).Writes(4).Box(32); }
+// List 1 is the T Plus side list: its "i" words reach into column 13.
+constexpr LineField Side(int value) { return t_plus::Side(value).Box(32); }
 constexpr LineField Ten(int value, int heading, int column, std::string_view name) {
   return EditField(value, heading, column, 10, name).Box(36);
 }

@@ -13,9 +13,10 @@ inline constexpr std::string_view kFaceSides[] = {"PLA", "HNT"};
 
 // The 3 characters at 6, shown and never written; the heading spans 10.
 constexpr LineField UnitWord(int id, int heading) { return NameField(id, heading, 6, 3).Label(6, 10); }
-// The side at 10. The "i" sides have four characters: the field spans 10 to
-// 13, which belong to no other field, so that they are read and written whole.
-constexpr LineField Side(int id) { return ComboField(id, 0, 10, 4, "Wert2", kSides); }
+// The side at 10 (3 columns). The "i" sides have four characters: they reach
+// into column 13, which belongs to no other field, and are read and written
+// whole.
+constexpr LineField Side(int id) { return ComboField(id, 0, 10, 3, "Wert2", kSides).Reaches(4); }
 constexpr LineField FaceSide(int id) { return ComboField(id, 0, 10, 3, "Wert2", kFaceSides); }
 // A choice at 16 (3 columns) under its heading; typed keys as whole numbers.
 constexpr LineField Kind(int id, int heading, std::string_view focus, std::span<const std::string_view> choices) {
