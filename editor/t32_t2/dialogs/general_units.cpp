@@ -7,7 +7,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
 #include "editor/core/line_dialog_variant.h"
-#include "editor/t32_t2/end_unit_fields.h"
+#include "editor/t_plus/dialogs/end_unit_fields.h"
 #include "platform/format.h"
 
 namespace editor::t2 {

@@ -7,6 +7,7 @@
 #include "editor/core/general/transfer_separation.h"
 #include "editor/core/line_dialog_variant.h"
 #include "editor/mt640pro/end_unit.h"
+#include "editor/t_plus/dialogs/end_unit_fields.h"
 #include "editor/t_plus/dialogs/t_plus_dialog.h"
 
 namespace editor::t_plus {
@@ -17,17 +18,12 @@ constexpr LineDialogSpec kBlankSequence = Renamed(DLG_10Seq::kSpec, "DLG_02Seq")
 constexpr LineDialogSpec kSeparation = Renamed(DLG_13Ein::kSpec, "DLG_09Ein");
 constexpr LineDialogSpec kArguments = Renamed(DLG_05Seq::kSpec, "DLG_49Seq");
 
-// The choices at 27 and 47 have each other's ids.
+// The 640MT Pro end unit's columns; its choices at 27 and 47 have each
+// other's ids.
 constexpr int kAt47 = 3027;
-constexpr LineField kEndFields[] = {
-    NameField(3022, 3030, 8, 9).Label(6, 11),
-    ComboField(3023, 3031, 17, 10, "Wert2", kZeroOne),
-    ComboField(3026, 3032, 27, 10, "Wert3", kZeroOneTwo),
-    EditField(mt640pro::kEndAt37, 3033, 37, 10, "Wert4").Whole(),
-    ComboField(kAt47, 3034, 47, 10, "Wert5", kZeroOne),
-    EditField(3024, 3035, 57, 10, "Wert6").Whole(),
-    EditField(3028, 3036, 67, 10, "Wert7"),
-};
+constexpr auto kEndFields =
+    turning_family::EndUnitFields({.name = 8, .nameWidth = 9, .heading = 6, .headingWidth = 11, .first = 17});
+static_assert(kEndFields[3].valueId == mt640pro::kEndAt37 && kEndFields[4].valueId == kAt47);
 
 }  // namespace
 

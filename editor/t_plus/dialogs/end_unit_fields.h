@@ -1,6 +1,6 @@
 // The end unit of the turning family: one set of cells, controls and key
-// rules, which the T2 editor uses and the T Plus editor's end unit has too,
-// two columns further left.
+// classes, in the T Plus editor's end unit and, two columns further right,
+// in the T2 editor's.
 #pragma once
 #include <array>
 
