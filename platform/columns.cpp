@@ -1,10 +1,19 @@
 #include "platform/columns.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+// ' ' and '\t' '\n' '\v' '\f' '\r' (9 to 13).
+bool IsSpace(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
+
+bool FourBlanks(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word == 0x20202020;
+}
 }  // namespace
 
 std::string_view FieldRaw(std::string_view line, std::size_t column, std::size_t width) {
@@ -14,7 +23,10 @@ std::string_view FieldRaw(std::string_view line, std::size_t column, std::size_t
 
 std::string_view Trim(std::string_view text) {
   std::size_t begin = 0, end = text.size();
+  // Most fields of a program line are blank or padded with blanks.
+  while (end - begin >= 4 && FourBlanks(text.data() + begin)) begin += 4;
   while (begin < end && IsSpace(text[begin])) ++begin;
+  while (end - begin >= 4 && FourBlanks(text.data() + end - 4)) end -= 4;
   while (end > begin && IsSpace(text[end - 1])) --end;
   return text.substr(begin, end - begin);
 }

@@ -17,6 +17,30 @@ TEST(Columns, FieldNeverThrows) {
   for (const Case& c : cases) EXPECT_EQ(platform::Field(c.line, c.column, c.width), c.want) << c.line;
 }
 
+// Runs of blanks are skipped four at a time: runs around that size, other
+// white space at their edges, and blanks inside the field.
+TEST(Columns, TrimTakesWhiteSpaceFromBothEnds) {
+  struct Case {
+    std::string text, want;
+  } cases[] = {
+      {"", ""},
+      {"    ", ""},
+      {"         ", ""},
+      {"\t  \v\f \r\n", ""},
+      {"x", "x"},
+      {"   x", "x"},
+      {"    x", "x"},
+      {"     x    ", "x"},
+      {"C45       ", "C45"},
+      {"  \t    7.5 \t", "7.5"},
+      {"a    b", "a    b"},
+      {"        a b        ", "a b"},
+      {"\x01 x \x0e", "\x01 x \x0e"},
+      {std::string("\0   x", 5), std::string("\0   x", 5)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::Trim(c.text), c.want) << '"' << c.text << '"';
+}
+
 TEST(Columns, WritersKeepTheLineLength) {
   struct Case {
     std::string line;

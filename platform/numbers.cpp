@@ -8,21 +8,25 @@
 namespace platform {
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+// ' ' and '\t' '\n' '\v' '\f' '\r' (9 to 13).
+bool IsSpace(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
 }  // namespace
 
 ScannedNumber ScanNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && IsSpace(text[i])) ++i;
-  std::size_t start = i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   std::size_t mantissa = i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  // Most fields are a few digits without exponent: gathered as an integer
+  // while scanning, then over a power of ten, both exact in a double, so the
+  // one division rounds as from_chars does.
+  std::uint64_t whole = 0;
+  std::size_t digits = 0, fraction = 0;
+  while (i < text.size() && IsDigit(text[i])) whole = whole * 10 + static_cast<unsigned>(text[i++] - '0'), ++digits;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && IsDigit(text[i])) whole = whole * 10 + static_cast<unsigned>(text[i++] - '0'), ++digits, ++fraction;
   }
   if (digits == 0) return {};
   std::size_t end = i;
@@ -34,23 +38,10 @@ ScannedNumber ScanNumber(std::string_view text) {
       end = j;
     }
   }
-  (void)start;
   ScannedNumber out;
   out.length = end;
-  // Most fields are a few digits without exponent: as integer over a power of
-  // ten, both exact in a double, the one division rounds as from_chars does.
+  // With more than 15 digits `whole` may have wrapped; it is not used then.
   if (end == i && digits <= 15) {
-    std::int64_t whole = 0;
-    int fraction = 0;
-    bool point = false;
-    for (std::size_t k = mantissa; k < end; ++k) {
-      if (text[k] == '.') {
-        point = true;
-        continue;
-      }
-      whole = whole * 10 + (text[k] - '0');
-      fraction += point;
-    }
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     double value = static_cast<double>(whole) / kPowers[fraction];

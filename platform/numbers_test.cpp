@@ -40,6 +40,9 @@ TEST(Numbers, PlainDecimalsRoundAsStrtod) {
     std::string text = (n % 3 == 0 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
     EXPECT_EQ(platform::ScanNumber(text).value, std::strtod(text.c_str(), nullptr)) << text;
   }
+  // Digits past what 64 bits hold go the general road.
+  for (const char* text : {"123456789012345678901234.5", "-98765432109876543210", "0.00000000000000000000123"})
+    EXPECT_EQ(platform::ScanNumber(text).value, std::strtod(text, nullptr)) << text;
   EXPECT_TRUE(std::signbit(platform::ScanNumber("-0.0").value));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "encoder/core/record_encoder.h"
 
@@ -46,6 +47,12 @@ void RecordDispatch::DispatchRecordLine(EncodeContext& context, std::string_view
 }
 
 void RecordDispatch::EncodeText(EncodeContext& context, std::string_view text) const {
+  // At most one record per line: room for all of them at once instead of
+  // copying the records each time they outgrow their string.
+  std::size_t lines = 0;
+  for (const char* at = text.data(); const void* found = std::memchr(at, '\n', text.data() + text.size() - at); ++lines)
+    at = static_cast<const char*>(found) + 1;
+  context.records.reserve(context.records.size() + lines * context.format.record.size);
   SplitProgramText(text,
                    [&](std::string_view code, std::string_view line) { DispatchRecordLine(context, code, line); });
 }

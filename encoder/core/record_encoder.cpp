@@ -45,8 +45,13 @@ std::string_view Text(std::string_view line, int column, int width, bool untrimm
   return untrimmed ? raw : platform::Trim(raw);
 }
 
+// Most rows have no condition.
+bool HoldsOrAlways(const Test& test, const FieldEnv& env) {
+  return test.kind == Test::Kind::Always || Holds(test, env);
+}
+
 void ReadField(FieldEnv& env, const FieldSpec& f) {
-  if (!Holds(f.when[0], env) || !Holds(f.when[1], env)) return;
+  if (!HoldsOrAlways(f.when[0], env) || !HoldsOrAlways(f.when[1], env)) return;
   std::string_view text = Text(env.line, f.column, f.width, f.untrimmed);
   if (text.empty() || text == f.absent) return;
   env.field = &f;
