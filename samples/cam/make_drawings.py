@@ -1,118 +1,76 @@
-#!/usr/bin/env python3
-"""Writes the sample drawings of this folder: small ASCII DXF files (AC1015)
-with an entity section, as CAD programs write them. Run it after a change;
-the .dxf files are kept in the tree."""
+#!/usr/bin/python3
+"""Writes the sample drawings of this folder with ezdxf (Debian's
+python3-ezdxf): ASCII DXF files of AutoCAD 2000 (AC1015), as CAD programs
+write them. Run it after a change; the .dxf files are kept in the tree."""
 import math
 import os
 
+import ezdxf
+from ezdxf.entities import Spline
+
+# The entities' handles start here, so that the pick scripts and tests that
+# name them ("chain 100") keep their names whatever ezdxf writes before them.
+FIRST_HANDLE = "100"
+
+# Fixed dates and ids in the header: the same file on every run.
+ezdxf.options.write_fixed_meta_data_for_testing = True
+
 
 class Dxf:
-    """Group-code pairs of one drawing, entities with their own handles."""
+    """One drawing; entities go to model space in the order they are added."""
 
     def __init__(self):
-        self.pairs = []
-        self.next_handle = 0x100
-        self.layers = []
-
-    def pair(self, code, value):
-        if isinstance(value, float):
-            value = ("%.6f" % value).rstrip("0").rstrip(".") if value != 0 else "0.0"
-        self.pairs.append((code, str(value)))
+        self.doc = ezdxf.new("R2000", units=ezdxf.units.MM)
+        self.msp = self.doc.modelspace()
+        self.seeded = False
 
     def layer(self, name, color):
-        self.layers.append((name, color))
+        assert not self.seeded, "layers before entities: they take handles too"
+        self.doc.layers.add(name, color=color)
 
-    def _entity(self, kind, layer, color):
-        self.pair(0, kind)
-        self.pair(5, "%X" % self.next_handle)
-        self.next_handle += 1
-        self.pair(8, layer)
+    def _attribs(self, layer, color, normal=(0, 0, 1), **more):
+        if not self.seeded:
+            used = max(int(h, 16) for h in self.doc.entitydb.keys())
+            assert used < int(FIRST_HANDLE, 16), "ezdxf's own objects reach the entity handles"
+            self.doc.entitydb.handles.reset(FIRST_HANDLE)
+            self.seeded = True
+        attribs = {"layer": layer, **more}
         if color is not None:
-            self.pair(62, color)
-
-    def _extrusion(self, normal):
-        if normal != (0, 0, 1):
-            for code, v in zip((210, 220, 230), normal):
-                self.pair(code, float(v))
+            attribs["color"] = color
+        if tuple(normal) != (0, 0, 1):
+            attribs["extrusion"] = normal
+        return attribs
 
     def point(self, p, layer="0", color=None):
-        self._entity("POINT", layer, color)
-        for code, v in zip((10, 20, 30), p):
-            self.pair(code, float(v))
+        self.msp.add_point(p, dxfattribs=self._attribs(layer, color))
 
     def line(self, a, b, layer="0", color=None):
-        self._entity("LINE", layer, color)
-        for code, v in zip((10, 20, 30, 11, 21, 31), (*a, *b)):
-            self.pair(code, float(v))
+        self.msp.add_line(a, b, dxfattribs=self._attribs(layer, color))
 
     def arc(self, c, r, a1, a2, layer="0", color=None, normal=(0, 0, 1)):
         """Centre in the plane's own coordinates, angles in degrees."""
-        self._entity("ARC", layer, color)
-        for code, v in zip((10, 20, 30), c):
-            self.pair(code, float(v))
-        self.pair(40, float(r))
-        self._extrusion(normal)
-        self.pair(50, float(a1))
-        self.pair(51, float(a2))
+        self.msp.add_arc(c, r, a1, a2, dxfattribs=self._attribs(layer, color, normal))
 
     def circle(self, c, r, layer="0", color=None, normal=(0, 0, 1)):
-        self._entity("CIRCLE", layer, color)
-        for code, v in zip((10, 20, 30), c):
-            self.pair(code, float(v))
-        self.pair(40, float(r))
-        self._extrusion(normal)
+        self.msp.add_circle(c, r, dxfattribs=self._attribs(layer, color, normal))
 
     def lwpolyline(self, vertices, closed=False, elevation=0.0, layer="0", color=None, normal=(0, 0, 1)):
         """vertices: (x, y) or (x, y, bulge)."""
-        self._entity("LWPOLYLINE", layer, color)
-        self.pair(90, len(vertices))
-        self.pair(70, 1 if closed else 0)
-        if elevation:
-            self.pair(38, float(elevation))
-        for v in vertices:
-            self.pair(10, float(v[0]))
-            self.pair(20, float(v[1]))
-            if len(v) > 2 and v[2]:
-                self.pair(42, float(v[2]))
-        self._extrusion(normal)
+        points = [(v[0], v[1], v[2] if len(v) > 2 else 0.0) for v in vertices]
+        more = {"elevation": elevation} if elevation else {}
+        self.msp.add_lwpolyline(points, format="xyb", close=closed,
+                                dxfattribs=self._attribs(layer, color, normal, **more))
 
-    def spline(self, degree, control, knots=None, layer="0", color=None):
-        """Clamped uniform knots unless given."""
-        n = len(control)
-        if knots is None:
-            inner = n - degree - 1
-            knots = [0.0] * (degree + 1) + [float(i + 1) for i in range(inner)] + [float(inner + 1)] * (degree + 1)
-        self._entity("SPLINE", layer, color)
-        self.pair(70, 8)
-        self.pair(71, degree)
-        self.pair(72, len(knots))
-        self.pair(73, n)
-        self.pair(74, 0)
-        for k in knots:
-            self.pair(40, float(k))
-        for p in control:
-            for code, v in zip((10, 20, 30), p):
-                self.pair(code, float(v))
+    def spline(self, degree, control, layer="0", color=None):
+        """Clamped, with uniform inner knots; planar."""
+        s = self.msp.add_open_spline(control, degree, dxfattribs=self._attribs(layer, color))
+        s.dxf.flags = Spline.PLANAR
 
     def text(self, p, height, words, layer="0"):
-        self._entity("TEXT", layer, None)
-        for code, v in zip((10, 20, 30), p):
-            self.pair(code, float(v))
-        self.pair(40, float(height))
-        self.pair(1, words)
+        self.msp.add_text(words, height=height, dxfattribs=self._attribs(layer, None, insert=p))
 
     def write(self, path):
-        out = [(0, "SECTION"), (2, "HEADER"), (9, "$ACADVER"), (1, "AC1015"), (9, "$INSUNITS"), (70, "4"),
-               (0, "ENDSEC")]
-        if self.layers:
-            out += [(0, "SECTION"), (2, "TABLES"), (0, "TABLE"), (2, "LAYER"), (70, str(len(self.layers)))]
-            for name, color in self.layers:
-                out += [(0, "LAYER"), (2, name), (70, "0"), (62, str(color)), (6, "CONTINUOUS")]
-            out += [(0, "ENDTAB"), (0, "ENDSEC")]
-        out += [(0, "SECTION"), (2, "ENTITIES")] + self.pairs + [(0, "ENDSEC"), (0, "EOF")]
-        with open(path, "w", newline="\r\n") as f:
-            for code, value in out:
-                f.write("%3d\n%s\n" % (code, value))
+        self.doc.saveas(path)
 
 
 def bulge(sweep_degrees):
@@ -204,9 +162,13 @@ DRAWINGS = {
     "spline.dxf": spline_curve,
 }
 
-if __name__ == "__main__":
-    here = os.path.dirname(os.path.abspath(__file__))
-    for name, draw in DRAWINGS.items():
+
+def write_drawings(folder, drawings):
+    for name, draw in drawings.items():
         d = Dxf()
         draw(d)
-        d.write(os.path.join(here, name))
+        d.write(os.path.join(folder, name))
+
+
+if __name__ == "__main__":
+    write_drawings(os.path.dirname(os.path.abspath(__file__)), DRAWINGS)
