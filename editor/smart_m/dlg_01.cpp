@@ -5,6 +5,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
 #include "editor/core/pickers.h"
+#include "editor/smart_m/ok_first.h"
 #include "ui/windows_codes.h"
 
 namespace editor::smart_m {
@@ -49,6 +50,7 @@ class DLG_01Ein : public LineDialog {
       .fields = kUnitFields,
       .keyFilter = KeyFilterForm::Numeric,
       .dropTab = true,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 135, .cancelX = 190},
   };
   DLG_01Ein() : LineDialog(kSpec) {
@@ -93,6 +95,7 @@ class DLG_01Seq : public LineDialog {
       .dropTab = true,
       .hintBoxId = 21122,
       .hintBoxWidth = 85,
+      .tabOrder = kOkFirst,
       .layout = {.hintY = 51, .okX = 105, .cancelX = 160},
   };
   DLG_01Seq() : LineDialog(kSpec) {}

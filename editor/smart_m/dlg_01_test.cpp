@@ -88,6 +88,21 @@ TEST_F(SmartMDialogTest, OffsetSequenceShowsHints) {
   EXPECT_EQ(run.line, LineWith({{1, "1"}, {17, "5"}, {27, "-2.5"}, {57, "rest"}}));
 }
 
+// Every line dialog opens with the focus on OK: no cell's focus rule runs
+// (no name set, no hint, no picker), so the key filter by focused field
+// judges by the name the dialog before left.
+TEST_F(SmartMDialogTest, EveryLineDialogOpensWithTheFocusOnOk) {
+  for (const RecordEntry& entry : Frame().catalogue) {
+    g_focusField = "Marke";
+    ui::script::Driver driver;
+    std::string seen;
+    driver.Expect(entry.idd).ExpectFocus(ui::IDOK).Do([&seen](auto&) { seen = g_focusField; }).Ok();
+    RunLine(entry.code, kTitle, LineWith({{0, "1"}, {6, "X"}}), driver);
+    EXPECT_TRUE(driver.Finished()) << entry.dialogClass << driver.Report();
+    EXPECT_EQ(seen, "Marke") << entry.dialogClass;
+  }
+}
+
 TEST_F(SmartMDialogTest, OpenAndOkGiveTheSameLine) {
   const std::pair<const char*, std::string> lines[] = {
       {"0100", LineWith({{0, "1"}, {6, "ST50"}, {17, "100."}, {31, "1"}, {44, "5*2"}, {60, "3"}, {73, "4"}, {83, "5"}})},

@@ -1,5 +1,6 @@
 // Work offset unit (a coordinate system or six values) and correction unit.
 #include "editor/core/line_dialog.h"
+#include "editor/smart_m/ok_first.h"
 
 namespace editor::smart_m {
 namespace {
@@ -41,6 +42,7 @@ class DLG_02Ein : public LineDialog {
       .cy = 70,
       .fields = kOffsetFields,
       .keyFilter = KeyFilterForm::Numeric,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 185, .cancelX = 240},
   };
   DLG_02Ein() : LineDialog(kSpec) { FieldRule(kSystem, ui::Notify::SelChange, &DLG_02Ein::OnSelchangeSystem); }
@@ -69,6 +71,7 @@ class DLG_03Ein : public LineDialog {
       .cy = 70,
       .fields = kCorrectionFields,
       .keyFilter = KeyFilterForm::Numeric,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 85, .cancelX = 140},
   };
   DLG_03Ein() : LineDialog(kSpec) {}

@@ -6,6 +6,7 @@
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
+#include "editor/smart_m/ok_first.h"
 
 namespace editor::smart_m {
 namespace {
@@ -54,6 +55,7 @@ class DLG_04Ein : public LineDialog {
       .cy = 70,
       .fields = kUnitFields,
       .keyFilter = KeyFilterForm::Numeric,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 135, .cancelX = 190},
   };
   DLG_04Ein() : LineDialog(kSpec) {
@@ -87,6 +89,7 @@ class DLG_04Seq : public LineDialog {
       .keyFilter = KeyFilterForm::Numeric,
       .hintBoxId = 21441,
       .hintBoxWidth = 160,
+      .tabOrder = kOkFirst,
       .layout = {.hintY = 51, .okX = 297, .cancelX = 352},
   };
   DLG_04Seq() : LineDialog(kSpec) {}

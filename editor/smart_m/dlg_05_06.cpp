@@ -4,6 +4,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
 #include "editor/smart_m/tool_list_unit.h"
+#include "editor/smart_m/ok_first.h"
 #include "ui/dialog_template.h"
 
 namespace editor::smart_m {
@@ -82,6 +83,7 @@ class DLG_05Ein : public LineDialog {
       .cy = 70,
       .fields = kSubProgramFields,
       .keyFilter = KeyFilterForm::Numeric,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 35, .cancelX = 90},
   };
   DLG_05Ein() : LineDialog(kSpec) {}
@@ -100,6 +102,7 @@ class DLG_05Seq : public LineDialog {
       .keyFilter = KeyFilterForm::Numeric,
       .hintBoxId = 21524,
       .hintBoxWidth = 160,
+      .tabOrder = kOkFirst,
       .layout = {.hintY = 51, .okX = 185, .cancelX = 240},
   };
   DLG_05Seq() : LineDialog(kSpec) {}
@@ -117,6 +120,7 @@ class DLG_06Ein : public ToolListUnit {
       .fields = kConventionalFields,
       .keyFilter = KeyFilterForm::Numeric,
       .extraControls = kToolListRow,
+      .tabOrder = kOkFirst,
       .layout = {.buttonY = 65, .okX = 60, .cancelX = 115},
   };
   DLG_06Ein() : ToolListUnit(kSpec, kToolCells) {
@@ -146,6 +150,7 @@ class DLG_06Seq : public LineDialog {
       .keyFilter = KeyFilterForm::Numeric,
       .hintBoxId = 21635,
       .hintBoxWidth = 190,
+      .tabOrder = kOkFirst,
       .layout = {.hintY = 51, .okX = 260, .cancelX = 315},
   };
   DLG_06Seq() : LineDialog(kSpec) {}

@@ -6,6 +6,7 @@
 
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
+#include "editor/smart_m/ok_first.h"
 #include "platform/columns.h"
 #include "ui/controls.h"
 #include "ui/data_exchange.h"
@@ -67,6 +68,7 @@ class DLG_07Ein : public LineDialog {
       .cy = 70,
       .fields = kMCodeFields,
       .keyFilter = KeyFilterForm::AllWholeNumber,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 163, .cancelX = 218},
   };
   DLG_07Ein() : LineDialog(kSpec) {}
@@ -83,6 +85,7 @@ class DLG_0AEin : public LineDialog {
       .cy = 70,
       .fields = kPalletFields,
       .keyFilter = KeyFilterForm::AllWholeNumber,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 15, .cancelX = 70},
   };
   DLG_0AEin() : LineDialog(kSpec) {}
@@ -100,6 +103,7 @@ class DLG_0CEin : public LineDialog {
       .fields = kIndexFields,
       .keyFilter = KeyFilterForm::Numeric,
       .extraControls = kLayoutRadios,
+      .tabOrder = kOkFirst,
       .layout = {.okX = 160, .cancelX = 215},
   };
   explicit DLG_0CEin(const LineDialogSpec& spec = kSpec) : LineDialog(spec) {

@@ -6,6 +6,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/line_dialog.h"
 #include "editor/smart_m/tool_list_unit.h"
+#include "editor/smart_m/ok_first.h"
 #include "ui/dialog_template.h"
 #include "ui/windows_codes.h"
 
@@ -28,8 +29,6 @@ constexpr ui::ControlTemplate kToolListRow[] = {
     {-1, ui::ControlKind::Static, 17, 47, 45, 8, "WKZ-Liste"},
     {kToolListId, ui::ControlKind::ComboBox, 65, 45, 145, 60, "", ui::style::kSort},
 };
-// OK has the first focus, so no field's focus rule runs at the start.
-constexpr int kOkFirst[] = {ui::IDOK};
 
 constexpr int kType = 21820;
 constexpr int kTypeIds[] = {16060, 16061, 16062, 16063, 16064, 16065, 16066, 16067, 16068, 16069, 16070};

@@ -13,13 +13,12 @@
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/line_dialog.h"
 #include "editor/matrix_i/tool_line_dialog.h"
+#include "editor/smart_m/ok_first.h"
 #include "editor/smart_m/tool_list_unit.h"
 #include "ui/dialog_template.h"
 #include "ui/windows_codes.h"
 
 namespace editor::smart_m {
-
-inline constexpr int kOkFirst[] = {ui::IDOK};
 
 // The columns every tool line has. The name is read 11 wide and blanked
 // up to the nominal size.

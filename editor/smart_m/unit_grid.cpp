@@ -6,6 +6,7 @@
 #include "editor/core/dialogs/choice_lists.h"
 #include "editor/core/editor_state.h"
 #include "editor/smart_m/keywords.h"
+#include "editor/smart_m/ok_first.h"
 #include "ui/windows_codes.h"
 
 namespace editor::smart_m {
@@ -28,9 +29,6 @@ constexpr int kToolNameIds[] = {16122, 16126, 16130};  // "BOHRER", "BOHRST.", "
 constexpr int kOpenClosedIds[] = {16054, 16055};       // "OFFEN", "GESCHL"
 std::array<std::string_view, std::size(kToolNameIds)> g_toolNames;
 std::array<std::string_view, std::size(kOpenClosedIds)> g_openClosed;
-
-// OK has the first focus, so no field's focus rule runs at the start.
-constexpr int kOkFirst[] = {ui::IDOK};
 
 LineField GridField(const GridUnit& unit, int k) {
   int id = unit.FieldId(k), heading = unit.HeadingId(k), column = GridColumn(k);
