@@ -35,8 +35,6 @@ constexpr int kRemovedRecords[] = {0xA6};
 
 constexpr SequenceRowByUnit kSequenceRows[] = {{"0100", 16040, "A000"}, {"0500", 16042, "A500"}, {"0600", 16044, "A100"}};
 
-unsigned Byte(std::string_view bytes, std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u; }
-
 EditorFrame& MutableFrame();
 
 void TakeTexts() {
@@ -79,18 +77,10 @@ EditorFrame& MutableFrame() {
 
 const EditorFrame& M640Frame() { return MutableFrame(); }
 
-// Kind at 8, suffix at 9, the nominal size (in hundred-thousandths) or a
-// tap's thread at 10; no centre drill angle.
+// Suffix at 9, the nominal size (in hundred-thousandths) or a tap's thread
+// at 10; no centre drill angle.
 std::string ParseM640ToolRecord(std::string_view record) {
-  unsigned kind = Byte(record, 8);
-  std::string entry;
-  AppendToolCell(entry, Text2(SmartMToolKindNameId(kind)));
-  bool tap = kind >= 0x04 && kind <= 0x08;
-  AppendToolCell(entry, tap ? ThreadDesignationCell(record, 10)
-                            : FixedPointText(record.substr(std::min<std::size_t>(10, record.size()), 4), 100000));
-  unsigned suffix = Byte(record, 9);
-  AppendToolCell(entry, suffix > 0 ? ToolSuffixLetter(static_cast<int>(suffix)) : std::string());
-  return entry;
+  return ParseMillingToolRecord(record, {.suffix = 9, .size = 10, .sizeScale = 100000, .angle = 0});
 }
 
 }  // namespace editor

@@ -38,20 +38,25 @@ std::string_view Tail(std::string_view record, std::size_t at) { return record.s
 
 }  // namespace
 
-std::string ParseSmartMToolRecord(std::string_view record) {
+std::string ParseMillingToolRecord(std::string_view record, const MillingToolRecordLayout& at) {
   unsigned kind = Byte(record, 8);
   std::string entry;
   AppendToolCell(entry, Text2(SmartMToolKindNameId(kind)));
   bool tap = kind >= 0x04 && kind <= 0x08;
-  AppendToolCell(entry, tap ? ThreadDesignationCell(record) : FixedPointText(Tail(record, 20).substr(0, 4), 1000000));
-  unsigned suffix = Byte(record, 10);
+  AppendToolCell(entry, tap ? ThreadDesignationCell(record, at.size) : FixedPointText(Tail(record, at.size).substr(0, 4), at.sizeScale));
+  unsigned suffix = Byte(record, at.suffix);
   AppendToolCell(entry, suffix > 0 ? ToolSuffixLetter(static_cast<int>(suffix)) : std::string());
-  if (kind == 0x01) {
-    auto angle = static_cast<std::int32_t>(Byte(record, 52) | Byte(record, 53) << 8 | Byte(record, 54) << 16 |
-                                           static_cast<std::uint32_t>(Byte(record, 55)) << 24);
+  if (kind == 0x01 && at.angle != 0) {
+    std::size_t a = at.angle;
+    auto angle = static_cast<std::int32_t>(Byte(record, a) | Byte(record, a + 1) << 8 | Byte(record, a + 2) << 16 |
+                                           static_cast<std::uint32_t>(Byte(record, a + 3)) << 24);
     AppendToolCell(entry, std::to_string(angle / 10000));  // cut toward zero
   }
   return entry;
+}
+
+std::string ParseSmartMToolRecord(std::string_view record) {
+  return ParseMillingToolRecord(record, {.suffix = 10, .size = 20, .sizeScale = 1000000, .angle = 52});
 }
 
 }  // namespace editor
