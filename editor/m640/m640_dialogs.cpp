@@ -157,7 +157,7 @@ constexpr FaceToolForm kFaceTool640 = {&kFaceSpec60, &kFaceSpec61, &kFaceSpec, f
 // ---- Free contours: no fields at 87 and 97 ----
 
 constexpr auto kFreeContourFields = WithoutColumns<9>(free_contour::kFields, {87, 97});
-constexpr ui::ControlTemplate kFreeContourRow[] = {free_contour::StartPointBox(380)};
+constexpr ui::ControlTemplate kFreeContourRow[] = {free_contour::StartPointBox(380), free_contour::kCornerHeading};
 constexpr LineDialogSpec kFreeContour = [] {
   LineDialogSpec spec = DLG_FlaFrm::kSpec;
   spec.fields = kFreeContourFields;

@@ -15,6 +15,11 @@
 
 namespace editor::smart_m {
 
+// A heading cell above a corner letter: hidden, never filled.
+constexpr ui::ControlTemplate HiddenHeading(int id, int x) {
+  return {id, ui::ControlKind::Edit, x, 15, 20, 13, "", ui::style::kDisabled | ui::style::kHidden};
+}
+
 // ---- Point shape sequence ----
 
 namespace point_shape {
@@ -90,6 +95,8 @@ inline constexpr LineField kFields[] = {
     CornerLetter(24524, 86, "Wert12"),
     EditField(24525, 24512, 87, 10, "Wert13").Hint(1554, " 4"),
 };
+inline constexpr ui::ControlTemplate kExtraControls[] = {HiddenHeading(24505, 265), HiddenHeading(24507, 340),
+                                                         HiddenHeading(24509, 415), HiddenHeading(24511, 490)};
 }  // namespace fixed_shape
 
 class DLG_LinFrm : public LineDialog {
@@ -105,6 +112,7 @@ class DLG_LinFrm : public LineDialog {
       .keyFilter = KeyFilterForm::Numeric,
       .hintBoxId = fixed_shape::kHint,
       .hintBoxWidth = 160,
+      .extraControls = fixed_shape::kExtraControls,
       .tabOrder = kOkFirst,
       .layout = {.hintY = 51, .okX = 235, .cancelX = 290},
       .normalizesLines = true,  // a circle's corners, a rectangle's corner letters
@@ -146,7 +154,8 @@ inline constexpr LineField kFields[] = {
 constexpr ui::ControlTemplate StartPointBox(int x) {
   return {kStartPoint, ui::ControlKind::CheckBox, x, 50, 53, 12, "Startpunkt"};
 }
-inline constexpr ui::ControlTemplate kExtraControls[] = {StartPointBox(430)};
+inline constexpr ui::ControlTemplate kCornerHeading = HiddenHeading(25407, 365);
+inline constexpr ui::ControlTemplate kExtraControls[] = {StartPointBox(430), kCornerHeading};
 }  // namespace free_contour
 
 class DLG_FlaFrm : public LineDialog {

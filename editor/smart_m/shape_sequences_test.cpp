@@ -114,6 +114,8 @@ TEST_F(ShapeSequenceTest, FixedShapes) {
       {"a circle: its sizes are *, its corner letters disabled and blanked on OK", kFixedTitle, circle,
        [](Driver& d) {
          d.ExpectCaption("Fest FRM Sequenz");
+         // The headings above the corner letters are hidden and never filled.
+         for (int id : {24505, 24507, 24509, 24511}) d.ExpectVisible(id, false).ExpectText(id, "");
          for (int id : kSizes) d.ExpectText(id, "*").ExpectEnabled(id, false);
          for (int id : kLetters) d.ExpectEnabled(id, false);
          d.Focus(24514).ExpectText(24526, "X-Wert Mittelpunkt").Ok();
@@ -161,7 +163,7 @@ TEST_F(ShapeSequenceTest, FreeContours) {
   const edtest::LineCase cases[] = {
       {"the start point stays ticked, a * field disabled", kFreeTitle, arc,
        [](Driver& d) {
-         d.ExpectCaption("Beliebig FRM Sequenz").ExpectText(25423, "Startpunkt:").ExpectChecked(25423)
+         d.ExpectCaption("Beliebig FRM Sequenz").ExpectVisible(25407, false).ExpectText(25407, "").ExpectText(25423, "Startpunkt:").ExpectChecked(25423)
              .ExpectEnabled(25415, false).ExpectSelection(25411, 1).ExpectSelection(25417, 1)
              .ExpectSelection(25418, 1).Focus(25414).ExpectText(25422, "Radius").Ok();
        },
