@@ -52,9 +52,12 @@ struct OptionRow {
   const char* planes;
 };
 
+// The shape row code of a unit on a plane (nullptr: any plane word); the
+// first row that fits decides.
 struct ShapeCodeRow {
   UnitRange units;
   const char* code;
+  const char* planes = nullptr;
 };
 
 struct MacroNameRow {
@@ -63,11 +66,13 @@ struct MacroNameRow {
 };
 
 // A picker: appends its records to the result text, returns the host's
-// chaining result.
+// chaining result. The name it gives the host is the add-in's (nullptr: the
+// picker's own).
 using Picker = int (*)();
 struct PickerRow {
   int kind;
   Picker picker;
+  const char* name = nullptr;
 };
 
 struct TextRange {
@@ -78,6 +83,12 @@ struct TextRange {
 // Writes the shape rows of one result record (the merge walk of the result
 // dialog calls it once per value line).
 using ShapeRowRules = void (*)(MergeRows& rows, const MergeRecord& record);
+// Writes a record's fields into the block's unit row, before its shape rows.
+using UnitRowRules = void (*)(MergeRows& rows, const MergeRecord& record);
+
+// Who puts a fresh copy of the block before each further chain of a result:
+// the merge walk at every chain mark, or the profile's shape row rules.
+enum class ChainCopies { EachChain, ByRules };
 
 // A format of the output dialog: the converter that turns the program file
 // into it.
@@ -130,10 +141,11 @@ struct AddInProfile {
   const char* encoderExport;
   std::span<const ConverterRow> converters;
 
-  // Units whose row decides the request and the merge, and the unit number
-  // from which a block template's rows are no longer taken.
+  // Units whose row decides the request and the merge (the result dialog's
+  // own, when given), and the units of the rows from which a block
+  // template's rows are no longer taken.
   std::span<const UnitRange> requestUnits;
-  int templateStopUnit;
+  std::span<const UnitRange> templateStopUnits;
   // The plane word of a unit row.
   std::string (*planeWord)(int unit, std::string_view text);
   std::span<const OptionRow> options;
@@ -143,9 +155,19 @@ struct AddInProfile {
 
   std::span<const ShapeCodeRow> shapeCodes;
   ShapeRowRules shapeRows;
+  std::span<const UnitRange> resultUnits = {};
+  std::size_t resultValuesMost = 7;  // values kept of a value line
+  UnitRowRules unitRowFields = nullptr;
+  ChainCopies chainCopies = ChainCopies::EachChain;
 
   std::span<const TextRange> textRanges;
   std::span<const platform::BuiltinText> texts;
+  // The parent add-in's texts, for the ids this one has no text of its own.
+  std::span<const platform::BuiltinText> parentTexts = {};
+
+  // The macro manager's bitmaps on its move buttons.
+  int upBitmap = 7001;
+  int downBitmap = 7000;
 };
 
 }  // namespace camlink

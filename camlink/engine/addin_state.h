@@ -10,14 +10,17 @@
 
 namespace camlink {
 
-// The add-in's own texts (captions, labels, messages) that the system has no
-// id for: a failed file write, and a geometry element without finite values.
-inline constexpr int kTextFileNotWritten = 1114;
-inline constexpr int kTextNoFiniteValue = 1119;
-// A joined program with more units than three columns can number, and a
-// program number that cannot be a file name.
-inline constexpr int kTextTooManyUnits = 1115;
-inline constexpr int kTextBadProgramNumber = 1127;
+// The engine's own texts, which the system has no id for, in a range of
+// their own that no add-in gives another meaning: a failed file write, a
+// joined program with more units than three columns can number, a geometry
+// element without finite values, a program number that cannot be a file
+// name.
+inline constexpr int kTextFileNotWritten = 1157;
+inline constexpr int kTextTooManyUnits = 1158;
+inline constexpr int kTextNoFiniteValue = 1159;
+inline constexpr int kTextBadProgramNumber = 1160;
+inline constexpr TextRange kEngineTexts = {1157, 1160};
+extern const platform::BuiltinText kEngineBuiltinTexts[4];
 
 struct Machine {
   std::string name;
@@ -35,6 +38,8 @@ struct AddInState {
   bool transitions = false;
   // What the pickers of one request collected; it grows as needed.
   std::string resultText;
+  // The name the running picker gives the host ("" its own).
+  std::string pickerName;
   // The macro manager and the program output.
   std::string selectedMacroPath;
   std::string chosenMacro;
@@ -46,6 +51,8 @@ struct AddInState {
 
 AddInState& State();
 const AddInProfile& Profile();
+// The units whose rows give the result dialog its unit.
+std::span<const UnitRange> ResultUnits();
 // The add-in's text of an id ("" for none).
 const std::string& Text(int id);
 

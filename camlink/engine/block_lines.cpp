@@ -32,6 +32,13 @@ std::vector<Row> SplitRows(std::string_view blockText) {
 
 int UnitNumber(std::string_view code) { return editor::ReadHex(code.substr(0, 2)); }
 
+std::size_t UnitRowOf(const std::vector<Row>& rows, std::span<const UnitRange> units) {
+  std::size_t found = std::string::npos;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].code != kTitleCode && InRanges(units, UnitNumber(rows[i].code))) found = i;
+  return found;
+}
+
 Row ClosingRow() { return {std::string(kTextColumns, '-'), std::string(kTitleCode)}; }
 
 }  // namespace camlink

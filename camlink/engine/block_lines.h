@@ -5,7 +5,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <span>
 #include <vector>
+
+#include "camlink/engine/addin_profile.h"
 
 namespace camlink {
 
@@ -26,6 +29,10 @@ std::vector<Row> SplitRows(std::string_view blockText);
 
 // The unit number of a code: its first two characters read as hexadecimal.
 int UnitNumber(std::string_view code);
+
+// The row of a block whose unit decides: the last one, not a title row,
+// whose unit number lies in `units`; npos when none.
+std::size_t UnitRowOf(const std::vector<Row>& rows, std::span<const UnitRange> units);
 
 // The separator row that closes a block: 131 "-", code "0000".
 Row ClosingRow();

@@ -38,14 +38,10 @@ int BlockListDialog::RowCount() const { return m_textList.GetCount(); }
 void BlockListDialog::OnManageMacros() { RunMacroManager(); }
 
 int RequestUnitOf(const std::vector<Row>& rows, std::string* plane) {
-  int unit = 0;
-  for (const Row& row : rows) {
-    if (row.code == kTitleCode) continue;
-    int n = UnitNumber(row.code);
-    if (!InRanges(Profile().requestUnits, n)) continue;
-    unit = n;
-    if (plane != nullptr) *plane = Profile().planeWord(n, row.text);
-  }
+  std::size_t at = UnitRowOf(rows, Profile().requestUnits);
+  if (at == std::string::npos) return 0;
+  int unit = UnitNumber(rows[at].code);
+  if (plane != nullptr) *plane = Profile().planeWord(unit, rows[at].text);
   return unit;
 }
 

@@ -132,7 +132,7 @@ void DLG_BauLaden::ReadTemplateRows(const std::vector<std::string>& lines, std::
     Row row = SplitLine(line);
     int unit = UnitNumber(row.code);
     AdjustOptions(unit, row.text);
-    if (unit >= Profile().templateStopUnit) break;
+    if (InRanges(Profile().templateStopUnits, unit)) break;
     AddRow(row);
   }
 }

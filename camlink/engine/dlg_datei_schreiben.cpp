@@ -19,6 +19,7 @@ constexpr int kFormatMzk = 15000;
 constexpr int kFormatMad = 15001;
 
 using enum ui::ControlKind;
+// With the format group of the add-ins that convert the program file.
 constexpr ui::ControlTemplate kControls[] = {
     {19012, Static, 7, 7, 120, 8, "Maschine"},
     {kMachineList, ListBox, 7, 17, 120, 80, "", ui::style::kVScroll},
@@ -26,13 +27,16 @@ constexpr ui::ControlTemplate kControls[] = {
     {kProgramNumber, Edit, 135, 17, 120, 12},
     {19028, Static, 135, 35, 120, 8, "Verzeichnis"},
     {kFolder, Edit, 135, 45, 120, 12, "", ui::style::kDisabled},
+    {ui::IDOK, DefPushButton, 150, 105, 50, 14, "OK"},
+    {ui::IDCANCEL, PushButton, 205, 105, 50, 14, "Cancel"},
     {19030, GroupBox, 135, 62, 120, 36, "Format"},
     {kFormatMzk, RadioButton, 141, 72, 100, 10, "Cimco (MZK)", ui::style::kGroup},
     {kFormatMad, RadioButton, 141, 84, 100, 10, "WR (MAD)"},
-    {ui::IDOK, DefPushButton, 150, 105, 50, 14, "OK"},
-    {ui::IDCANCEL, PushButton, 205, 105, 50, 14, "Cancel"},
 };
+constexpr std::size_t kPlainControls = 8;
 constexpr ui::DialogTemplate kTemplates[] = {{kDateiSchreibenIdd, "Zielpfad", 262, 126, kControls}};
+constexpr ui::DialogTemplate kPlainTemplates[] = {
+    {kDateiSchreibenIdd, "Zielpfad", 262, 126, std::span(kControls).first(kPlainControls)}};
 ui::TemplateRegistration registration(kTemplates);
 
 constexpr int kTextCaption = 1126;
@@ -48,6 +52,10 @@ std::string UpperAscii(std::string text) {
 }
 
 }  // namespace
+
+void RegisterOutputDialog(bool withFormats) {
+  ui::RegisterTemplates(ui::ThisModule(), withFormats ? std::span(kTemplates) : std::span(kPlainTemplates));
+}
 
 bool IsPlainName(std::string_view text) {
   if (text.empty()) return false;
@@ -91,7 +99,7 @@ DLG_DateiSchreiben::DLG_DateiSchreiben() : ui::Dialog(kDateiSchreibenIdd), m_mac
 void DLG_DateiSchreiben::DoDataExchange(ui::DataExchange& dx) {
   ui::DDX_Text(dx, kProgramNumber, m_programNumber);
   ui::DDX_Text(dx, kFolder, m_folder);
-  ui::DDX_Radio(dx, kFormatMzk, m_format);
+  if (!Profile().converters.empty()) ui::DDX_Radio(dx, kFormatMzk, m_format);
 }
 
 bool DLG_DateiSchreiben::OnInitDialog() {

@@ -40,6 +40,10 @@ class DLG_DateiSchreiben : public ui::Dialog {
 // file order go to `shown`.
 std::vector<Machine> ReadMachineList(const std::vector<std::string>& lines, std::vector<std::string>* shown);
 
+// The output dialog's resource: with the format group, or without it for an
+// add-in that converts nothing.
+void RegisterOutputDialog(bool withFormats);
+
 // A program number that can be part of a file name: letters, digits, "_"
 // and "-".
 bool IsPlainName(std::string_view text);

@@ -55,7 +55,8 @@ bool DLG_ErgLaden::OnInitDialog() {
   }
   std::vector<Row> rows = Rows();
   m_blockText += JoinRows(rows);
-  m_unitNumber = RequestUnitOf(rows);
+  std::size_t unitRow = UnitRowOf(rows, ResultUnits());
+  if (unitRow != std::string::npos) m_unitNumber = UnitNumber(rows[unitRow].code);
   MergeResultIntoBlock();
   return true;
 }

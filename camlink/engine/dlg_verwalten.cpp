@@ -31,8 +31,6 @@ constexpr int kPreviewButton = 19022;
 constexpr int kUpButton = 19023;
 constexpr int kDownButton = 19024;
 constexpr int kEditorButton = 19026;
-constexpr int kUpBitmap = 7001;
-constexpr int kDownBitmap = 7000;
 
 using enum ui::ControlKind;
 constexpr ui::ControlTemplate kControls[] = {
@@ -53,7 +51,9 @@ constexpr ui::ControlTemplate kControls[] = {
     {ui::IDOK, DefPushButton, 507, 250, 60, 14, "Schliessen"},
 };
 constexpr ui::DialogTemplate kTemplates[] = {{kVerwaltenIdd, "Verwalten", 574, 272, kControls}};
-constexpr ui::BitmapResource kBitmaps[] = {{kUpBitmap, "Pfeil hoch"}, {kDownBitmap, "Pfeil runter"}};
+// The T Plus add-in's arrows and the Smart T add-in's.
+constexpr ui::BitmapResource kBitmaps[] = {
+    {7001, "Pfeil hoch"}, {7000, "Pfeil runter"}, {19006, "Pfeil hoch"}, {19005, "Pfeil runter"}};
 ui::TemplateRegistration registration(kTemplates, kBitmaps);
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -129,8 +129,8 @@ void DLG_Verwalten::Start() {
   GetDlgItem(kDeleteButton).EnableWindow(false);
   GetDlgItem(kCombineButton).EnableWindow(true);
   GetDlgItem(kEditorButton).EnableWindow(platform::Exists(Profile().editorProgramTested));
-  m_upButton.SetBitmap(kUpBitmap);
-  m_downButton.SetBitmap(kDownBitmap);
+  m_upButton.SetBitmap(Profile().upBitmap);
+  m_downButton.SetBitmap(Profile().downBitmap);
   FillMacroList();
   UpdateData(false);
 }

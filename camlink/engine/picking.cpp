@@ -63,7 +63,10 @@ bool LastElement::Repeats(const Ends& ends) {
 }
 
 Picking::Picking(const char* name, Selection selection, bool brackets)
-    : name_(name), selection_(selection), brackets_(brackets), writer_(State().resultText) {}
+    : name_(State().pickerName.empty() ? name : State().pickerName.c_str()),
+      selection_(selection),
+      brackets_(brackets),
+      writer_(State().resultText) {}
 
 int Picking::Run(const std::function<void(const chain_ent&, const __ent&)>& element,
                  const std::function<void()>& chainEnd) {

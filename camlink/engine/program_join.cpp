@@ -21,7 +21,7 @@ int UnitOfLine(std::string_view line) { return UnitNumber(SplitLine(line).code);
 void ProgramJoin::Common(const std::vector<std::string>& template_) {
   for (const std::string& line : template_) {
     if (!line.empty() && line[0] == '*') continue;
-    if (UnitOfLine(line) >= stopUnit_) break;
+    if (InRanges(stopUnits_, UnitOfLine(line))) break;
     lines.push_back(line);
   }
 }
@@ -59,7 +59,7 @@ bool ProgramJoin::Macro(const std::vector<std::string>& macro) {
 bool ProgramJoin::End(const std::vector<std::string>& template_) {
   for (const std::string& line : template_) {
     if (!line.empty() && (line[0] == '*' || line[0] == '-')) continue;
-    if (UnitOfLine(line) >= stopUnit_) break;
+    if (InRanges(stopUnits_, UnitOfLine(line))) break;
     if (SplitLine(line).code == endCode_) {
       if (!Numbered(line)) return false;
     } else {
@@ -71,7 +71,7 @@ bool ProgramJoin::End(const std::vector<std::string>& template_) {
 
 std::optional<std::vector<std::string>> JoinProgram(const std::vector<std::string>& macroPaths) {
   const AddInProfile& profile = Profile();
-  ProgramJoin join(profile.templateStopUnit, profile.endUnitCode);
+  ProgramJoin join(profile.templateStopUnits, profile.endUnitCode);
   // The template file as the library left it after a call that wrote it.
   auto templateLines = [&](int mode) -> std::optional<std::vector<std::string>> {
     std::optional<int> written = CallBlockLibrary(mode);

@@ -3,19 +3,23 @@
 // and the library's end block with the next number.
 #pragma once
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "camlink/engine/addin_profile.h"
 
 namespace camlink {
 
 // The join, part by part; `lines` holds what it gave so far.
 class ProgramJoin {
  public:
-  ProgramJoin(int stopUnit, std::string_view endCode) : stopUnit_(stopUnit), endCode_(endCode) {}
+  ProgramJoin(std::span<const UnitRange> stopUnits, std::string_view endCode)
+      : stopUnits_(stopUnits), endCode_(endCode) {}
 
   // The template's common-unit block: "*" lines skipped, up to the first row
-  // whose unit number is the stop unit or more.
+  // whose unit number is one of the stop units.
   void Common(const std::vector<std::string>& template_);
   // A macro file: its first separator dropped, the unit row of each unit
   // block (the second counted line after a separator) numbered on, the
@@ -30,7 +34,7 @@ class ProgramJoin {
 
  private:
   bool Numbered(std::string line);
-  int stopUnit_;
+  std::span<const UnitRange> stopUnits_;
   std::string endCode_;
   int unit_ = 0;
 };

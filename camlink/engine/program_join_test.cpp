@@ -10,6 +10,8 @@ namespace {
 
 using camtest::Line;
 
+constexpr camlink::UnitRange kTPlusStop[] = {{0x29, 0xFF}};
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t pos = 0, end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1)
@@ -43,14 +45,14 @@ TEST(ProgramJoin, MacroLines) {
        Line("ENr.", "0000") + Line("1  45", "1000")},
   };
   for (const Case& c : cases) {
-    camlink::ProgramJoin join(0x29, "0500");
+    camlink::ProgramJoin join(kTPlusStop, "0500");
     EXPECT_TRUE(join.Macro(Lines(c.macro)));
     EXPECT_EQ(Text(join.lines), c.given) << c.name;
   }
 }
 
 TEST(ProgramJoin, CommonAndEndBlocks) {
-  camlink::ProgramJoin join(0x29, "0500");
+  camlink::ProgramJoin join(kTPlusStop, "0500");
   join.Common(Lines("*\n" + camtest::CommonBlock() + Line(" 1", "5000") + Line("after", "0100")));
   EXPECT_EQ(Text(join.lines), camtest::CommonBlock());
   join.lines.clear();
@@ -63,11 +65,11 @@ TEST(ProgramJoin, UnitNumbersStopAt999) {
   std::string block = Sep() + Line("ENr.", "0000") + Line("1  X", "1000") + Sep();
   std::string many;
   for (int i = 0; i < 999; ++i) many += block;
-  camlink::ProgramJoin join(0x29, "0500");
+  camlink::ProgramJoin join(kTPlusStop, "0500");
   EXPECT_TRUE(join.Macro(Lines(many)));
   EXPECT_EQ(join.lines[3 * 998 + 1], Line("999X", "1000").substr(0, 135));
   EXPECT_FALSE(join.End(Lines(camtest::EndBlock("1"))));
-  EXPECT_FALSE(camlink::ProgramJoin(0x29, "0500").Macro(Lines(many + block)));
+  EXPECT_FALSE(camlink::ProgramJoin(kTPlusStop, "0500").Macro(Lines(many + block)));
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ int ServeRequest() {
   int kind = ReadRequestKind();
   for (const PickerRow& row : Profile().pickers)
     if (row.kind == kind) {
+      state.pickerName = row.name != nullptr ? row.name : "";
       row.picker();
+      state.pickerName.clear();
       break;
     }
   bool written = platform::WriteTextFile(Profile().resultFile, state.resultText);

@@ -18,21 +18,44 @@ void MergeRows::Add(std::string row) {
   rows.push_back(SplitLine(row));
 }
 
+void MergeRows::CopyBlock() {
+  rows.insert(rows.end(), block.begin(), block.end());
+  number = 1;
+}
+
+void MergeRows::PutUnitField(std::size_t column, std::size_t width, std::string_view text) {
+  if (unitRow >= block.size()) return;
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
+  Put(block[unitRow].text, column, field);
+}
+
 void Put(std::string& row, std::size_t column, std::string_view text) { platform::OverwriteField(row, column, text); }
 
-std::string_view ShapeCode(int unit) {
+void PutValues(std::string& row, const MergeRecord& record, std::span<const FieldAt> fields) {
+  for (const FieldAt& field : fields) Put(row, field.column, record.value(static_cast<std::size_t>(field.value)));
+}
+
+void PutValues(std::string& row, const MergeRecord& record, std::initializer_list<FieldAt> fields) {
+  PutValues(row, record, std::span<const FieldAt>(fields.begin(), fields.size()));
+}
+
+std::string_view ShapeCode(int unit, std::string_view plane) {
   for (const ShapeCodeRow& row : Profile().shapeCodes)
-    if (row.units.Holds(unit)) return row.code;
+    if (row.units.Holds(unit) && InPlaneSet(row.planes, plane)) return row.code;
   return {};
 }
 
 std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view blockText,
                              const std::vector<std::string>& resultLines, int unit, std::string_view plane,
                              bool xyOutput) {
+  const AddInProfile& profile = Profile();
   std::vector<Row> rows = listed;
-  MergeRows out{rows, unit, plane, xyOutput, ShapeCode(unit)};
+  std::vector<Row> block = SplitRows(blockText);
+  MergeRows out{rows, block, UnitRowOf(block, ResultUnits()), unit, plane, xyOutput, ShapeCode(unit, plane)};
+  bool byRules = profile.chainCopies == ChainCopies::ByRules;
   RecordKind kind = RecordKind::None;
-  bool chainStart = false, refilled = false;
+  bool refilled = false;
   for (const std::string& line : resultLines) {
     if (line.find('[') != std::string::npos) {
       KeywordLine keyword = ReadKeywordLine(line);
@@ -45,7 +68,7 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
           out.transition = true;
           break;
         case KeywordLine::Effect::ChainStart:
-          chainStart = true;
+          out.chainStart = true;
           break;
         case KeywordLine::Effect::Nothing:
           break;
@@ -53,17 +76,17 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
       continue;
     }
     if (line.empty() || kind == RecordKind::None) continue;
-    MergeRecord record{kind, CutValues(line)};
+    MergeRecord record{kind, CutValues(line, profile.resultValuesMost)};
+    if (profile.unitRowFields != nullptr) profile.unitRowFields(out, record);
+    // The first record shows the block as its fields made it.
     if (!refilled) {
-      rows = SplitRows(blockText);
+      rows = block;
       refilled = true;
-    } else if (chainStart) {
-      std::vector<Row> copy = SplitRows(blockText);
-      rows.insert(rows.end(), copy.begin(), copy.end());
-      out.number = 1;
+    } else if (!byRules && out.chainStart) {
+      out.CopyBlock();
     }
-    chainStart = false;
-    if (!out.code.empty()) Profile().shapeRows(out, record);
+    if (!byRules) out.chainStart = false;
+    if (!out.code.empty()) profile.shapeRows(out, record);
     kind = RecordKind::None;
   }
   rows.push_back(ClosingRow());

@@ -4,6 +4,8 @@
 // rows each record gives are the profile's rules.
 #pragma once
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,22 +27,44 @@ struct MergeRecord {
 // What the rules write into, and the state they read.
 struct MergeRows {
   std::vector<Row>& rows;
+  // The block as handed over, with the unit row fields written so far, and
+  // the index of its unit row (npos: none).
+  std::vector<Row>& block;
+  std::size_t unitRow;
   int unit;
   std::string_view plane;
   bool xyOutput;
   std::string_view code;  // the unit's shape row code ("" none)
   int number = 1;         // the running number of the next row
   bool transition = false;  // an [UEBER] keyword came before this record
+  // A chain bracket came and no rule has taken it yet (ChainCopies::ByRules).
+  bool chainStart = false;
 
   // A blank row of the unit's code: 132 blanks and the code, as the merge
   // starts every row.
   std::string NewRow() const;
   // Writes the running number at column 1, adds the row and counts on.
   void Add(std::string row);
+  // Appends the block once more and numbers the next rows from 1.
+  void CopyBlock();
+  // Writes a field of the unit row whole: the text padded with blanks to the
+  // field's width, so that nothing of an older value stays. Without a unit
+  // row nothing is written.
+  void PutUnitField(std::size_t column, std::size_t width, std::string_view text);
 };
 
 // Writes a field at a column, overwriting; the row keeps its length.
 void Put(std::string& row, std::size_t column, std::string_view text);
+
+// A value of the record written at a column.
+struct FieldAt {
+  int value;
+  std::size_t column;
+};
+void PutValues(std::string& row, const MergeRecord& record, std::initializer_list<FieldAt> fields);
+void PutValues(std::string& row, const MergeRecord& record, std::span<const FieldAt> fields);
+
+inline bool IsArc(RecordKind kind) { return kind == RecordKind::Right || kind == RecordKind::Left; }
 
 // The rows after merging the result file's lines into the block: `listed`
 // are the rows as the dialog shows them, `blockText` the block they came from.
@@ -48,7 +72,7 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
                              const std::vector<std::string>& resultLines, int unit, std::string_view plane,
                              bool xyOutput);
 
-// The shape row code of a unit, "" when it gets none.
-std::string_view ShapeCode(int unit);
+// The shape row code of a unit on a plane, "" when it gets none.
+std::string_view ShapeCode(int unit, std::string_view plane);
 
 }  // namespace camlink

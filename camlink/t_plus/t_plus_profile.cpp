@@ -9,6 +9,9 @@ namespace {
 
 constexpr UnitRange kRequestUnits[] = {{0x02, 0x02}, {0x10, 0x17}, {0x19, 0x26}, {0x28, 0x28}};
 
+// The sequence, tool and shape rows: a template is taken up to the first.
+constexpr UnitRange kTemplateStop[] = {{0x29, 0xFF}};
+
 constexpr OptionRow kOptions[] = {
     {{0x10, 0x10}, UnitOptions::Transitions, "AUS"}, {{0x20, 0x22}, UnitOptions::XyOutput, "PLA|pla"},
     {{0x24, 0x26}, UnitOptions::XyOutput, "PLA|pla"}, {{0x28, 0x28}, UnitOptions::XyOutput, "PLA|pla"},
@@ -62,18 +65,14 @@ constexpr platform::BuiltinText kTexts[] = {
     {1111, "Fehler: AfxLoadLibrary - Kein Zugriff auf -> %s"},
     {1112, "Fehler: GetProcAddress - Funktion nicht gefunden -> %s"},
     {1113, "Bitte ein Makro ausw\xE4hlen"},
-    {1114, "Datei konnte nicht geschrieben werden -> %s"},
-    {1115, "Zu viele Einheiten: h\xF6" "chstens 999 in einem Programm"},
     {1116, "Geometrie konnte nicht gew\xE4hlt werden"},
     {1117, "Fehler beim Schreiben der Ergebnisdatei!"},
     {1118, "Anfrage nicht gefunden"},
-    {1119, "Element \xFC" "bersprungen: keine endlichen Koordinaten"},
     {1120, "Punkte w\xE4hlen"},
     {1122, "Konturen w\xE4hlen"},
     {1124, "Spline, Elementl\xE4nge eingeben:"},
     {1125, "Schritt:"},
     {1126, "Zielpfad"},
-    {1127, "Programmnummer %s ung\xFCltig: nur Buchstaben, Ziffern, _ und -"},
     {1128, "Eingabe"},
     {1129, "Baustein Ergebnis"},
     {1130, "Ok, Ende"},
@@ -157,7 +156,7 @@ const AddInProfile& TPlusProfile() {
       .encoderExport = "BinTplusStart",
       .converters = kConverters,
       .requestUnits = kRequestUnits,
-      .templateStopUnit = 0x29,
+      .templateStopUnits = kTemplateStop,
       .planeWord = PlaneWord,
       .options = kOptions,
       .requests = kRequests,

@@ -6,12 +6,14 @@
 
 namespace camtest {
 
-AddInTest::AddInTest() {
+AddInTest::AddInTest() : AddInTest(camlink::TPlusProfile()) {}
+
+AddInTest::AddInTest(const camlink::AddInProfile& profile) {
   root.Write("TMP/.keep", "");
-  root.Write("Tplus/.keep", "");
+  root.Write(std::string(profile.controlName) + "/.keep", "");
   camlink::AddInState& state = camlink::State();
   state = camlink::AddInState();
-  camlink::StartCall(camlink::TPlusProfile());
+  camlink::StartCall(profile);
 }
 
 void AddInTest::InstallBlocks() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "camlink/engine/addin_profile.h"
 #include "editor/core/testing/block_builder.h"
 #include "platform/testing/temp_root.h"
 
@@ -15,6 +16,8 @@ namespace camtest {
 class AddInTest : public ::testing::Test {
  protected:
   AddInTest();
+  // Another add-in's profile, started as its m_main starts it.
+  explicit AddInTest(const camlink::AddInProfile& profile);
   orvtest::TempRoot root;
 
   // The test block library as "C:\ORV\Edit\TPlusBlocks.dll": its next

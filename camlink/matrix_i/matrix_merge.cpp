@@ -1,0 +1,141 @@
+#include "camlink/matrix_i/matrix_merge.h"
+
+#include "camlink/engine/turning_rows.h"
+
+namespace camlink {
+namespace {
+
+// POS-B and POS-C of the unit row.
+constexpr std::size_t kPosB = 24, kPosC = 34, kPosWidth = 10;
+
+const PlaneRow* RowFor(std::span<const PlaneRow> rows, std::string_view plane) {
+  for (const PlaneRow& row : rows)
+    if (InPlaneSet(row.planes, plane)) return &row;
+  return nullptr;
+}
+
+int ValueNumber(int value, RecordKind kind) {
+  if (value != kLastValue) return value;
+  return IsArc(kind) ? 9 : 8;
+}
+
+void PutPlaneRow(std::string& row, const PlaneRow* layout, const MergeRecord& r, const MergeRows& rows,
+                 std::size_t xAt) {
+  if (layout == nullptr) return;
+  if (layout->xyMarks && rows.xyOutput) {
+    Put(row, xAt, "x");
+    Put(row, xAt + 10, "y");
+  }
+  if (layout->at17 != nullptr) Put(row, 17, layout->at17);
+  for (const FieldAt& field : layout->fields) {
+    if (field.value == 0) break;
+    Put(row, field.column, r.value(static_cast<std::size_t>(ValueNumber(field.value, r.kind))));
+  }
+}
+
+void Points(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
+  std::string row = rows.NewRow();
+  Put(row, 8, "PKT");
+  PutPlaneRow(row, RowFor(layout.points, rows.plane), r, rows, 16);
+  rows.Add(std::move(row));
+}
+
+// Units whose chains all stay under one unit: "Erhoehung", "Tasche
+// Erhöhung", "Tasche Vertiefung".
+bool KeepsChainsTogether(int unit) { return unit == 98 || unit == 100 || unit == 101; }
+
+void PutContourMarks(std::string& row, const MergeRows& rows) {
+  if (!rows.xyOutput || !InPlaneSet("XC|XY", rows.plane)) return;
+  Put(row, 36, "x");
+  Put(row, 46, "y");
+}
+
+// Each chain below a copy of the block, unless the unit keeps them
+// together; a start row, then a row per element.
+void Contours(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
+  if (rows.chainStart) {
+    if (rows.number >= 2 && !KeepsChainsTogether(rows.unit)) rows.CopyBlock();
+    rows.chainStart = false;
+    std::string start = rows.NewRow();
+    Put(start, 0, "S");
+    Put(start, 7, "LINIE");
+    PutPlaneRow(start, RowFor(layout.chainStarts, rows.plane), r, rows, 36);
+    rows.Add(std::move(start));
+  }
+  if (r.kind != RecordKind::Line && !IsArc(r.kind)) return;
+  std::string row = rows.NewRow();
+  Put(row, 7, r.kind == RecordKind::Line ? "LINIE" : r.kind == RecordKind::Right ? "RECHTS" : "LINKS");
+  PutContourMarks(row, rows);
+  PutValues(row, r, {{4, 37}, {5, 47}});
+  if (IsArc(r.kind)) PutValues(row, r, {{6, 57}});
+  rows.Add(std::move(row));
+}
+
+constexpr PlaneRow kMatrixIPoints[] = {
+    {"XC|XY|/C", true, nullptr, {{{1, 17}, {2, 27}, {3, 37}}}},
+    {"ZC", false, nullptr, {{{1, 17}, {2, 27}, {3, 37}, {4, 47}}}},
+    {"ZY", false, nullptr, {{{1, 17}, {2, 27}, {3, 37}}}},
+    {"/Y", false, "0.", {{{1, 27}, {2, 37}, {3, 47}}}},
+};
+constexpr PlaneRow kMatrixIChainStarts[] = {
+    {"XC|XY", true, nullptr, {{{1, 17}, {2, 37}, {3, 47}}}},
+    {"ZC|ZY", false, nullptr, {{{1, 27}, {2, 37}, {3, 47}}}},
+    {"/Y", false, nullptr, {{{kLastValue, 17}, {1, 27}, {2, 37}, {3, 47}}}},
+};
+constexpr UnitFieldRow kMatrixIUnitRow[] = {
+    {"XY", kPosC, "0.", 0, 0, 0, 0},
+    {"ZY", kPosC, nullptr, 4, 6, 7, 0},
+    {"/C", kPosB, nullptr, 4, 6, 7, 0},
+    {"/Y", kPosB, nullptr, 4, 6, 7, 0},
+    {"/Y", kPosC, nullptr, 5, 7, 8, 0},
+};
+constexpr MatrixLayout kMatrixI{kMatrixIPoints, kMatrixIChainStarts, kMatrixIUnitRow};
+
+}  // namespace
+
+void MatrixShapeRows(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
+  int unit = rows.unit;
+  if (unit == 16 || unit == 48 || unit == 49) {
+    TurningContourRows(rows, r);
+  } else if (unit == 52) {
+    TurningLineRows(rows, r, TurningLine::Thread);
+  } else if (unit == 54 || unit == 55) {
+    TurningLineRows(rows, r, TurningLine::OnTheAxis);
+  } else if (unit >= 50 && unit <= 53) {
+    TurningLineRows(rows, r, TurningLine::Plain);
+  } else if (unit >= 32 && unit <= 43) {
+    Points(rows, r, layout);
+  } else if (unit >= 64 && unit <= 102) {
+    Contours(rows, r, layout);
+  }
+}
+
+void MatrixUnitRowFields(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
+  for (const UnitFieldRow& field : layout.unitRow) {
+    if (!InPlaneSet(field.planes, rows.plane)) continue;
+    if (field.text != nullptr) {
+      rows.PutUnitField(field.column, kPosWidth, field.text);
+      continue;
+    }
+    int value = 0;
+    switch (r.kind) {
+      case RecordKind::Point: value = field.point; break;
+      case RecordKind::Line: value = field.line; break;
+      case RecordKind::Right:
+      case RecordKind::Left: value = field.arc; break;
+      case RecordKind::Circle: value = field.circle; break;
+      case RecordKind::None: break;
+    }
+    // A value the line does not hold leaves the field as it is.
+    const std::string& text = r.value(static_cast<std::size_t>(value));
+    if (value != 0 && !text.empty()) rows.PutUnitField(field.column, kPosWidth, text);
+  }
+}
+
+void MatrixIShapeRows(MergeRows& rows, const MergeRecord& record) { MatrixShapeRows(rows, record, kMatrixI); }
+
+void MatrixIUnitRowFields(MergeRows& rows, const MergeRecord& record) {
+  MatrixUnitRowFields(rows, record, kMatrixI);
+}
+
+}  // namespace camlink
