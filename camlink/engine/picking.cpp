@@ -44,6 +44,45 @@ Ends EndsOf(const __ent& e, bool reversed) {
   return ends;
 }
 
+std::optional<Point3> PointOrCentre(const __ent& e) {
+  if (e.id == P_ID) return FromArray(e.u.pt.pt);
+  if (e.id != A_ID) return std::nullopt;
+  double centre[3] = {e.u.ar.c[0], e.u.ar.c[1], e.u.ar.c[2]}, world[3];
+  view_to_world(centre, e.u.ar.view, world);
+  return FromArray(world);
+}
+
+Polar::Pair Polar::operator()(double a, double b) {
+  double radius = std::sqrt(a * a + b * b);
+  if (a == 0.0 && b == 0.0) return {radius, angle_};
+  if (b == 0.0) {
+    angle_ = a > 0.0 ? 0.0 : 180.0;
+  } else if (a == 0.0) {
+    angle_ = b > 0.0 ? 90.0 : 270.0;
+  } else {
+    angle_ = (b > 0.0 ? 90.0 : 270.0) - std::atan(a / b) * kDegreesPerRadian;
+  }
+  return {radius, angle_};
+}
+
+std::optional<std::string> ArcDirection(const __ent& arc, bool reversed, bool agreeViews) {
+  if (arc.u.ar.sw == 0.0) return std::nullopt;
+  int sense = arc.u.ar.sw > 0.0 ? 1 : -1;
+  int agreement = 1;
+  if (!agreeViews) {
+    double construction[3][3], own[3][3];
+    get_view_matrix(constr_view_n, construction);
+    get_view_matrix(arc.u.ar.view, own);
+    for (int i = 0; i < 3; ++i)
+      if (construction[2][i] != own[2][i] && std::fabs(construction[2][i] * 1000.0 - own[2][i] * 1000.0) > 1.0)
+        agreement = -1;
+  }
+  int d = sense * agreement;
+  // A forward element runs as the arc does; a backward one against it.
+  bool right = reversed ? d == 1 : d == -1;
+  return right ? "RECHTS" : "LINKS";
+}
+
 bool OverHalfCircle(const __ent& arc) { return std::fabs(arc.u.ar.sw) * kDegreesPerRadian - 180.0 > 0.0005; }
 
 Point3 ArcMiddle(__ent arc) {
@@ -95,7 +134,7 @@ int Picking::Run(const std::function<void(const chain_ent&, const __ent&)>& elem
   return result;
 }
 
-bool Picking::Record(std::string_view keyword, std::initializer_list<double> values) {
+bool Picking::Record(std::string_view keyword, std::span<const double> values) {
   if (writer_.Record(keyword, values)) return true;
   ui::MessageBox(Text(kTextNoFiniteValue));
   return false;

@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "camlink/engine/result_file.h"
@@ -13,6 +15,7 @@ namespace camlink {
 
 // Host view numbers the pickers use.
 inline constexpr short kTurningView = 1;
+inline constexpr short kFaceView = 5;
 
 struct Point3 {
   double x = 0, y = 0, z = 0;
@@ -30,6 +33,29 @@ struct Ends {
   Point3 start, end;
 };
 Ends EndsOf(const __ent& entity, bool reversed);
+
+// A point's position, or an arc's centre in world coordinates; nothing for
+// other kinds.
+std::optional<Point3> PointOrCentre(const __ent& entity);
+
+// The polar pair of (a, b): the radius and the angle in degrees, 0 to below
+// 360. (0, 0) keeps the angle of the previous conversion.
+class Polar {
+ public:
+  explicit Polar(double start = 0.0) : angle_(start) {}
+  struct Pair {
+    double radius, angle;
+  };
+  Pair operator()(double a, double b);
+
+ private:
+  double angle_;
+};
+
+// "RECHTS" or "LINKS" for an arc in chain direction: the sense of its sweep,
+// turned when the arc's view does not face as the construction view does
+// (unless `agreeViews`); nothing for a sweep of zero.
+std::optional<std::string> ArcDirection(const __ent& arc, bool reversed, bool agreeViews = false);
 
 // Arcs over 180 degrees are written in two halves.
 bool OverHalfCircle(const __ent& arc);
@@ -63,7 +89,10 @@ class Picking {
 
   // A record; a value that is not finite writes nothing and tells the user
   // that the element was skipped.
-  bool Record(std::string_view keyword, std::initializer_list<double> values);
+  bool Record(std::string_view keyword, std::span<const double> values);
+  bool Record(std::string_view keyword, std::initializer_list<double> values) {
+    return Record(keyword, std::span<const double>(values.begin(), values.size()));
+  }
 
  private:
   const char* name_;

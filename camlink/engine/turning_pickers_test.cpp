@@ -15,21 +15,7 @@ namespace {
 
 using camtest::Element;
 
-class TurningPickers : public camtest::HostTest {
- protected:
-  // Runs the picker; the result text it left, and no dialog or message
-  // beyond what the driver expects.
-  std::string Pick(int (*picker)(), ui::script::Driver& driver) {
-    camlink::State().resultText.clear();
-    picker();
-    EXPECT_TRUE(driver.Finished()) << driver.Report();
-    return camlink::State().resultText;
-  }
-  std::string Pick(int (*picker)()) {
-    ui::script::Driver driver;
-    return Pick(picker, driver);
-  }
-};
+class TurningPickers : public camtest::HostTest {};
 
 // A turned profile: a line along the axis, a rounding arc, a step up.
 std::vector<host::Entity> Profile() {

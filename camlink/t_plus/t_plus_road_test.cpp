@@ -29,6 +29,28 @@ class TPlusCamhost : public ::testing::Test {
   void Macro(const std::string& code, const std::string& plane) {
     root.Write("Tplus/in.tba", platform::ToTextMode(UnitBlock(code, plane) + "*\n"));
   }
+  // One picker's road from a macro block to the saved macro: the result file
+  // and the macro against the fixtures of the name.
+  struct Road {
+    const char* name;
+    const char* drawing;
+    const char* code;  // the macro's unit row
+    const char* plane;
+    const char* picks;
+    const char* options;  // dialog steps before OK
+    const char* input;    // dialog steps of a number the picker asks for
+  };
+  void ExpectRoad(const Road& c) {
+    SCOPED_TRACE(c.name);
+    Macro(c.code, c.plane);
+    orvtest::CommandRun run = Run(c.drawing, c.picks,
+                                  std::string("dialog 19000\nclick 19006\nfile \"in.tba\"\n") + c.options + "ok\n" +
+                                      c.input + "dialog 19001\nclick 19009\nfile \"out\"\n");
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    std::string fixtures = orvtest::SourcePath("camlink/t_plus/testdata/") + c.name;
+    EXPECT_EQ(root.Read("TMP/Ergebnis.dat"), orvtest::ReadBytes(fixtures + ".dat"));
+    EXPECT_EQ(root.Read("Tplus/out.tba"), orvtest::ReadBytes(fixtures + ".tba"));
+  }
   orvtest::TempRoot root;
 };
 
@@ -39,17 +61,22 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
     const char* code;
     const char* plane;
     const char* keyword;  // "" none: the file keeps what was there
-    const char* picker;   // the picker the request runs, "" none yet
+    const char* picker;   // the picker the request runs, "" none
+    const char* input = "";  // the number the picker asks for first
   } cases[] = {
       {"0200", "AUS", "DREHEN", "TP0_select_drehen"}, {"1000", "INN", "DREHEN", "TP0_select_drehen"},
       {"1100", "PLA", "DREHEN", "TP0_select_drehen"}, {"1200", "AUS", "FAS", "TP0_select_fas"},
       {"1300", "AUS", "SCH", "TP0_select_sch"},       {"1400", "AUS", "GEW", "TP0_select_gew"},
       {"1500", "AUS", "EST", "TP0_select_est"},       {"1600", "AUS", "TBO", "TP0_select_tbo"},
       {"1700", "INN", "TBO", "TP0_select_tbo"},
-      {"2000", "PLA", "PT-XC", ""}, {"2100", "AUS", "PT-ZC", ""}, {"2200", "pla", "PT-XY", ""},
-      {"2800", "aus", "PT-ZY", ""}, {"2300", "PLA", "FET-XC", ""}, {"2300", "AUS", "FET-ZC", ""},
-      {"2400", "PLA", "KT-XC", ""}, {"2500", "AUS", "KT-ZC", ""}, {"2600", "pla", "KT-XY", ""},
-      {"2400", "aus", "KT-ZY", ""},
+      {"2000", "PLA", "PT-XC", "TP0_select_pt_xc"},
+      {"2100", "AUS", "PT-ZC", "TP0_select_pt_zc", "dialog 19002\nexpect 19006 text \"SPT-Y\"\nok\n"},
+      {"2200", "pla", "PT-XY", "TP0_select_pt_xy"},
+      {"2800", "aus", "PT-ZY", "TP0_select_pt_zy", "dialog 19002\nexpect 19006 text \"C-Achse\"\nok\n"},
+      {"2300", "PLA", "FET-XC", "TP0_select_fet_xc"},
+      {"2300", "AUS", "FET-ZC", "TP0_select_fet_zc", "dialog 19002\nok\n"},
+      {"2400", "PLA", "KT-XC", "TP0_select_kt_xc"}, {"2500", "AUS", "KT-ZC", "TP0_select_kt_zc"},
+      {"2600", "pla", "KT-XY", "TP0_select_kt_xy"}, {"2400", "aus", "KT-ZY", "TP0_select_kt_zy"},
       {"2300", "pla", "", ""}, {"2000", "INN", "", ""}, {"1800", "PLA", "", ""}, {"2700", "AUS", "", ""},
       {"0100", "", "", ""},
   };
@@ -58,8 +85,8 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
     root.Write("TMP/Anfrage.tba", "EARLIER");
     Macro(c.code, c.plane);
     orvtest::CommandRun run = Run("samples/cam/welle.dxf", *c.picker ? "cancel\n" : "",
-                                  "dialog 19000\nclick 19006\nfile \"in.tba\"\nok\n"
-                                  "dialog 19001\nclick 19012\n");
+                                  std::string("dialog 19000\nclick 19006\nfile \"in.tba\"\nok\n") + c.input +
+                                      "dialog 19001\nclick 19012\n");
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(root.Read("TMP/Anfrage.tba"), *c.keyword ? c.keyword : "EARLIER");
     EXPECT_EQ(run.out.find("picker TP0_select") != std::string::npos, *c.picker != '\0') << run.out;
@@ -68,15 +95,7 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
 }
 
 TEST_F(TPlusCamhost, EachTurningPickerFromMacroToMacro) {
-  struct Case {
-    const char* name;  // of the fixtures: the result file and the macro
-    const char* drawing;
-    const char* code;
-    const char* plane;
-    const char* picks;
-    const char* options;  // dialog steps before OK
-    const char* input;    // dialog steps of the spline's step input
-  } cases[] = {
+  const Road roads[] = {
       {"drehen_welle", "samples/cam/welle.dxf", "1000", "AUS", "contours\n chain 100\nend\n", "check 1005\n", ""},
       {"drehen_rueckwaerts", "samples/cam/welle.dxf", "1100", "AUS", "contours\n chain -10B\nend\n", "", ""},
       {"drehen_kugel", "camlink/t_plus/testdata/kugel.dxf", "0200", "AUS", "contours\n chain 100\nend\n", "", ""},
@@ -89,17 +108,34 @@ TEST_F(TPlusCamhost, EachTurningPickerFromMacroToMacro) {
       {"est_welle", "samples/cam/welle.dxf", "1500", "AUS", "points 10D 10C\n", "", ""},
       {"tbo_welle", "samples/cam/welle.dxf", "1700", "AUS", "points 10C 10D\n", "", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Macro(c.code, c.plane);
-    orvtest::CommandRun run = Run(c.drawing, c.picks,
-                                  std::string("dialog 19000\nclick 19006\nfile \"in.tba\"\n") + c.options + "ok\n" +
-                                      c.input + "dialog 19001\nclick 19009\nfile \"out\"\n");
-    EXPECT_EQ(run.code, 0) << run.out << run.err;
-    std::string fixtures = orvtest::SourcePath("camlink/t_plus/testdata/") + c.name;
-    EXPECT_EQ(root.Read("TMP/Ergebnis.dat"), orvtest::ReadBytes(fixtures + ".dat"));
-    EXPECT_EQ(root.Read("Tplus/out.tba"), orvtest::ReadBytes(fixtures + ".tba"));
-  }
+  for (const Road& road : roads) ExpectRoad(road);
+}
+
+TEST_F(TPlusCamhost, EachCAxisAndYPickerFromMacroToMacro) {
+  constexpr const char* kOffset = "dialog 19002\nexpect 19006 text \"SPT-Y\"\nsettext 19007 \"10\"\nok\n";
+  const Road roads[] = {
+      {"pt_xc_stirnseite", "samples/cam/stirnseite.dxf", "2000", "PLA",
+       "points 106 107 108 100 101 102 103 104 105 106\n", "", ""},
+      {"pt_xc_xy_stirnseite", "samples/cam/stirnseite.dxf", "2100", "PLA", "points 100 101 107\n", "check 1006\n", ""},
+      {"pt_xy_stirnseite", "samples/cam/stirnseite.dxf", "2800", "pla", "points 102 108\n", "", ""},
+      // Seen from the face, the arcs keep their sense; from the top view
+      // (the other cases) it turns.
+      {"kt_xc_stirnseite", "samples/cam/stirnseite.dxf", "2400", "PLA", "view 5\ncontours\n chain 109\nend\n", "", ""},
+      {"kt_xc_xy_stirnseite", "samples/cam/stirnseite.dxf", "2500", "PLA", "contours\n chain -109\nend\n",
+       "check 1006\n", ""},
+      {"kt_xy_stirnseite", "samples/cam/stirnseite.dxf", "2600", "pla", "contours\n chain 109\n chain 100\nend\n", "",
+       ""},
+      {"fet_xc_stirnseite", "samples/cam/stirnseite.dxf", "2300", "PLA", "contours\n chain 109\nend\n", "", ""},
+      {"pt_zc_mantel", "samples/cam/mantel.dxf", "2000", "AUS", "points 104 105 104\n", "",
+       "dialog 19002\nsettext 19007 \"0\"\nok\n"},
+      {"pt_zc_versatz_mantel", "samples/cam/mantel.dxf", "2200", "AUS", "points 104 105\n", "", kOffset},
+      {"kt_zc_mantel", "samples/cam/mantel.dxf", "2400", "AUS", "contours\n chain 100\nend\n", "", ""},
+      {"fet_zc_mantel", "samples/cam/mantel.dxf", "2300", "AUS", "contours\n chain 100\nend\n", "", kOffset},
+      {"pt_zy_y_ebene", "samples/cam/y_ebene.dxf", "2000", "aus", "points 101\n", "",
+       "dialog 19002\nexpect 19006 text \"C-Achse\"\nsettext 19007 \"30\"\nok\n"},
+      {"kt_zy_y_ebene", "samples/cam/y_ebene.dxf", "2400", "aus", "contours\n chain 100.1\nend\n", "", ""},
+  };
+  for (const Road& road : roads) ExpectRoad(road);
 }
 
 TEST_F(TPlusCamhost, CancelledPickingKeepsTheBlock) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "camlink/engine/addin_state.h"
+
 namespace camtest {
 namespace {
 constexpr double kRadiansPerDegree = 3.141592653589793 / 180.0;
@@ -53,6 +55,18 @@ host::Entity HostTest::Spline(double x1, double y1, double x2, double y2) {
   e.e1 = curve->Start();
   e.e2 = curve->End();
   return e;
+}
+
+std::string HostTest::Pick(int (*picker)(), ui::script::Driver& driver) {
+  camlink::State().resultText.clear();
+  picker();
+  EXPECT_TRUE(driver.Finished()) << driver.Report();
+  return camlink::State().resultText;
+}
+
+std::string HostTest::Pick(int (*picker)()) {
+  ui::script::Driver driver;
+  return Pick(picker, driver);
 }
 
 void HostTest::Draw(std::vector<host::Entity> entities) {

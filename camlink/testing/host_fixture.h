@@ -8,6 +8,7 @@
 
 #include "camlink/testing/addin_fixture.h"
 #include "host/session.h"
+#include "ui/script/driver.h"
 
 namespace camtest {
 
@@ -36,6 +37,11 @@ class HostTest : public AddInTest, public host::PickSource {
   void AnswerCancel();
 
   std::vector<std::string> prompts;
+
+  // Runs the picker with an empty result text: the records it left, and no
+  // dialog or message beyond what the driver expects.
+  std::string Pick(int (*picker)(), ui::script::Driver& driver);
+  std::string Pick(int (*picker)());
 
   // host::PickSource
   std::optional<std::vector<host::Chain>> Chains(host::PickKind kind, const std::string& prompt) override;
