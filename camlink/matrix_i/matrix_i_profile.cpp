@@ -41,16 +41,21 @@ constexpr RequestRow kRequests[] = {
 };
 
 constexpr UnitRange kContours{64, 83}, kFaceContours{96, 102};
+// The rows of the planes inclined by the B axis come first: the Smart T
+// add-in takes the table without them.
 constexpr ShapeCodeRow kShapeCodes[] = {
+    {kPoints, "B902", "/C"},       {kPoints, "BF02", "/Y"},       {kContours, "CF02", "/Y"},
+    {kFaceContours, "CF02", "/Y"},
     {{16, 16}, "B800"}, {{48, 49}, "A800"}, {{50, 50}, "A900"}, {{51, 51}, "AA00"},
     {{52, 52}, "AB00"}, {{53, 53}, "AC00"}, {{54, 55}, "AD00"},
-    {kPoints, "B802", "ZC"},      {kPoints, "B902", "XC|/C"},   {kPoints, "BA02", "ZY"},
-    {kPoints, "BB02", "XY"},      {kPoints, "BF02", "/Y"},      {kPoints, "0000"},
-    {kContours, "C802", "ZC"},    {kContours, "C902", "XC"},    {kContours, "CA02", "ZY"},
-    {kContours, "CB02", "XY"},    {kContours, "CF02", "/Y"},    {kContours, "0000"},
+    {kPoints, "B802", "ZC"},       {kPoints, "B902", "XC"},       {kPoints, "BA02", "ZY"},
+    {kPoints, "BB02", "XY"},       {kPoints, "0000"},
+    {kContours, "C802", "ZC"},     {kContours, "C902", "XC"},     {kContours, "CA02", "ZY"},
+    {kContours, "CB02", "XY"},     {kContours, "0000"},
     {kFaceContours, "C802", "ZC"}, {kFaceContours, "C902", "XC"}, {kFaceContours, "CA02", "ZY"},
-    {kFaceContours, "CB02", "XY"}, {kFaceContours, "CF02", "/Y"}, {kFaceContours, "0000"},
+    {kFaceContours, "CB02", "XY"}, {kFaceContours, "0000"},
 };
+static_assert(kShapeCodes[kInclinedPlaneCodes].units.first == 16);
 
 // Units 16, 32 to 43, 48 to 55, 64 to 68, 80 to 83, 96 to 102, in that order.
 constexpr auto kMacroNames = [] {

@@ -18,6 +18,9 @@ std::string MatrixPlaneWord(int unit, std::string_view text);
 // The default macro names of units 16, 32 to 55 and 64 to 83, then those of
 // units 96 to 102 (Matrix I only).
 inline constexpr std::size_t kMatrixTurningAndMillingNames = 30;
+// The figure row codes of the planes "/C" and "/Y" come first among the
+// shape codes.
+inline constexpr std::size_t kInclinedPlaneCodes = 4;
 // The texts of the unit names 1311 to 1331 come first among the Matrix I
 // add-in's own texts.
 inline constexpr std::size_t kMatrixUnitNameTexts = 21;

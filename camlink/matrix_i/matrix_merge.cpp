@@ -5,8 +5,7 @@
 namespace camlink {
 namespace {
 
-// POS-B and POS-C of the unit row.
-constexpr std::size_t kPosB = 24, kPosC = 34, kPosWidth = 10;
+constexpr std::size_t kPosWidth = 10;
 
 const PlaneRow* RowFor(std::span<const PlaneRow> rows, std::string_view plane) {
   for (const PlaneRow& row : rows)

@@ -11,6 +11,9 @@
 
 namespace camlink {
 
+// The unit row's fields POS-B and POS-C.
+inline constexpr std::size_t kPosB = 24, kPosC = 34;
+
 // Stands for the zero point's L of a /Y contour record: its last value, 8
 // on a line, 9 on an arc.
 inline constexpr int kLastValue = -1;
