@@ -45,9 +45,8 @@ def table_entries(path):
     return [(int(m.group(1)), c_literal_bytes(m.group(2))) for m in ENTRY.finditer(source)]
 
 
-def rewrite(path, texts, first, last):
-    """Puts `texts` (id -> bytes) into the .lng file at `path`, dropping its
-    other lines of ids `first` to `last` and keeping every other id's line."""
+def read_lines(path):
+    """id -> bytes of every `id<TAB>text` line of the .lng file at `path`."""
     lines = {}
     if os.path.exists(path):
         for raw in open(path, "rb").read().split(b"\n"):
@@ -55,8 +54,26 @@ def rewrite(path, texts, first, last):
             if b"\t" not in raw:
                 continue
             key, text = raw.split(b"\t", 1)
-            if key.isdigit() and not first <= int(key) <= last:
+            if key.isdigit():
                 lines[int(key)] = text
+    return lines
+
+
+def copy_range(path, source, first, last):
+    """Puts the file's texts of ids source + 1 .. source + (last - first + 1)
+    into ids first .. last of the same file, for an editor that shows another
+    editor's table slot for slot. Returns how many texts were copied."""
+    count = last - first + 1
+    texts = {key - source + first - 1: text for key, text in read_lines(path).items()
+             if source < key <= source + count}
+    rewrite(path, texts, first, last)
+    return len(texts)
+
+
+def rewrite(path, texts, first, last):
+    """Puts `texts` (id -> bytes) into the .lng file at `path`, dropping its
+    other lines of ids `first` to `last` and keeping every other id's line."""
+    lines = {key: text for key, text in read_lines(path).items() if not first <= key <= last}
     lines.update(texts)
     with open(path, "wb") as out:
         for key in sorted(lines):

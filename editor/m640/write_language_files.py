@@ -16,24 +16,11 @@ LANG = os.path.join(HERE, "..", "..", "lang")
 FIRST, LAST, SMART_M = 14001, 14134, 16000
 
 
-def smart_m_texts(path):
-    texts = {}
-    for raw in open(path, "rb").read().split(b"\n"):
-        raw = raw.rstrip(b"\r")
-        if b"\t" not in raw:
-            continue
-        key, text = raw.split(b"\t", 1)
-        if key.isdigit() and SMART_M < int(key) <= SMART_M + (LAST - FIRST + 1):
-            texts[int(key) - SMART_M + FIRST - 1] = text
-    return texts
-
-
 def main():
     for name in ("LangGerman.lng", "LangEnglish.lng"):
         path = os.path.join(LANG, name)
-        texts = smart_m_texts(path)
-        language_files.rewrite(path, texts, FIRST, LAST)
-        print(name, len(texts), "texts")
+        count = language_files.copy_range(path, SMART_M, FIRST, LAST)
+        print(name, count, "texts")
 
 
 if __name__ == "__main__":

@@ -14,8 +14,8 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "core"))
-from write_language_files import c_literal_bytes  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+import language_files  # noqa: E402
 
 LANG = os.path.join(HERE, "..", "..", "lang")
 FIRST, LAST = 16001, 16134
@@ -23,26 +23,16 @@ FIRST, LAST = 16001, 16134
 
 def builtin_texts():
     source = open(os.path.join(HERE, "smart_m_texts.cpp"), encoding="ascii").read()
-    texts = {int(m.group(1)): c_literal_bytes(m.group(2))
+    texts = {int(m.group(1)): language_files.c_literal_bytes(m.group(2))
              for m in re.finditer(r'^\s*\{(\d+), ((?:"(?:[^"\\]|\\.)*"\s*)+)\},\s*$', source, re.M)}
     return {k: v.rstrip(b"\n") for k, v in texts.items()}
 
 
 def add_missing(path, texts):
-    content = open(path, "rb").read()
-    lines = {}
-    for raw in content.split(b"\n"):
-        raw = raw.rstrip(b"\r")
-        if b"\t" in raw:
-            key, text = raw.split(b"\t", 1)
-            if key.isdigit():
-                lines[int(key)] = text
+    lines = language_files.read_lines(path)
     added = {k: v for k, v in texts.items() if k not in lines}
-    lines.update(added)
-    with open(path + ".new", "wb") as out:
-        for key in sorted(lines):
-            out.write(str(key).encode("ascii") + b"\t" + lines[key] + b"\r\n")
-    os.replace(path + ".new", path)
+    kept = {k: v for k, v in lines.items() if FIRST <= k <= LAST}
+    language_files.rewrite(path, {**kept, **added}, FIRST, LAST)
     return sorted(added)
 
 

@@ -20,24 +20,11 @@ LANG = os.path.join(HERE, "..", "..", "lang")
 SOURCE, FIRST, LAST = 16000, 22001, 22134
 
 
-def second_table(path):
-    texts = {}
-    for raw in open(path, "rb").read().split(b"\n"):
-        raw = raw.rstrip(b"\r")
-        if b"\t" not in raw:
-            continue
-        key, text = raw.split(b"\t", 1)
-        if key.isdigit() and SOURCE < int(key) <= SOURCE + LAST - FIRST + 1:
-            texts[int(key) - SOURCE + FIRST - 1] = text
-    return texts
-
-
 def main():
     for name in ("LangGerman.lng", "LangEnglish.lng"):
         path = os.path.join(LANG, name)
-        texts = second_table(path)
-        language_files.rewrite(path, texts, FIRST, LAST)
-        print(name + ":", len(texts), "texts")
+        count = language_files.copy_range(path, SOURCE, FIRST, LAST)
+        print(name + ":", count, "texts")
 
 
 if __name__ == "__main__":
