@@ -23,7 +23,8 @@
 namespace editor {
 
 // Control ids of the point-pattern and free-contour forms, by the column of
-// the field (the fixed-shape forms keep the ids of their resources).
+// the field, but for the few a point-pattern form names (the fixed-shape
+// forms keep the ids of their resources).
 constexpr int ValueIdAt(int column) { return 1000 + column; }
 constexpr int HeadingIdAt(int column) { return 2000 + column; }
 inline constexpr int kFigureHintBox = 3000;

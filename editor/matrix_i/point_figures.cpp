@@ -113,22 +113,53 @@ constexpr LineField kXcFields[] = {
     ZeroOne(67, "Wert9", 1544),
     ZeroOne(72, "Wert10", 1545),
 };
-constexpr auto kXyFields = WithPatternTail({Word(kYAxisWords), Flag(16, "Wert2", kBlankOrX, 1633),
-                                            Number(17, 9, "Wert3", 1643), Flag(26, "Wert4", kBlankOrY, 1634),
-                                            Number(27, 10, "Wert5", 1644), Number(37, 10, "Wert6", 1536)},
-                                           47);
-constexpr auto kZyFields = WithPatternTail({Word(kYAxisWords), Number(17, 9, "Wert3", 1536),
-                                            Number(27, 10, "Wert5", 1538), Number(37, 10, "Wert6", 1654)},
-                                           47);
-constexpr auto kSlashYFields = WithPatternTail({Word(kYAxisWords), Number(17, 9, "Wert2", 1631),
-                                                Number(27, 10, "Wert3", 1632), Number(37, 10, "Wert5", 1537),
-                                                Number(47, 10, "Wert6", 1538)},
-                                               57);
+// The controls whose forms give them ids of their own; the others are
+// numbered by their columns.
+struct OwnId {
+  int column;
+  int id;
+};
+template <std::size_t C>
+constexpr int IdAt(const OwnId (&own)[C], int id) {
+  for (const OwnId& o : own)
+    if (ValueIdAt(o.column) == id) return o.id;
+  return id;
+}
+template <std::size_t N, std::size_t C>
+constexpr std::array<LineField, N> WithOwnIds(std::array<LineField, N> fields, const OwnId (&own)[C]) {
+  for (LineField& field : fields) field.valueId = IdAt(own, field.valueId);
+  return fields;
+}
+template <std::size_t N, std::size_t C>
+constexpr std::array<int, N> WithOwnIds(std::array<int, N> ids, const OwnId (&own)[C]) {
+  for (int& id : ids) id = IdAt(own, id);
+  return ids;
+}
+// The pattern choice, the start-point choice and the corrections.
+constexpr OwnId kXyOwn[] = {{8, 3976}, {97, 3994}};
+constexpr OwnId kZyOwn[] = {{8, 3997}};
+constexpr OwnId kSlashYOwn[] = {{8, 24057}, {17, 4024}, {27, 24059}, {107, 24079}};
+
+constexpr auto kXyFields = WithOwnIds(WithPatternTail({Word(kYAxisWords), Flag(16, "Wert2", kBlankOrX, 1633),
+                                                       Number(17, 9, "Wert3", 1643), Flag(26, "Wert4", kBlankOrY, 1634),
+                                                       Number(27, 10, "Wert5", 1644), Number(37, 10, "Wert6", 1536)},
+                                                      47),
+                                      kXyOwn);
+constexpr auto kZyFields = WithOwnIds(WithPatternTail({Word(kYAxisWords), Number(17, 9, "Wert3", 1536),
+                                                       Number(27, 10, "Wert5", 1538), Number(37, 10, "Wert6", 1654)},
+                                                      47),
+                                      kZyOwn);
+constexpr auto kSlashYFields = WithOwnIds(WithPatternTail({Word(kYAxisWords), Number(17, 9, "Wert2", 1631),
+                                                           Number(27, 10, "Wert3", 1632), Number(37, 10, "Wert5", 1537),
+                                                           Number(47, 10, "Wert6", 1538)},
+                                                          57),
+                                          kSlashYOwn);
 
 constexpr auto kZcTargets = CountTargets(57);
 constexpr auto kXcTargets = CountTargets(47);
-constexpr auto kTargetsFrom47 = PatternTargets(47);
-constexpr auto kTargetsFrom57 = PatternTargets(57);
+constexpr auto kXyTargets = WithOwnIds(PatternTargets(47), kXyOwn);
+constexpr auto kZyTargets = WithOwnIds(PatternTargets(47), kZyOwn);
+constexpr auto kSlashYTargets = WithOwnIds(PatternTargets(57), kSlashYOwn);
 constexpr auto kXyHints = PatternHints(47, " X");
 constexpr auto kZyHints = PatternHints(47, " Z");
 constexpr auto kSlashYHints = PatternHints(57, " Z");
@@ -137,12 +168,12 @@ constexpr FigureRules kZcRules{
     .planeWord = "ZC", .shapeId = kWord, .presetTargets = kZcTargets, .presets = kCAxisPresets};
 constexpr FigureRules kXcRules{
     .planeOfUnit = true, .shapeId = kWord, .presetTargets = kXcTargets, .presets = kCAxisPresets};
-constexpr FigureRules kXyRules{.planeWord = "XY", .shapeId = kWord, .wordHints = kXyHints,
-                               .presetTargets = kTargetsFrom47, .presets = kPatternPresets};
-constexpr FigureRules kZyRules{.planeWord = "ZY", .shapeId = kWord, .wordHints = kZyHints,
-                               .presetTargets = kTargetsFrom47, .presets = kPatternPresets};
-constexpr FigureRules kSlashYRules{.planeWord = "/Y", .shapeId = kWord, .wordHints = kSlashYHints,
-                                   .presetTargets = kTargetsFrom57, .presets = kPatternPresets};
+constexpr FigureRules kXyRules{.planeWord = "XY", .shapeId = IdAt(kXyOwn, kWord), .wordHints = kXyHints,
+                               .presetTargets = kXyTargets, .presets = kPatternPresets};
+constexpr FigureRules kZyRules{.planeWord = "ZY", .shapeId = IdAt(kZyOwn, kWord), .wordHints = kZyHints,
+                               .presetTargets = kZyTargets, .presets = kPatternPresets};
+constexpr FigureRules kSlashYRules{.planeWord = "/Y", .shapeId = IdAt(kSlashYOwn, kWord), .wordHints = kSlashYHints,
+                                   .presetTargets = kSlashYTargets, .presets = kPatternPresets};
 
 // The hint box at the left of the button row, OK and Cancel beside it.
 constexpr LineDialogSpec PointSpec(std::string_view className, int idd, std::string_view caption, int cx,

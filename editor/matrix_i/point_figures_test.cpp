@@ -18,6 +18,18 @@ class PointFigureTest : public edtest::LineCaseTest {};
 constexpr int kWord = ValueIdAt(8);
 constexpr int kHint = kFigureHintBox;
 int At(int column) { return ValueIdAt(column); }
+// The controls that the XY, ZY and /Y forms give ids of their own.
+constexpr int kXyWord = 3976, kXyStart = 3994, kZyWord = 3997, kSlashYWord = 24057;
+int At(std::string_view code, int column) {
+  struct Own {
+    std::string_view code;
+    int column, id;
+  } own[] = {{"BB02", 8, kXyWord},       {"BB02", 97, kXyStart},  {"BA02", 8, kZyWord}, {"BF02", 8, kSlashYWord},
+             {"BF02", 17, 4024},         {"BF02", 27, 24059},     {"BF02", 107, 24079}};
+  for (const Own& o : own)
+    if (o.code == code && o.column == column) return o.id;
+  return ValueIdAt(column);
+}
 
 const std::string kXyTitle = Cols(
     {{0, "FRM     PTN      SPT-R/x   SPT-C/y   SPT-Z     CX/PX     CY/PY     F    M    N    WINKL     P    Q    R"}});
@@ -33,34 +45,34 @@ TEST_F(PointFigureTest, XyPatternWordPresetsItsFields) {
        kXyTitle, kXyLne,
        [](Driver& d) {
          d.ExpectText(HeadingIdAt(47), "CX/PX").ExpectText(HeadingIdAt(102), "R").ExpectEnabled(At(57), false)
-             .Select(kWord, "PKT");
-         for (int column : {47, 57, 72, 77, 82}) d.ExpectEnabled(At(column), false).ExpectText(At(column), "*");
-         for (int column : {67, 97}) d.ExpectEnabled(At(column), false).ExpectText(At(column), "");
-         d.ExpectText(At(92), "0").ExpectEnabled(At(92)).ExpectText(At(102), "1").Select(kWord, "LNE");
-         for (int column : {47, 72, 82}) d.ExpectEnabled(At(column)).ExpectText(At(column), "");
-         d.ExpectEnabled(At(92), false).ExpectText(At(97), "0").ExpectText(At(102), "1").Ok();
+             .Select(kXyWord, "PKT");
+         for (int column : {47, 57, 72, 77, 82}) d.ExpectEnabled(At("BB02", column), false).ExpectText(At("BB02", column), "*");
+         for (int column : {67, 97}) d.ExpectEnabled(At("BB02", column), false).ExpectText(At("BB02", column), "");
+         d.ExpectText(At(92), "0").ExpectEnabled(At(92)).ExpectText(At(102), "1").Select(kXyWord, "LNE");
+         for (int column : {47, 72, 82}) d.ExpectEnabled(At("BB02", column)).ExpectText(At("BB02", column), "");
+         d.ExpectEnabled(At(92), false).ExpectText(kXyStart, "0").ExpectText(At(102), "1").Ok();
        },
        With(kXyLne, {{47, "  "}, {72, " "}, {82, "    "}})},
       {"a word chosen again loses what was typed into its fields, not the start point", kXyTitle, kXyLne,
        [](Driver& d) {
-         d.Select(kWord, "RTW").SetText(At(72), "7").SetText(At(17), "3.").Select(kWord, "GIT").ExpectText(At(72), "")
+         d.Select(kXyWord, "RTW").SetText(At(72), "7").SetText(At(17), "3.").Select(kXyWord, "GIT").ExpectText(At(72), "")
              .ExpectText(At(17), "3.").Ok();
        },
        With(kXyLne, {{8, "GIT"}, {17, "3. "}, {47, "  "}, {57, " "}, {67, "0"}, {72, " "}, {77, " "}, {82, "*   "},
                      {92, "0"}})},
       {"\"RTW\" presets F, P and Q to 0 and disables the angle", kXyTitle, kXyLne,
        [](Driver& d) {
-         d.Select(kWord, "RTW").ExpectText(At(67), "0").ExpectEnabled(At(57)).ExpectEnabled(At(82), false).Ok();
+         d.Select(kXyWord, "RTW").ExpectText(At(67), "0").ExpectEnabled(At(57)).ExpectEnabled(At(82), false).Ok();
        },
        With(kXyLne, {{8, "RTW"}, {47, "  "}, {57, " "}, {67, "0"}, {72, " "}, {77, " "}, {82, "*   "}, {92, "0"}})},
       {"opened without marks every field is usable; no rule runs until a word is chosen", kXyTitle, kXyLneOpen,
        [](Driver& d) {
-         for (int column : {16, 17, 26, 27, 37, 47, 57, 67, 72, 77, 82, 92, 97, 102}) d.ExpectEnabled(At(column));
+         for (int column : {16, 17, 26, 27, 37, 47, 57, 67, 72, 77, 82, 92, 97, 102}) d.ExpectEnabled(At("BB02", column));
          d.Ok();
        },
        kXyLneOpen},
       {"the flags are chosen from their lists", kXyTitle, kXyLne,
-       [](Driver& d) { d.Select(At(16), " ").Select(At(26), "y").Select(At(97), "1").Ok(); },
+       [](Driver& d) { d.Select(At(16), " ").Select(At(26), "y").Select(kXyStart, "1").Ok(); },
        With(kXyLne, {{16, " "}, {97, "1"}})},
   };
   RunCases("BB02", 11310, cases);
@@ -90,7 +102,7 @@ TEST_F(PointFigureTest, HintsFollowThePatternWord) {
   for (const Case& c : cases) {
     Driver driver;
     driver.Expect(c.idd).ExpectText(kHint, "Formtyp");
-    for (const auto& [column, hint] : c.focusAndHint) driver.Focus(At(column)).ExpectText(kHint, hint);
+    for (const auto& [column, hint] : c.focusAndHint) driver.Focus(At(c.code, column)).ExpectText(kHint, hint);
     driver.Cancel();
     RunLine(c.code, "", c.line, driver);
     EXPECT_TRUE(driver.Finished()) << c.code << " " << c.line.substr(8, 3) << "\n" << driver.Report();
@@ -135,7 +147,7 @@ TEST_F(PointFigureTest, SlashYWriterBlanksColumn26) {
   const LineCase cases[] = {
       {"column 26 comes back blank", "", kSlashY, [](Driver& d) { d.Ok(); }, With(kSlashY, {{26, " "}})},
       {"its distances and counts sit ten columns right of XY's", "", kSlashY,
-       [](Driver& d) { d.Select(kWord, "BOG").ExpectEnabled(At(57)).ExpectEnabled(At(77), false).Ok(); },
+       [](Driver& d) { d.Select(kSlashYWord, "BOG").ExpectEnabled(At(57)).ExpectEnabled(At(77), false).Ok(); },
        With(kSlashY, {{8, "BOG"}, {26, " "}, {57, " "}, {67, " "}, {82, " "}, {92, " "}, {102, "*"}, {107, "0"}})},
   };
   RunCases("BF02", 11321, cases);

@@ -7,6 +7,7 @@
 #include "editor/core/dialogs/line_cases.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/testing/block_builder.h"
+#include "editor/matrix_i/figure_dialog.h"
 #include "editor/mt640pro/mt640pro_frame.h"
 #include "ui/windows_codes.h"
 
@@ -178,6 +179,35 @@ TEST_F(Mt640ProFigureTest, FixedShapes) {
        With(kFixedGaps, {{8, "KRS"}})},
   };
   RunCases("C702", 11330, slashY);
+}
+
+// The point-pattern choices and boxes that have focus rules of their own,
+// by the ids of their forms: each names its field and shows its hint.
+TEST_F(Mt640ProFigureTest, PointPatternFocusRules) {
+  struct Probe {
+    const char* code;
+    int idd;
+    int id;
+    const char* focusName;
+    const char* hint;
+  } probes[] = {
+      {"BA02", 11311, 3997, "Wert1", "Formtyp"},
+      {"BB02", 11310, 3976, "Wert1", "Formtyp"},
+      {"BB02", 11310, 3994, "Wert14", "Bearbeiten Startpunkt: ja 0 / nein 1"},
+      {"BF02", 11321, 24057, "Wert1", "Formtyp"},
+      {"BF02", 11321, 4024, "Wert2", "Z-Kor Wert"},
+      {"BF02", 11321, 24059, "Wert3", "R-Kor Wert"},
+      {"BF02", 11321, 24079, "Wert14", "Bearbeiten Startpunkt: ja 0 / nein 1"},
+  };
+  for (const Probe& p : probes) {
+    Driver driver;
+    driver.Expect(p.idd).Focus(p.id).ExpectText(kFigureHintBox, p.hint).Do([&](ui::script::Screen&) {
+      EXPECT_EQ(g_focusField, p.focusName) << p.code << " " << p.id;
+    });
+    driver.Cancel();
+    RunLine(p.code, "", std::string(kTextColumns, ' '), driver);
+    EXPECT_TRUE(driver.Finished()) << p.code << " " << p.id << "\n" << driver.Report();
+  }
 }
 
 const std::string kSep = edtest::Separator();
