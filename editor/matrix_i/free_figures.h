@@ -91,8 +91,8 @@ constexpr std::array<int, N + 3> TabOrder(const std::array<LineField, N>& fields
 }
 
 // The "Startpunkt" check box.
-constexpr std::array<ui::ControlTemplate, 1> CheckBox(int id, int x, int width = 50) {
-  return {{{id, ui::ControlKind::CheckBox, x, 50, width, 10, "Startpunkt"}}};
+constexpr std::array<ui::ControlTemplate, 1> CheckBox(int id, int x, int width = 50, int height = 10) {
+  return {{{id, ui::ControlKind::CheckBox, x, 50, width, height, "Startpunkt"}}};
 }
 
 constexpr FigureRules Rules(std::string_view plane, int element, std::span<const int> usable,

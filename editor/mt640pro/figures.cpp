@@ -53,11 +53,11 @@ constexpr auto kXcHints = ElementHints(kXc, 1556, 1546, 1557, 1548);
 constexpr auto kXyHints = ElementHints(kXy, 1556, 1546, 1557, 1548);
 
 constexpr int kZcCheck = 25423, kZyCheck = 4162, kSlashYCheck = 24263, kXcCheck = 4192, kXyCheck = 4222;
-constexpr auto kZcCheckBox = free_figure::CheckBox(kZcCheck, 540, 53);
-constexpr auto kZyCheckBox = free_figure::CheckBox(kZyCheck, 540, 53);
-constexpr auto kSlashYCheckBox = free_figure::CheckBox(kSlashYCheck, 540, 53);
-constexpr auto kXcCheckBox = free_figure::CheckBox(kXcCheck, 590, 53);
-constexpr auto kXyCheckBox = free_figure::CheckBox(kXyCheck, 590, 53);
+constexpr auto kZcCheckBox = free_figure::CheckBox(kZcCheck, 540, 53, 12);
+constexpr auto kZyCheckBox = free_figure::CheckBox(kZyCheck, 540, 53, 12);
+constexpr auto kSlashYCheckBox = free_figure::CheckBox(kSlashYCheck, 540, 53, 12);
+constexpr auto kXcCheckBox = free_figure::CheckBox(kXcCheck, 590, 53, 12);
+constexpr auto kXyCheckBox = free_figure::CheckBox(kXyCheck, 590, 53, 12);
 constexpr auto kZcTabOrder = free_figure::TabOrder(kZcFields, kZcCheck, 0);
 constexpr auto kZyTabOrder = free_figure::TabOrder(kZyFields, kZyCheck, 0);
 constexpr auto kSlashYTabOrder = free_figure::TabOrder(kSlashYFields, kSlashYCheck, 0);

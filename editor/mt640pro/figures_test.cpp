@@ -3,12 +3,16 @@
 // contour element with a corner entered.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "editor/core/bau_laden.h"
 #include "editor/core/dialogs/line_cases.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/testing/block_builder.h"
 #include "editor/matrix_i/figure_dialog.h"
 #include "editor/mt640pro/mt640pro_frame.h"
+#include "ui/dialog_template.h"
 #include "ui/windows_codes.h"
 
 namespace editor {
@@ -38,6 +42,18 @@ const std::string kFreeZc = With(kGaps, {{0, "S"}, {8, "LINIE"}, {17, "*"}, {27,
                                          {57, "30."}, {67, "1."}, {77, "2."}, {87, "LI"}, {96, "C"}, {97, "0.5"},
                                          {106, "v"}, {107, "0.05"}});
 
+// The "Startpunkt" check box beside OK and Cancel: 53 by 12 at y 50.
+std::function<void(ui::script::Screen&)> StartPointBoxAt(int id, int x) {
+  return [id, x](ui::script::Screen& s) {
+    const ui::ControlTemplate* box = nullptr;
+    for (const ui::ControlTemplate& control : s.dialog().Template()->controls)
+      if (control.id == id) box = &control;
+    ASSERT_NE(box, nullptr) << id;
+    EXPECT_EQ(box->kind, ui::ControlKind::CheckBox) << id;
+    EXPECT_EQ(std::vector<int>({box->x, box->y, box->cx, box->cy}), std::vector<int>({x, 50, 53, 12})) << id;
+  };
+}
+
 TEST_F(Mt640ProFigureTest, FreeContourZc) {
   const std::string title = PadToTextColumns(kLineZC);
   const LineCase cases[] = {
@@ -47,6 +63,7 @@ TEST_F(Mt640ProFigureTest, FreeContourZc) {
              .ExpectText(4134, "0.05").ExpectSelection(4109, 0).ExpectSelection(4126, 1).ExpectSelection(4127, 0)
              .ExpectSelection(4132, 1).ExpectChecked(25423).ExpectEnabled(4112, false)
              .Do([](ui::script::Screen& s) { EXPECT_EQ(s.dialog().Template()->cx, 625); })
+             .Do(StartPointBoxAt(25423, 540))
              .Ok();
        },
        kFreeZc},
@@ -93,7 +110,7 @@ TEST_F(Mt640ProFigureTest, FreeContourOtherPlanes) {
   const LineCase xc[] = {
       {"R-KOR disabled whatever it holds, the marks enabled even with \"*\"; the corner kind R added", "", kFreeXc,
        [](Driver& d) {
-         d.ExpectCaption("Beliebige XC FRM Sequenz").ExpectEnabled(4169, false).ExpectEnabled(4173)
+         d.ExpectCaption("Beliebige XC FRM Sequenz").Do(StartPointBoxAt(4192, 590)).ExpectEnabled(4169, false).ExpectEnabled(4173)
              .ExpectSelection(4170, 1).ExpectEnabled(4167).Select(4173, "y").Ok();
        },
        With(kFreeXc, {{46, "y"}, {96, "R"}})},
