@@ -116,11 +116,11 @@ TEST_F(TPlusGeneralTest, EndUnit) {
       {"Tab does not move between fields", kEndTitle, kEnd,
        [](Driver& d) { d.Focus(3025).Key(3025, ui::VK_TAB).ExpectFocus(3025).Type(3025, "-7.").Ok(); },
        Written(kEnd, {{37, 10, "7"}})},
-      {"picking 1 at 47 marks 37 unused, 0 frees it empty", kEndTitle, kEnd,
+      {"each choice only takes the picked entry; 37 keeps its value", kEndTitle, kEnd,
        [](Driver& d) {
-         d.Select(3027, "1").ExpectEnabled(3025, false).ExpectText(3025, "*").Select(3026, "1").Ok();
+         d.Select(3027, "1").ExpectEnabled(3025).ExpectText(3025, "5").Select(3026, "1").Select(3023, "1").Ok();
        },
-       Written(kEnd, {{27, 10, "1"}, {37, 10, "*"}, {47, 10, "1"}})},
+       Written(kEnd, {{17, 10, "1"}, {27, 10, "1"}, {47, 10, "1"}})},
   };
   RunCases("0500", 3003, cases);
 }

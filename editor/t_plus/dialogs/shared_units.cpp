@@ -1,12 +1,11 @@
 // The general line dialogs that are another editor's classes: the blank
 // contour unit and sequence, the separation unit and the sub-program
 // sequence of the Matrix I editor under this editor's class names, and the
-// 640MT Pro end unit with this editor's ids.
+// end unit: the engine's class on the turning-family end-unit table.
 #include "editor/core/dialogs/sub_program_sequence.h"
 #include "editor/core/general/blank_contour.h"
 #include "editor/core/general/transfer_separation.h"
 #include "editor/core/line_dialog_variant.h"
-#include "editor/mt640pro/end_unit.h"
 #include "editor/t_plus/dialogs/end_unit_fields.h"
 #include "editor/t_plus/dialogs/t_plus_dialog.h"
 
@@ -18,37 +17,21 @@ constexpr LineDialogSpec kBlankSequence = Renamed(DLG_10Seq::kSpec, "DLG_02Seq")
 constexpr LineDialogSpec kSeparation = Renamed(DLG_13Ein::kSpec, "DLG_09Ein");
 constexpr LineDialogSpec kArguments = Renamed(DLG_05Seq::kSpec, "DLG_49Seq");
 
-// The 640MT Pro end unit's columns; its choices at 27 and 47 have each
-// other's ids.
-constexpr int kAt47 = 3027;
+// The 640MT Pro end unit's columns; its choices only take the picked entry.
+// Tab is dropped: the fields are reached with the mouse.
 constexpr auto kEndFields =
     turning_family::EndUnitFields({.name = 8, .nameWidth = 9, .heading = 6, .headingWidth = 11, .first = 17});
-static_assert(kEndFields[3].valueId == mt640pro::kEndAt37 && kEndFields[4].valueId == kAt47);
+constexpr LineDialogSpec kEnd = [] {
+  LineDialogSpec spec = UnitSpec("DLG_05Ein", 3003, 1405, "Ende Einheit", kEndFields);
+  spec.dropTab = true;
+  return spec;
+}();
 
-}  // namespace
-
-// Tab is dropped: the fields are reached with the mouse.
-class DLG_05Ein : public mt640pro::DLG_04Ein {
- public:
-  static constexpr LineDialogSpec kSpec{
-      .className = "DLG_05Ein",
-      .idd = 3003,
-      .captionId = 1405,
-      .resourceCaption = "Ende Einheit",
-      .cx = FormWidth(kEndFields),
-      .cy = 70,
-      .fields = kEndFields,
-      .dropTab = true,
-  };
-  DLG_05Ein() : DLG_04Ein(kSpec, kAt47) {}
-};
-
-namespace {
 LineDialogVariant<DLG_10Ein> blankUnitRegistration(kBlankUnit);
 LineDialogVariant<DLG_10Seq> blankSequenceRegistration(kBlankSequence);
 LineDialogVariant<DLG_13Ein> separationRegistration(kSeparation);
 LineDialogVariant<DLG_05Seq> argumentsRegistration(kArguments);
-LineDialogRegistration<DLG_05Ein> endRegistration;
+LineDialogVariant<LineDialog> endRegistration(kEnd);
 }  // namespace
 
 }  // namespace editor::t_plus
