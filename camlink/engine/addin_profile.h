@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/texts.h"
 
@@ -67,12 +68,15 @@ struct MacroNameRow {
 
 // A picker: appends its records to the result text, returns the host's
 // chaining result. The name it gives the host is the add-in's (nullptr: the
-// picker's own).
+// picker's own), and so is the order of the values of its records (nullptr:
+// the picker's own).
 using Picker = int (*)();
+using ValueOrder = void (*)(std::vector<double>& values);
 struct PickerRow {
   int kind;
   Picker picker;
   const char* name = nullptr;
+  ValueOrder order = nullptr;
 };
 
 struct TextRange {

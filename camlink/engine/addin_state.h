@@ -38,8 +38,10 @@ struct AddInState {
   bool transitions = false;
   // What the pickers of one request collected; it grows as needed.
   std::string resultText;
-  // The name the running picker gives the host ("" its own).
+  // The name the running picker gives the host ("" its own) and the order
+  // of its values (nullptr its own).
   std::string pickerName;
+  ValueOrder valueOrder = nullptr;
   // The macro manager and the program output.
   std::string selectedMacroPath;
   std::string chosenMacro;

@@ -101,17 +101,19 @@ bool LastElement::Repeats(const Ends& ends) {
   return same;
 }
 
-Picking::Picking(const char* name, Selection selection, bool brackets)
+Picking::Picking(const char* name, Selection selection, bool brackets, char flag)
     : name_(State().pickerName.empty() ? name : State().pickerName.c_str()),
       selection_(selection),
       brackets_(brackets),
+      flag_(flag),
+      order_(State().valueOrder),
       writer_(State().resultText) {}
 
 int Picking::Run(const std::function<void(const chain_ent&, const __ent&)>& element,
                  const std::function<void()>& chainEnd) {
   _CHAIN* chains = nullptr;
   char file[] = "camlink/engine/picking.cpp";
-  RecordBoundaries_Add_Chain(file, const_cast<char*>(name_), __LINE__, &chains, 1);
+  RecordBoundaries_Add_Chain(file, const_cast<char*>(name_), __LINE__, &chains, flag_);
   int result = selection_ == Selection::Contours ? chain_it(Text(kTextChooseContours).c_str(), &chains)
                                                  : chain_it_point(Text(kTextChoosePoints).c_str(), &chains);
   struct Freed {
@@ -119,6 +121,7 @@ int Picking::Run(const std::function<void(const chain_ent&, const __ent&)>& elem
     ~Freed() { free_chains(chains); }
   } freed{&chains};
   if (result != 0 || chains == nullptr) return result;
+  if (chosen_ && !chosen_()) return result;
   int counter = 0;
   for (const _CHAIN* chain = chains; chain != nullptr; chain = chain->next) {
     ++counter;
@@ -135,7 +138,9 @@ int Picking::Run(const std::function<void(const chain_ent&, const __ent&)>& elem
 }
 
 bool Picking::Record(std::string_view keyword, std::span<const double> values) {
-  if (writer_.Record(keyword, values)) return true;
+  std::vector<double> ordered(values.begin(), values.end());
+  if (order_ != nullptr) order_(ordered);
+  if (writer_.Record(keyword, ordered)) return true;
   ui::MessageBox(Text(kTextNoFiniteValue));
   return false;
 }

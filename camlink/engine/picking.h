@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "camlink/engine/addin_profile.h"
 #include "camlink/engine/result_file.h"
 #include "host/host_api.h"
 
@@ -80,7 +81,11 @@ enum class Selection { Contours, Points };
 // picker writes them, the chain list freed on every way out.
 class Picking {
  public:
-  Picking(const char* name, Selection selection, bool brackets);
+  // `flag` goes to the host's chain recording.
+  Picking(const char* name, Selection selection, bool brackets, char flag = 1);
+  // Runs once the user chose something, before the first element; false
+  // writes nothing at all.
+  void OnChosen(std::function<bool()> chosen) { chosen_ = std::move(chosen); }
   // `element` runs for each element with its entity record filled (kinds
   // the picker does not take it skips itself); `chainEnd` after a chain's
   // last element, before its closing bracket. Returns the host's result.
@@ -98,6 +103,9 @@ class Picking {
   const char* name_;
   Selection selection_;
   bool brackets_;
+  char flag_;
+  ValueOrder order_;
+  std::function<bool()> chosen_;
   ResultWriter writer_;
 };
 

@@ -51,8 +51,10 @@ int ServeRequest() {
   for (const PickerRow& row : Profile().pickers)
     if (row.kind == kind) {
       state.pickerName = row.name != nullptr ? row.name : "";
+      state.valueOrder = row.order;
       row.picker();
       state.pickerName.clear();
+      state.valueOrder = nullptr;
       break;
     }
   bool written = platform::WriteTextFile(Profile().resultFile, state.resultText);

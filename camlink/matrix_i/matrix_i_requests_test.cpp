@@ -32,12 +32,7 @@ TEST_F(MatrixIRequests, TheKeywordOfEachUnitAndPlane) {
       {"4500", "XC", ""},        {"4F00", "XC", ""},       {"5400", "XC", ""},        {"5F00", "XC", ""},
       {"6700", "XC", ""},        {"0100", "XC", ""},
   };
-  for (const Case& c : cases) {
-    std::vector<camlink::Row> rows = camlink::SplitRows(mitest::UnitBlock(c.code, c.plane));
-    std::string plane;
-    int unit = camlink::RequestUnitOf(rows, &plane);
-    EXPECT_EQ(camlink::RequestKeyword(unit, plane), c.keyword) << c.code << " " << c.plane;
-  }
+  for (const Case& c : cases) EXPECT_EQ(mitest::KeywordOf(c.code, c.plane), c.keyword) << c.code << " " << c.plane;
 }
 
 TEST_F(MatrixIRequests, TheLastUnitRowDecides) {

@@ -13,23 +13,11 @@
 namespace {
 
 using camlink::Row;
+using mitest::Concat;
+using mitest::ExpectRows;
 using mitest::Shape;
 
-std::vector<std::string> ResultLines(const std::string& name) {
-  std::string text = orvtest::ReadBytes(orvtest::SourcePath("camlink/matrix_i/testdata/") + name);
-  std::vector<std::string> lines;
-  for (std::size_t pos = 0, end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1)
-    lines.push_back(text.substr(pos, end - pos));
-  return lines;
-}
-
 std::vector<Row> Rows(const std::string& block) { return camlink::SplitRows(block); }
-
-std::vector<Row> Concat(std::initializer_list<std::vector<Row>> parts) {
-  std::vector<Row> all;
-  for (const std::vector<Row>& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
 
 class MatrixIMerge : public camtest::AddInTest {
  protected:
@@ -37,13 +25,9 @@ class MatrixIMerge : public camtest::AddInTest {
   std::vector<Row> Merged(const std::string& block, const std::string& result, int unit, std::string_view plane,
                           bool xy = false) {
     std::vector<Row> rows = Rows(block);
-    return camlink::MergeResult(rows, block, ResultLines(result), unit, plane, xy);
+    return camlink::MergeResult(rows, block, mitest::ResultLines("camlink/matrix_i/testdata/" + result), unit, plane, xy);
   }
 };
-
-void ExpectRows(const std::vector<Row>& got, const std::vector<Row>& want, std::string_view name) {
-  EXPECT_EQ(camlink::JoinRows(got), camlink::JoinRows(want)) << name;
-}
 
 TEST_F(MatrixIMerge, PointsAndTheUnitRow) {
   struct Case {

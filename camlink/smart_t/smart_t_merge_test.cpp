@@ -12,6 +12,8 @@
 namespace {
 
 using camlink::Row;
+using mitest::Concat;
+using mitest::ExpectRows;
 using mitest::Shape;
 
 class SmartTMerge : public camtest::AddInTest {
@@ -19,23 +21,10 @@ class SmartTMerge : public camtest::AddInTest {
   SmartTMerge() : AddInTest(camlink::SmartTProfile()) {}
   std::vector<Row> Merged(const std::string& block, const std::string& result, int unit, std::string_view plane,
                           bool xy = false) {
-    std::string text = orvtest::ReadBytes(orvtest::SourcePath("camlink/smart_t/testdata/") + result);
-    std::vector<std::string> lines;
-    for (std::size_t pos = 0, end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1)
-      lines.push_back(text.substr(pos, end - pos));
-    return camlink::MergeResult(camlink::SplitRows(block), block, lines, unit, plane, xy);
+    return camlink::MergeResult(camlink::SplitRows(block), block,
+                                mitest::ResultLines("camlink/smart_t/testdata/" + result), unit, plane, xy);
   }
 };
-
-std::vector<Row> Concat(std::initializer_list<std::vector<Row>> parts) {
-  std::vector<Row> all;
-  for (const std::vector<Row>& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
-void ExpectRows(const std::vector<Row>& got, const std::vector<Row>& want, std::string_view name) {
-  EXPECT_EQ(camlink::JoinRows(got), camlink::JoinRows(want)) << name;
-}
 
 TEST_F(SmartTMerge, PointsAndTheUnitRow) {
   struct Case {

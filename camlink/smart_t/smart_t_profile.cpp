@@ -1,6 +1,9 @@
 #include "camlink/smart_t/smart_t_profile.h"
 
+#include "camlink/engine/face_pickers.h"
+#include "camlink/engine/side_pickers.h"
 #include "camlink/engine/turning_pickers.h"
+#include "camlink/matrix_i/matrix_i_pickers.h"
 #include "camlink/matrix_i/matrix_i_profile.h"
 #include "camlink/smart_t/smart_t_merge.h"
 
@@ -19,10 +22,19 @@ constexpr RequestRow kRequests[] = {
     {"KT-ZC", 14, kLines, "ZC"},      {"KT-ZC", 14, kChamfers, "ZC"},    {"KT-ZC", 14, kFaces, "ZC"},
 };
 
+// The T Plus pickers; on the face and the cylinder with the Matrix I
+// add-in's order of values.
 constexpr PickerRow kPickers[] = {
-    {1, TP0_select_drehen, "TSM_select_drehen"}, {2, TP0_select_fas, "TSM_select_fas"},
-    {3, TP0_select_sch, "TSM_select_sch"},       {4, TP0_select_gew, "TSM_select_gew"},
-    {5, TP0_select_est, "TSM_select_est"},       {6, TP0_select_tbo, "TSM_select_tbo"},
+    {1, TP0_select_drehen, "TSM_select_drehen"},
+    {2, TP0_select_fas, "TSM_select_fas"},
+    {3, TP0_select_sch, "TSM_select_sch"},
+    {4, TP0_select_gew, "TSM_select_gew"},
+    {5, TP0_select_est, "TSM_select_est"},
+    {6, TP0_select_tbo, "TSM_select_tbo"},
+    {11, TP0_select_pt_xc, "TSM_select_pt_xc"},
+    {12, TP0_select_kt_xc, "TSM_select_kt_xc", DepthFirst},
+    {13, TP0_select_pt_zc, "TSM_select_pt_zc"},
+    {14, TP0_select_kt_zc, "TSM_select_kt_zc", ZBeforeC},
 };
 
 constexpr TextRange kTextRanges[] = {{1101, 1154}, {1311, 1357}};

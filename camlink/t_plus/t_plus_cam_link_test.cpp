@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "camlink/testing/addin_fixture.h"
+#include "camlink/testing/loaded_addin.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "platform/text_file.h"
@@ -19,21 +20,10 @@ constexpr int kMainResult = static_cast<int>(0x80000000u);
 
 class TPlusCamLink : public ::testing::Test {
  protected:
-  TPlusCamLink() {
-    root.Write("TMP/.keep", "");
-    root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
-    std::string why;
-    library_ = platform::Library::Load("C:\\ORV\\Zava\\X7\\TPlusCamLink.dll", &why);
-    EXPECT_TRUE(library_) << why;
-  }
-  int Version(int host) const { return library_->ExportAs<int (*)(int)>("m_version")(host); }
-  int Main(ui::script::Driver& driver) const {
-    int result = library_->ExportAs<int (*)(int)>("m_main")(0);
-    EXPECT_TRUE(driver.Finished()) << driver.Report();
-    return result;
-  }
+  int Version(int host) const { return addIn.Version(host); }
+  int Main(ui::script::Driver& driver) const { return addIn.Main(driver); }
   orvtest::TempRoot root;
-  std::unique_ptr<platform::Library> library_;
+  camtest::LoadedAddIn addIn{root, "TPlusCamLink"};
 };
 
 TEST_F(TPlusCamLink, Version) {

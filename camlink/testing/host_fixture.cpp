@@ -11,6 +11,10 @@ constexpr double kRadiansPerDegree = 3.141592653589793 / 180.0;
 
 HostTest::HostTest() { host::Session::Current().SetPickSource(this); }
 
+HostTest::HostTest(const camlink::AddInProfile& profile) : AddInTest(profile) {
+  host::Session::Current().SetPickSource(this);
+}
+
 HostTest::~HostTest() {
   host::Session::Current().SetPickSource(nullptr);
   host::Session::Current().SetDrawing(host::Drawing());
@@ -102,7 +106,7 @@ std::optional<std::vector<host::Chain>> HostTest::Chains(host::PickKind, const s
 
 std::optional<host::Vec3> HostTest::Point(const std::string& prompt) {
   prompts.push_back(prompt);
-  return std::nullopt;
+  return zeroPoint;
 }
 
 }  // namespace camtest

@@ -28,6 +28,7 @@ class HostTest : public AddInTest, public host::PickSource {
 
  protected:
   HostTest();
+  explicit HostTest(const camlink::AddInProfile& profile);
   ~HostTest() override;
 
   // Hands the drawing to the host.
@@ -37,6 +38,8 @@ class HostTest : public AddInTest, public host::PickSource {
   void AnswerCancel();
 
   std::vector<std::string> prompts;
+  // The answer to the zero point pick (nothing: cancelled).
+  std::optional<host::Vec3> zeroPoint;
 
   // Runs the picker with an empty result text: the records it left, and no
   // dialog or message beyond what the driver expects.

@@ -2,9 +2,13 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "camlink/engine/block_lines.h"
+#include "camlink/engine/block_list_dialog.h"
+#include "camlink/engine/request_file.h"
 #include "camlink/testing/addin_fixture.h"
+#include "platform/testing/temp_root.h"
 
 namespace mitest {
 
@@ -32,6 +36,34 @@ inline camlink::Row Shape(std::string_view code, std::initializer_list<F> fields
   camlink::Row row{std::string(131, ' '), std::string(code)};
   for (const F& f : fields) row.text.replace(f.column, f.text.size(), f.text);
   return row;
+}
+
+// The lines of a prepared result file below the sources.
+inline std::vector<std::string> ResultLines(const std::string& path) {
+  std::string text = orvtest::ReadBytes(orvtest::SourcePath(path));
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0, end; (end = text.find('\n', pos)) != std::string::npos; pos = end + 1)
+    lines.push_back(text.substr(pos, end - pos));
+  return lines;
+}
+
+inline std::vector<camlink::Row> Concat(std::initializer_list<std::vector<camlink::Row>> parts) {
+  std::vector<camlink::Row> all;
+  for (const std::vector<camlink::Row>& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+inline void ExpectRows(const std::vector<camlink::Row>& got, const std::vector<camlink::Row>& want,
+                       std::string_view name) {
+  EXPECT_EQ(camlink::JoinRows(got), camlink::JoinRows(want)) << name;
+}
+
+// The keyword that the block dialog writes for the block of a unit row.
+inline std::string KeywordOf(std::string_view code, std::string_view plane) {
+  std::vector<camlink::Row> rows = camlink::SplitRows(UnitBlock(code, plane));
+  std::string word;
+  int unit = camlink::RequestUnitOf(rows, &word);
+  return camlink::RequestKeyword(unit, word);
 }
 
 }  // namespace mitest
