@@ -101,7 +101,7 @@ int TP0_select_pt_zc() {
 int TP0_select_fet_zc() {
   std::optional<double> s = Ask(kTextOffset);
   if (!s) return kCancelled;
-  Picking picking("TP0_select_fet_zc", Selection::Contours, false);
+  Picking picking("TP0_select_fet_zc", Selection::Contours, false, 0);
   LastSide lastLine;
   Polar polar;
   return picking.Run([&](const chain_ent& item, const __ent& e) {

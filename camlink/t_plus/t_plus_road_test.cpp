@@ -63,6 +63,7 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
     const char* keyword;  // "" none: the file keeps what was there
     const char* picker;   // the picker the request runs, "" none
     const char* input = "";  // the number the picker asks for first
+    int flag = 1;            // what the picker tells the host first
   } cases[] = {
       {"0200", "AUS", "DREHEN", "TP0_select_drehen"}, {"1000", "INN", "DREHEN", "TP0_select_drehen"},
       {"1100", "PLA", "DREHEN", "TP0_select_drehen"}, {"1200", "AUS", "FAS", "TP0_select_fas"},
@@ -74,7 +75,7 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
       {"2200", "pla", "PT-XY", "TP0_select_pt_xy"},
       {"2800", "aus", "PT-ZY", "TP0_select_pt_zy", "dialog 19002\nexpect 19006 text \"C-Achse\"\nok\n"},
       {"2300", "PLA", "FET-XC", "TP0_select_fet_xc"},
-      {"2300", "AUS", "FET-ZC", "TP0_select_fet_zc", "dialog 19002\nok\n"},
+      {"2300", "AUS", "FET-ZC", "TP0_select_fet_zc", "dialog 19002\nok\n", 0},
       {"2400", "PLA", "KT-XC", "TP0_select_kt_xc"}, {"2500", "AUS", "KT-ZC", "TP0_select_kt_zc"},
       {"2600", "pla", "KT-XY", "TP0_select_kt_xy"}, {"2400", "aus", "KT-ZY", "TP0_select_kt_zy"},
       {"2300", "pla", "", ""}, {"2000", "INN", "", ""}, {"1800", "PLA", "", ""}, {"2700", "AUS", "", ""},
@@ -90,7 +91,10 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(root.Read("TMP/Anfrage.tba"), *c.keyword ? c.keyword : "EARLIER");
     EXPECT_EQ(run.out.find("picker TP0_select") != std::string::npos, *c.picker != '\0') << run.out;
-    if (*c.picker) EXPECT_NE(run.out.find(std::string("picker ") + c.picker + " (flag 1)"), std::string::npos);
+    if (*c.picker)
+      EXPECT_NE(run.out.find(std::string("picker ") + c.picker + " (flag " + std::to_string(c.flag) + ")"),
+                std::string::npos)
+          << run.out;
   }
 }
 
