@@ -97,6 +97,21 @@ TEST_F(TurningPickers, RoundedCornersWithTransitions) {
             "[ENDE KETTE 1]\n");
 }
 
+TEST_F(TurningPickers, ACornerLeftPendingEndsWithItsRequest) {
+  // The rounding arc is followed by an arc, so its corner is still pending
+  // when the request ends; the next request's first line starts at its own
+  // start, not at the corner's start value (1000, 1000).
+  Draw({Line(0, 10, 13, 10, 12), Arc(13, 12, 2, -90, 90), Arc(15, 17, 5, -90, 90), Line(30, 15, 40, 15)});
+  camlink::State().blockPlane = "AUS";
+  camlink::State().transitions = true;
+  Answer({{{0}, {1}, {2}}});
+  std::string first = Pick(camlink::TP0_select_drehen);
+  EXPECT_EQ(first.substr(0, first.find("[KAV]")), "[START KETTE 1]\n[UEBER]\n20.000 0.000 20.000 -13.000 2.000 \n");
+  Answer({{{3}}});
+  EXPECT_EQ(Pick(camlink::TP0_select_drehen),
+            "[START KETTE 1]\n[LINIE]\n30.000 -30.000 30.000 -40.000 \n[ENDE KETTE 1]\n");
+}
+
 TEST_F(TurningPickers, ACornerThatNoArcRoundsBecomesALine) {
   Draw({Line(0, 10, 13, 10, 12), Line(13, 10, 13, 20), Arc(13, 12, 2, -90, 90)});
   camlink::State().blockPlane = "AUS";
