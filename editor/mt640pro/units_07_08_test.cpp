@@ -26,7 +26,8 @@ TEST_F(Mt640ProUnits0708Test, MCodeUnit) {
   const LineCase cases[] = {
       {"only digits; the gaps kept; \"*\" disabled", title, line,
        [](Driver& d) {
-         d.ExpectCaption("M-Code Einheit").ExpectText(3046, "M1").ExpectEnabled(3071, false).SetText(3060, "")
+         d.ExpectCaption("M-Code Einheit").ExpectText(3046, "M1").ExpectEnabled(3071, false).ExpectVisible(3045, false)
+             .ExpectVisible(3059, false).SetText(3060, "")
              .Type(3060, "1.-a2").SetText(3064, "12345678").Ok();
        },
        With(line, {{21, "12"}, {59, "12345678"}})},
