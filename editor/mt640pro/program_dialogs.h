@@ -12,11 +12,13 @@
 namespace editor::mt640pro {
 
 class ToolUnitDialog : public LineDialog {
- protected:
+ public:
   // Nothing is typed into the fields named `untyped`; the field named
   // `unsignedField` takes no minus.
   ToolUnitDialog(const LineDialogSpec& spec, int toolId, std::span<const std::string_view> untyped,
                  std::string_view unsignedField);
+
+ protected:
   int FilterKeyRule(int key) override;
 
  private:
@@ -29,8 +31,8 @@ class ToolUnitDialog : public LineDialog {
 
 // A sequence dialog of the field table SequenceFields (sequence_fields.h).
 class GCodeSequenceDialog : public LineDialog {
- protected:
-  GCodeSequenceDialog(const LineDialogSpec& spec, const SequenceIds& ids);
+ public:
+  GCodeSequenceDialog(const LineDialogSpec& spec, const SequenceIds* ids);
 
  private:
   void OnSelchangeGCode();
