@@ -46,8 +46,8 @@ void ToolUnitDialog::OnSelchangeTool() {
   Value(toolId_) = std::string(platform::Trim(std::string_view(entry).substr(0, 10)));
 }
 
-GCodeSequenceDialog::GCodeSequenceDialog(const LineDialogSpec& spec, const SequenceIds* ids)
-    : LineDialog(spec), ids_(*ids) {
+GCodeSequenceDialog::GCodeSequenceDialog(const LineDialogSpec& spec, const SequenceIds& ids)
+    : LineDialog(spec), ids_(ids) {
   FieldRule(ids_.gCode, ui::Notify::SelChange, &GCodeSequenceDialog::OnSelchangeGCode);
   FieldRule(Radius(), ui::Notify::SetFocus, &GCodeSequenceDialog::OnSetfocusRadius);
 }

@@ -32,7 +32,7 @@ class ToolUnitDialog : public LineDialog {
 // A sequence dialog of the field table SequenceFields (sequence_fields.h).
 class GCodeSequenceDialog : public LineDialog {
  public:
-  GCodeSequenceDialog(const LineDialogSpec& spec, const SequenceIds* ids);
+  GCodeSequenceDialog(const LineDialogSpec& spec, const SequenceIds& ids);
 
  private:
   void OnSelchangeGCode();

@@ -1,6 +1,8 @@
 // The G-code sequence lines of the conventional and the manual program: one
 // field table (sequence_fields.h) with each dialog's control ids; the
 // conventional program offers X and Z only for the first two addresses.
+#include <functional>
+
 #include "editor/core/line_dialog_variant.h"
 #include "editor/mt640pro/program_dialogs.h"
 
@@ -37,9 +39,9 @@ constexpr LineDialogSpec kConventional =
     SequenceSpec("DLG_06Seq", 11025, 1610, "Konven Sequenz", kConventionalFields, 6333);
 constexpr LineDialogSpec kManual = SequenceSpec("DLG_38Seq", 11334, 1601, "Mnl Sequenz", kManualFields, 26015);
 
-using Sequence = LineDialogVariant<GCodeSequenceDialog, const SequenceIds*>;
-Sequence conventionalRegistration(kConventional, &kConventionalIds);
-Sequence manualRegistration(kManual, &kManualIds);
+using Sequence = LineDialogVariant<GCodeSequenceDialog, std::reference_wrapper<const SequenceIds>>;
+Sequence conventionalRegistration(kConventional, std::cref(kConventionalIds));
+Sequence manualRegistration(kManual, std::cref(kManualIds));
 
 }  // namespace
 }  // namespace editor::mt640pro
