@@ -10,6 +10,7 @@
 // Fields a future add-in needs and no current one has join this struct then,
 // with the value that keeps the existing profiles as they are.
 #pragma once
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ namespace camlink {
 
 struct MergeRows;
 struct MergeRecord;
+class BlockOptions;
 
 // Unit numbers from first to last, both included.
 struct UnitRange {
@@ -144,6 +146,10 @@ struct AddInProfile {
   const char* encoder;
   const char* encoderExport;
   std::span<const ConverterRow> converters;
+  // The output dialog's message for a folder that does not exist: a text
+  // whose two %s take the machine list and the folder (0: the built-in
+  // sentence).
+  int missingFolderText = 0;
 
   // Units whose row decides the request and the merge (the result dialog's
   // own, when given), and the units of the rows from which a block
@@ -153,6 +159,9 @@ struct AddInProfile {
   // The plane word of a unit row.
   std::string (*planeWord)(int unit, std::string_view text);
   std::span<const OptionRow> options;
+  // The picking options of the block dialog; nullptr: the turning check boxes
+  // of `options`.
+  std::unique_ptr<BlockOptions> (*blockOptions)() = nullptr;
 
   std::span<const RequestRow> requests;
   std::span<const PickerRow> pickers;

@@ -36,6 +36,12 @@ struct AddInState {
   std::string blockPlane;
   bool xyOutput = false;
   bool transitions = false;
+  // The milling add-ins: the index output of the block dialog and its layout
+  // (1 HCN, 2 VRX), and the options file's three values (the third asks the
+  // pickers for a zero point when it is 1).
+  bool indexOutput = false;
+  int indexLayout = 0;
+  int millingOptions[3] = {0, 0, 0};
   // What the pickers of one request collected; it grows as needed.
   std::string resultText;
   // The name the running picker gives the host ("" its own) and the order

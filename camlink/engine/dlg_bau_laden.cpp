@@ -14,8 +14,6 @@
 namespace camlink {
 namespace {
 
-constexpr int kTransitionsBox = 1005;
-constexpr int kXyOutputBox = 1006;
 constexpr int kNewButton = 19005;
 constexpr int kLoadButton = 19006;
 constexpr int kEditButton = 19010;
@@ -25,11 +23,11 @@ constexpr int kTextWrongFormat = 1110;
 constexpr int kTextChooseMacro = 1113;
 
 using enum ui::ControlKind;
-constexpr ui::ControlTemplate kControls[] = {
+constexpr ui::ControlTemplate kLists[] = {
     {kTextListId, ListBox, 7, 7, 560, 218, "", ui::style::kVScroll},
     {kCodeListId, ListBox, 510, 230, 50, 9, "", ui::style::kHidden},
-    {kTransitionsBox, CheckBox, 7, 232, 70, 10, "\xDC" "berg\xE4" "nge", ui::style::kHidden},
-    {kXyOutputBox, CheckBox, 85, 232, 70, 10, "XY Ausgabe", ui::style::kHidden},
+};
+constexpr ui::ControlTemplate kButtons[] = {
     {kNewButton, PushButton, 7, 250, 60, 14, "Zyklus neu"},
     {kLoadButton, PushButton, 72, 250, 60, 14, "Zyklus laden"},
     {kEditButton, PushButton, 137, 250, 60, 14, "Editieren", ui::style::kDisabled},
@@ -37,92 +35,41 @@ constexpr ui::ControlTemplate kControls[] = {
     {ui::IDOK, DefPushButton, 462, 250, 50, 14, "OK"},
     {ui::IDCANCEL, PushButton, 517, 250, 50, 14, "Cancel"},
 };
-constexpr ui::DialogTemplate kTemplates[] = {{kBauLadenIdd, "Baustein", 574, 272, kControls}};
-ui::TemplateRegistration registration(kTemplates);
+// The template with the options' controls between the lists and the
+// buttons, registered anew for each dialog: the add-in's options decide it.
+void RegisterTemplate(const BlockOptions& options) {
+  std::vector<ui::ControlTemplate> controls(std::begin(kLists), std::end(kLists));
+  std::span<const ui::ControlTemplate> own = options.Controls();
+  controls.insert(controls.end(), own.begin(), own.end());
+  controls.insert(controls.end(), std::begin(kButtons), std::end(kButtons));
+  const ui::DialogTemplate dialog{kBauLadenIdd, "Baustein", 574, 272, controls};
+  ui::RegisterTemplates(ui::ThisModule(), {&dialog, 1});
+}
 
 }  // namespace
 
-DLG_BauLaden::DLG_BauLaden() : BlockListDialog(kBauLadenIdd) {
-  On(kTransitionsBox, ui::Notify::Clicked, &DLG_BauLaden::OnCheckTransitions);
-  On(kXyOutputBox, ui::Notify::Clicked, &DLG_BauLaden::OnCheckXYOutput);
+DLG_BauLaden::DLG_BauLaden()
+    : BlockListDialog(kBauLadenIdd), options_(Profile().blockOptions ? Profile().blockOptions() : TurningOptions()) {
+  RegisterTemplate(*options_);
+  options_->Bind(*this);
   On(kNewButton, ui::Notify::Clicked, &DLG_BauLaden::OnNewBlock);
   On(kLoadButton, ui::Notify::Clicked, &DLG_BauLaden::OnLoadBlock);
   On(kEditButton, ui::Notify::Clicked, &DLG_BauLaden::OnEditBlock);
 }
 
-void DLG_BauLaden::DoDataExchange(ui::DataExchange& dx) {
-  ui::DDX_Check(dx, kXyOutputBox, m_xyOutputCheck);
-  ui::DDX_Check(dx, kTransitionsBox, m_transitionsCheck);
-}
+void DLG_BauLaden::DoDataExchange(ui::DataExchange& dx) { options_->Exchange(dx); }
 
 bool DLG_BauLaden::OnInitDialog() {
   BlockListDialog::OnInitDialog();
-  State().xyOutput = false;
-  State().transitions = false;
+  options_->Start(*this);
   UpdateData(false);
   SetWindowText(Text(1101));
-  const std::pair<int, int> labels[] = {{kTransitionsBox, 1150}, {kXyOutputBox, 1151}, {kNewButton, 1105},
-                                        {kLoadButton, 1106},     {kEditButton, 1107},  {kManageButtonId, 1108}};
+  for (auto [id, text] : options_->Labels()) SetDlgItemText(id, Text(text));
+  const std::pair<int, int> labels[] = {
+      {kNewButton, 1105}, {kLoadButton, 1106}, {kEditButton, 1107}, {kManageButtonId, 1108}};
   for (auto [id, text] : labels) SetDlgItemText(id, Text(text));
   UpdateData(false);
   return true;
-}
-
-void DLG_BauLaden::OnCheckTransitions() {
-  UpdateData(true);
-  State().transitions = m_transitionsCheck == 1;
-  UpdateData(false);
-}
-
-void DLG_BauLaden::OnCheckXYOutput() {
-  UpdateData(true);
-  State().xyOutput = m_xyOutputCheck == 1;
-  UpdateData(false);
-}
-
-void DLG_BauLaden::AdjustOptions(int unit, const std::string& text) {
-  const OptionRow* rule = nullptr;
-  for (const OptionRow& row : Profile().options)
-    if (row.units.Holds(unit)) rule = &row;
-  if (rule == nullptr) return;
-  ui::Control transitionsBox = GetDlgItem(kTransitionsBox), xyBox = GetDlgItem(kXyOutputBox);
-  // A cleared flag also clears its box, so that a box shown again never
-  // claims an option that is off.
-  auto clearTransitions = [&] {
-    State().transitions = false;
-    m_transitionsCheck = 0;
-    CheckDlgButton(kTransitionsBox, 0);
-  };
-  switch (rule->options) {
-    case UnitOptions::Transitions:
-      xyBox.ShowWindow(ui::SW_HIDE);
-      m_xyOutputCheck = 0;
-      State().blockPlane = Profile().planeWord(unit, text);
-      if (InPlaneSet(rule->planes, State().blockPlane)) {
-        transitionsBox.ShowWindow(ui::SW_SHOW);
-      } else {
-        transitionsBox.ShowWindow(ui::SW_HIDE);
-        clearTransitions();
-      }
-      break;
-    case UnitOptions::XyOutput:
-      transitionsBox.ShowWindow(ui::SW_HIDE);
-      clearTransitions();
-      State().blockPlane = Profile().planeWord(unit, text);
-      if (InPlaneSet(rule->planes, State().blockPlane)) {
-        xyBox.ShowWindow(ui::SW_SHOW);
-      } else {
-        xyBox.ShowWindow(ui::SW_HIDE);
-        m_xyOutputCheck = 0;
-      }
-      break;
-    case UnitOptions::None:
-      xyBox.ShowWindow(ui::SW_HIDE);
-      transitionsBox.ShowWindow(ui::SW_HIDE);
-      m_xyOutputCheck = 0;
-      clearTransitions();
-      break;
-  }
 }
 
 void DLG_BauLaden::ReadTemplateRows(const std::vector<std::string>& lines, std::size_t first) {
@@ -130,9 +77,8 @@ void DLG_BauLaden::ReadTemplateRows(const std::vector<std::string>& lines, std::
     const std::string& line = lines[i];
     if (!line.empty() && line[0] == '*') continue;
     Row row = SplitLine(line);
-    int unit = UnitNumber(row.code);
-    AdjustOptions(unit, row.text);
-    if (InRanges(Profile().templateStopUnits, unit)) break;
+    options_->TemplateRow(*this, UnitNumber(row.code), row.text);
+    if (InRanges(Profile().templateStopUnits, UnitNumber(row.code))) break;
     AddRow(row);
   }
 }

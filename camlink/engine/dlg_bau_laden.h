@@ -1,11 +1,14 @@
 // The add-in's block dialog: a unit block from the block library or a macro
 // file, edited in the control's block editor, the picking options of its
-// unit; OK writes the request and hands the block over.
+// unit (the profile's); OK writes the request and hands the block over.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "camlink/engine/block_list_dialog.h"
+#include "camlink/engine/block_options.h"
 
 namespace camlink {
 
@@ -16,9 +19,10 @@ class DLG_BauLaden : public BlockListDialog {
   DLG_BauLaden();
 
   std::string m_blockText;
-  int m_xyOutputCheck = 0;
-  int m_transitionsCheck = 0;
   int m_unitNumber = 0;
+
+  // For the options: a click handler of one of their controls.
+  void OnClick(int id, std::function<void()> handler) { On(id, ui::Notify::Clicked, std::move(handler)); }
 
  protected:
   bool OnInitDialog() override;
@@ -26,17 +30,16 @@ class DLG_BauLaden : public BlockListDialog {
   void OnOK() override;
 
  private:
-  void OnCheckTransitions();
-  void OnCheckXYOutput();
   void OnNewBlock();
   void OnLoadBlock();
   void OnEditBlock();
-  // Takes template lines into the lists, adjusting the options by unit.
+  // Takes template lines into the lists, up to the first row of a stop unit.
   void ReadTemplateRows(const std::vector<std::string>& lines, std::size_t first);
-  void AdjustOptions(int unit, const std::string& text);
   void EnableEditButton();
   // False, after the system's message, when a file could not be written.
   bool WriteRequestAndBlock();
+
+  std::unique_ptr<BlockOptions> options_;
 };
 
 }  // namespace camlink

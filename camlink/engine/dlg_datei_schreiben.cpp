@@ -40,6 +40,8 @@ constexpr ui::DialogTemplate kPlainTemplates[] = {
 ui::TemplateRegistration registration(kTemplates);
 
 constexpr int kTextCaption = 1126;
+constexpr const char* kMissingFolder =
+    "Das in der Konfigurationsdatei %s angegebene Verzeichnis %s existiert nicht! Abbruch!";
 
 bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -149,8 +151,9 @@ void DLG_DateiSchreiben::OnOK() {
   }
   m_outputPath = m_folder + m_programNumber + State().programExtension;
   if (!platform::IsFolder(m_folder)) {
-    ui::MessageBox("Das in der Konfigurationsdatei " + std::string(Profile().machineListFile) +
-                   " angegebene Verzeichnis " + m_folder + " existiert nicht! Abbruch!");
+    int text = Profile().missingFolderText;
+    ui::MessageBox(platform::FormatText(text != 0 ? Text(text) : std::string(kMissingFolder),
+                                        {Profile().machineListFile, m_folder}));
     EndDialog(ui::IDCANCEL);
     return;
   }

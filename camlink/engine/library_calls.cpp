@@ -44,8 +44,9 @@ std::optional<BoundExport> BindExport(const char* path, const char* name, const 
   return std::nullopt;
 }
 
-std::optional<int> CallBlockLibrary(int mode) {
-  std::optional<BoundExport> bound = Bind(Profile().blockLibrary, Profile().blockExport);
+std::optional<int> CallBlockLibrary(int mode, const char* exportName) {
+  std::optional<BoundExport> bound =
+      Bind(Profile().blockLibrary, exportName != nullptr ? exportName : Profile().blockExport);
   if (!bound) return std::nullopt;
   return reinterpret_cast<int (*)(int)>(bound->function)(mode);
 }

@@ -22,8 +22,9 @@ struct BoundExport {
 std::optional<BoundExport> BindExport(const char* path, const char* name, const std::string& cannotLoad,
                                       const std::string& noExport);
 
-// BauZava of the block template library: nonzero when it wrote a block.
-std::optional<int> CallBlockLibrary(int mode);
+// BauZava (or another export) of the block template library: nonzero when
+// it wrote a block.
+std::optional<int> CallBlockLibrary(int mode, const char* exportName = nullptr);
 // The block editor's CAM entry: the edited block text (the input on Cancel).
 std::optional<std::string> CallBlockEditor(std::string_view blockText);
 // The encoder with the joined program, the program name and the output path;

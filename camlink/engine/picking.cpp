@@ -124,6 +124,7 @@ int Picking::Run(const std::function<void(const chain_ent&, const __ent&)>& elem
   if (chosen_ && !chosen_()) return result;
   int counter = 0;
   for (const _CHAIN* chain = chains; chain != nullptr; chain = chain->next) {
+    if (takeChain_ && !takeChain_(*chain)) continue;
     ++counter;
     if (brackets_) writer_.StartChain(counter);
     for (const chain_ent* item = chain->start; item != nullptr; item = item->next) {

@@ -86,6 +86,9 @@ class Picking {
   // Runs once the user chose something, before the first element; false
   // writes nothing at all.
   void OnChosen(std::function<bool()> chosen) { chosen_ = std::move(chosen); }
+  // A chain this returns false for is passed over: nothing is written for it
+  // and it is not counted.
+  void TakeChain(std::function<bool(const _CHAIN&)> test) { takeChain_ = std::move(test); }
   // `element` runs for each element with its entity record filled (kinds
   // the picker does not take it skips itself); `chainEnd` after a chain's
   // last element, before its closing bracket. Returns the host's result.
@@ -106,6 +109,7 @@ class Picking {
   char flag_;
   ValueOrder order_;
   std::function<bool()> chosen_;
+  std::function<bool(const _CHAIN&)> takeChain_;
   ResultWriter writer_;
 };
 

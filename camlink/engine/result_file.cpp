@@ -43,7 +43,7 @@ KeywordLine ReadKeywordLine(std::string_view line) {
       {"[RECHTS", Effect::Kind, RecordKind::Right},   {"[KAV", Effect::Kind, RecordKind::Right},
       {"[LINKS", Effect::Kind, RecordKind::Left},     {"[VEX", Effect::Kind, RecordKind::Left},
       {"[KREIS", Effect::Kind, RecordKind::Circle},   {"[UEBER", Effect::Transition, RecordKind::Line},
-      {"[INDEX", Effect::Nothing, RecordKind::None},  {"[START", Effect::ChainStart, RecordKind::None},
+      {"[INDEX", Effect::Index, RecordKind::None},  {"[START", Effect::ChainStart, RecordKind::None},
   };
   std::string upper(line);
   for (char& c : upper)

@@ -36,7 +36,7 @@ class ResultWriter {
 enum class RecordKind { None = 0, Point = 1, Line = 2, Right = 3, Left = 4, Circle = 5 };
 
 struct KeywordLine {
-  enum class Effect { Kind, Transition, ChainStart, Nothing };
+  enum class Effect { Kind, Transition, Index, ChainStart, Nothing };
   Effect effect = Effect::Nothing;
   RecordKind kind = RecordKind::None;
 };

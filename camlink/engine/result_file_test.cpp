@@ -50,7 +50,7 @@ TEST(ResultFile, KeywordLines) {
       {"[LINIE_Y]", Effect::Kind, RecordKind::Line},     {"[RECHTS]", Effect::Kind, RecordKind::Right},
       {"[KAV]", Effect::Kind, RecordKind::Right},        {"[LINKS]", Effect::Kind, RecordKind::Left},
       {"[VEX]", Effect::Kind, RecordKind::Left},         {"[KREIS]", Effect::Kind, RecordKind::Circle},
-      {"[UEBER]", Effect::Transition, RecordKind::Line}, {"[INDEX]", Effect::Nothing, RecordKind::None},
+      {"[UEBER]", Effect::Transition, RecordKind::Line}, {"[INDEX]", Effect::Index, RecordKind::None},
       {"[START KETTE 2]", Effect::ChainStart, RecordKind::None},
       {"[ENDE KETTE 2]", Effect::Nothing, RecordKind::None},
       // The first text of the list that the line holds decides.

@@ -55,7 +55,7 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
   MergeRows out{rows, block, UnitRowOf(block, ResultUnits()), unit, plane, xyOutput, ShapeCode(unit, plane)};
   bool byRules = profile.chainCopies == ChainCopies::ByRules;
   RecordKind kind = RecordKind::None;
-  bool refilled = false;
+  bool refilled = false, indexRead = false;
   for (const std::string& line : resultLines) {
     if (line.find('[') != std::string::npos) {
       KeywordLine keyword = ReadKeywordLine(line);
@@ -70,9 +70,18 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
         case KeywordLine::Effect::ChainStart:
           out.chainStart = true;
           break;
+        case KeywordLine::Effect::Index:
+          indexRead = true;
+          break;
         case KeywordLine::Effect::Nothing:
           break;
       }
+      continue;
+    }
+    // The line after [INDEX] holds its two angles, whatever it is.
+    if (indexRead) {
+      out.index = CutValues(line, 2);
+      indexRead = false;
       continue;
     }
     if (line.empty() || kind == RecordKind::None) continue;

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,8 @@ struct MergeRows {
   bool transition = false;  // an [UEBER] keyword came before this record
   // A chain bracket came and no rule has taken it yet (ChainCopies::ByRules).
   bool chainStart = false;
+  // The values of an [INDEX] record (its angles) that no rule has taken yet.
+  std::optional<std::vector<std::string>> index;
 
   // A blank row of the unit's code: 132 blanks and the code, as the merge
   // starts every row.

@@ -16,13 +16,6 @@ namespace {
 class MatrixIPickers : public camtest::HostTest {
  protected:
   MatrixIPickers() : HostTest(camlink::MatrixIProfile()) {}
-  static host::Entity Line3(host::Vec3 a, host::Vec3 b) {
-    host::Entity e;
-    e.kind = host::Kind::Line;
-    e.e1 = a;
-    e.e2 = b;
-    return e;
-  }
   static void Enter(ui::script::Driver& driver, const char* prompt, const char* value) {
     driver.Expect(19002).ExpectText(19006, prompt).SetText(19007, value).Ok();
   }
@@ -36,12 +29,6 @@ class MatrixIPickers : public camtest::HostTest {
   std::string Serve(const char* keyword) {
     ui::script::Driver driver;
     return Serve(keyword, driver);
-  }
-  void ConstructionView(host::Vec3 x, host::Vec3 y, host::Vec3 z) {
-    host::Session& session = host::Session::Current();
-    std::optional<short> view = session.drawing().views.FindOrAdd(host::Mat3::FromRows(x, y, z));
-    ASSERT_TRUE(view);
-    ASSERT_TRUE(session.SetConstructionView(*view));
   }
 };
 

@@ -3,31 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "camlink/testing/addin_fixture.h"
+#include "camlink/testing/merge_rows.h"
 
 namespace {
 
 using camlink::Row;
 
-// A shape row: fields (column, text) over 131 blanks.
-struct F {
-  std::size_t column;
-  std::string_view text;
-};
-Row Shape(std::string_view code, std::initializer_list<F> fields) {
-  Row row{std::string(131, ' '), std::string(code)};
-  for (const F& f : fields) row.text.replace(f.column, f.text.size(), f.text);
-  return row;
-}
-
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::istringstream in{std::string(text)};
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using camtest::ExpectRows;
+using camtest::Shape;
 
 class TPlusMerge : public camtest::AddInTest {
  protected:
@@ -35,22 +19,12 @@ class TPlusMerge : public camtest::AddInTest {
   std::vector<Row> Merged(int unit, std::string_view plane, std::string_view result, bool xy = false) {
     block_ = camlink::SplitRows(camtest::UnitBlock("1000", "AUS"));
     std::vector<Row> rows =
-        camlink::MergeResult(block_, camlink::JoinRows(block_), Lines(result), unit, plane, xy);
+        camlink::MergeResult(block_, camlink::JoinRows(block_), camtest::ResultLines(result), unit, plane, xy);
     return rows;
   }
-  std::vector<Row> Below(const std::vector<Row>& rows) const {
-    EXPECT_GE(rows.size(), block_.size() + 1);
-    EXPECT_EQ(camlink::JoinRows(std::vector<Row>(rows.begin(), rows.begin() + block_.size())),
-              camlink::JoinRows(block_));
-    EXPECT_EQ(camlink::JoinRows({rows.back()}), camlink::JoinRows({camlink::ClosingRow()}));
-    return std::vector<Row>(rows.begin() + block_.size(), rows.end() - 1);
-  }
+  std::vector<Row> Below(const std::vector<Row>& rows) const { return camtest::RowsBelow(rows, block_); }
   std::vector<Row> block_;
 };
-
-void ExpectRows(const std::vector<Row>& got, const std::vector<Row>& want, std::string_view name) {
-  EXPECT_EQ(camlink::JoinRows(got), camlink::JoinRows(want)) << name;
-}
 
 TEST_F(TPlusMerge, TurningContourRecords) {
   struct Case {

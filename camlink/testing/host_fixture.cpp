@@ -9,10 +9,14 @@ namespace {
 constexpr double kRadiansPerDegree = 3.141592653589793 / 180.0;
 }
 
-HostTest::HostTest() { host::Session::Current().SetPickSource(this); }
+HostTest::HostTest() {
+  host::Session::Current().SetPickSource(this);
+  host::Session::Current().SetConstructionView(host::kTop);
+}
 
 HostTest::HostTest(const camlink::AddInProfile& profile) : AddInTest(profile) {
   host::Session::Current().SetPickSource(this);
+  host::Session::Current().SetConstructionView(host::kTop);
 }
 
 HostTest::~HostTest() {
@@ -29,14 +33,22 @@ host::Entity HostTest::Line(double x1, double y1, double x2, double y2, int colo
   return e;
 }
 
-host::Entity HostTest::Arc(double cx, double cy, double r, double startDegrees, double sweepDegrees) {
+host::Entity HostTest::Line3(host::Vec3 a, host::Vec3 b) {
+  host::Entity e = Line(0, 0, 0, 0);
+  e.e1 = a;
+  e.e2 = b;
+  return e;
+}
+
+host::Entity HostTest::Arc(double cx, double cy, double r, double startDegrees, double sweepDegrees, short view,
+                           double cz) {
   host::Entity e;
   e.kind = host::Kind::Arc;
-  e.center = {cx, cy, 0};
+  e.center = {cx, cy, cz};
   e.radius = r;
   e.start = startDegrees * kRadiansPerDegree;
   e.sweep = sweepDegrees * kRadiansPerDegree;
-  e.view = host::kTop;
+  e.view = view;
   host::SetArcEnds(host::Views(), e);
   return e;
 }
@@ -84,6 +96,16 @@ void HostTest::Answer(std::vector<std::vector<Element>> chains) { answers_.empla
 
 void HostTest::AnswerCancel() { answers_.emplace_back(std::nullopt); }
 
+void HostTest::ConstructionView(short view) {
+  EXPECT_TRUE(host::Session::Current().SetConstructionView(view)) << view;
+}
+
+void HostTest::ConstructionView(host::Vec3 x, host::Vec3 y, host::Vec3 z) {
+  std::optional<short> view = host::Session::Current().drawing().views.FindOrAdd(host::Mat3::FromRows(x, y, z));
+  ASSERT_TRUE(view);
+  ConstructionView(*view);
+}
+
 std::optional<std::vector<host::Chain>> HostTest::Chains(host::PickKind, const std::string& prompt) {
   prompts.push_back(prompt);
   if (answers_.empty()) {
@@ -96,10 +118,11 @@ std::optional<std::vector<host::Chain>> HostTest::Chains(host::PickKind, const s
   const host::Drawing& drawing = host::Session::Current().drawing();
   std::vector<host::Chain> chains;
   for (const std::vector<Element>& elements : *answer) {
-    host::Chain chain;
+    std::vector<host::ChainElement> chain;
     for (const Element& el : elements)
-      chain.elements.push_back({&drawing.entities[static_cast<std::size_t>(el.entity)], el.reversed});
-    chains.push_back(chain);
+      chain.push_back({&drawing.entities[static_cast<std::size_t>(el.entity)], el.reversed});
+    // Closed when it ends where it starts, as the host's chaining says.
+    chains.push_back(host::ChainOf(std::move(chain)));
   }
   return chains;
 }

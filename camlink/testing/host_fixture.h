@@ -19,9 +19,12 @@ struct Element {
 
 class HostTest : public AddInTest, public host::PickSource {
  public:
-  // Entities, in world coordinates; arcs in the top view, angles in degrees.
+  // Entities, in world coordinates; arcs in their view (the top view unless
+  // given), the centre in that view's coordinates, angles in degrees.
   static host::Entity Line(double x1, double y1, double x2, double y2, int color = 7);
-  static host::Entity Arc(double cx, double cy, double r, double startDegrees, double sweepDegrees);
+  static host::Entity Line3(host::Vec3 a, host::Vec3 b);
+  static host::Entity Arc(double cx, double cy, double r, double startDegrees, double sweepDegrees,
+                          short view = host::kTop, double cz = 0);
   static host::Entity PointAt(double x, double y, double z = 0);
   // A straight spline.
   static host::Entity Spline(double x1, double y1, double x2, double y2);
@@ -36,6 +39,10 @@ class HostTest : public AddInTest, public host::PickSource {
   // The next answer to a chaining: chains of elements, or a cancel.
   void Answer(std::vector<std::vector<Element>> chains);
   void AnswerCancel();
+  // The construction view from now on: a view by its number, or a view made
+  // of its matrix rows.
+  void ConstructionView(short view);
+  void ConstructionView(host::Vec3 x, host::Vec3 y, host::Vec3 z);
 
   std::vector<std::string> prompts;
   // The answer to the zero point pick (nothing: cancelled).

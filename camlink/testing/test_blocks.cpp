@@ -2,9 +2,9 @@
 // tests, steered and observed through files in "C:\ORV\TMP\".
 //
 // BauZava copies the block that the test left in "next_block" (mode 0) or
-// "next_block<mode>" to the block template files "BAU.TBA" and "BAU.IBA"
-// and reports it written; without one it writes nothing. Every mode asked
-// is noted in "modes".
+// "next_block<mode>" to the block template files "BAU.TBA", "BAU.IBA" and
+// "BAU.MBA" and reports it written; without one it writes nothing. Every mode
+// asked is noted in "modes".
 #include <optional>
 #include <string>
 
@@ -25,8 +25,10 @@ ORV_EXPORT int BauZava(int mode) {
   std::string name = mode == 0 ? "next_block" : "next_block" + std::to_string(mode);
   std::optional<std::string> block = platform::ReadFile("C:\\ORV\\TMP\\" + name);
   if (!block) return 0;
-  bool written = platform::WriteFileWhole("C:\\ORV\\TMP\\BAU.TBA", *block);
-  return written && platform::WriteFileWhole("C:\\ORV\\TMP\\BAU.IBA", *block) ? 1 : 0;
+  bool written = true;
+  for (const char* file : {"C:\\ORV\\TMP\\BAU.TBA", "C:\\ORV\\TMP\\BAU.IBA", "C:\\ORV\\TMP\\BAU.MBA"})
+    written = platform::WriteFileWhole(file, *block) && written;
+  return written ? 1 : 0;
 }
 
 // The editor's CAM entry: returns what the test left in
