@@ -7,6 +7,7 @@
 #include <map>
 #include <cstdio>
 
+#include "host/dxf_bounds.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -20,6 +21,14 @@ bool Modelled(const std::string& name) {
   for (const char* n : {"POINT", "LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND", "SPLINE"})
     if (name == n) return true;
   return false;
+}
+
+// dxflib reads a number that is not one as 0 and one out of range as the
+// largest double: such an entity is not taken.
+bool IsRealGroup(unsigned int code) { return (code >= 10 && code <= 59) || (code >= 210 && code <= 239); }
+bool IsFiniteNumber(const std::string& value) {
+  platform::ScannedNumber n = platform::ScanNumber(value);
+  return n.found() && std::isfinite(n.value);
 }
 
 std::string Upper(std::string s) {
@@ -42,10 +51,11 @@ class Reader : public DL_CreationAdapter {
   bool sawEntities() const { return sawEntities_; }
 
   void processCodeValuePair(unsigned int code, const std::string& value) override {
+    if (IsRealGroup(code) && !IsFiniteNumber(value)) current_.badNumber = true;
     if (code == 0) {
       dispatched_ = current_;
       std::string name = Upper(value);
-      current_ = {name, "", 0};
+      current_ = {name, "", 0, false};
       if (name == "ENDSEC") section_.clear();
       expectSectionName_ = name == "SECTION";
       if (section_ == "ENTITIES" && !Modelled(name) && name != "ENDSEC") ++skipped_[name];
@@ -74,14 +84,14 @@ class Reader : public DL_CreationAdapter {
     if (!Take()) return;
     Entity e = New(Kind::Point);
     e.e1 = e.e2 = {p.x, p.y, p.z};
-    Add(std::move(e), "point");
+    Add(std::move(e), "point", !dispatched_.badNumber);
   }
   void addLine(const DL_LineData& l) override {
     if (!Take()) return;
     Entity e = New(Kind::Line);
     e.e1 = {l.x1, l.y1, l.z1};
     e.e2 = {l.x2, l.y2, l.z2};
-    Add(std::move(e), "line");
+    Add(std::move(e), "line", !dispatched_.badNumber);
   }
   void addArc(const DL_ArcData& a) override {
     if (!Take()) return;
@@ -111,9 +121,11 @@ class Reader : public DL_CreationAdapter {
     polyline_->plane = PlaneView();
     polyline_->layer = attributes.getLayer();
     polyline_->color = Color();
+    polyline_->badNumber = dispatched_.badNumber;
   }
   void addVertex(const DL_VertexData& v) override {
     if (!polyline_) return;
+    if (dispatched_.badNumber) polyline_->badNumber = true;
     if (polyline_->vertices.size() >= kMostVertices) {
       polyline_->tooMany = true;
       return;
@@ -130,6 +142,7 @@ class Reader : public DL_CreationAdapter {
     spline_->degree = static_cast<int>(s.degree);
     spline_->layer = attributes.getLayer();
     spline_->color = Color();
+    spline_->badNumber = dispatched_.badNumber;
   }
   void addControlPoint(const DL_ControlPointData& c) override {
     if (spline_ && spline_->points.size() <= kMostVertices) {
@@ -156,6 +169,7 @@ class Reader : public DL_CreationAdapter {
   struct Pending {
     std::string name, handle;
     double elevation = 0;
+    bool badNumber = false;
   };
   struct Vertex {
     Vec3 p;
@@ -164,7 +178,7 @@ class Reader : public DL_CreationAdapter {
   struct Polyline {
     std::string handle, layer;
     int color = 7;
-    bool closed = false, world = false, tooMany = false, lightweight = false;
+    bool closed = false, world = false, tooMany = false, lightweight = false, badNumber = false;
     double elevation = 0;
     short plane = kTop;
     std::vector<Vertex> vertices;
@@ -177,6 +191,7 @@ class Reader : public DL_CreationAdapter {
     std::vector<Vec3> points;
     std::vector<double> weights;
     int fitPoints = 0;
+    bool badNumber = false;
   };
 
   void Say(const std::string& text) { messages_.push_back(name_ + ": " + text); }
@@ -220,8 +235,8 @@ class Reader : public DL_CreationAdapter {
     if (!unit) return kTop;
     return d_.views.FindOrAdd(ExtrusionSystem(*unit)).value_or(kTop);
   }
-  void Add(Entity e, const char* what) {
-    if (!Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep)) {
+  void Add(Entity e, const char* what, bool readable = true) {
+    if (!readable || !Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep)) {
       Say(std::string(what) + " " + e.handle + " skipped: a number is not finite");
       return;
     }
@@ -231,6 +246,10 @@ class Reader : public DL_CreationAdapter {
   }
   void AddArc(Vec3 center, double radius, double start, double sweep, const char* what) {
     Entity e = New(Kind::Arc);
+    if (dispatched_.badNumber) {
+      Add(std::move(e), what, false);
+      return;
+    }
     if (!(radius > 0)) {
       Say(std::string(what) + " " + e.handle + " skipped: radius not positive");
       return;
@@ -250,7 +269,8 @@ class Reader : public DL_CreationAdapter {
     spline_.reset();
     std::string why;
     std::optional<Spline> curve;
-    if (s.points.empty() && s.fitPoints > 0) why = "fit points only";
+    if (s.badNumber) why = "a number is not finite";
+    else if (s.points.empty() && s.fitPoints > 0) why = "fit points only";
     else curve = Spline::Make(s.degree, s.knots, s.points, s.weights, &why);
     if (!curve) {
       Say("spline " + s.handle + " skipped: " + why);
@@ -271,6 +291,10 @@ class Reader : public DL_CreationAdapter {
     if (!polyline_) return;
     Polyline p = std::move(*polyline_);
     polyline_.reset();
+    if (p.badNumber) {
+      Say("polyline " + p.handle + " skipped: a number is not finite");
+      return;
+    }
     if (p.tooMany) Say("polyline " + p.handle + ": only its first " + std::to_string(kMostVertices) + " vertices taken");
     const View* plane = d_.views.Find(p.plane);
     auto world = [&](Vec3 v) {
@@ -338,7 +362,7 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
   drawing.source = name;
   Reader reader(drawing, result.messages, name);
   // dxflib reports every group to the reader only when it reads a FILE.
-  std::string copy(bytes);
+  std::string copy = BoundForDxflib(bytes);
   if (std::FILE* in = copy.empty() ? nullptr : ::fmemopen(copy.data(), copy.size(), "r")) {
     DL_Dxf dxf;
     while (dxf.readDxfGroups(in, &reader)) {

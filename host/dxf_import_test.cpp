@@ -118,5 +118,60 @@ TEST(DxfImport, EvaluatesASplineFromItsEnds) {
   EXPECT_LT(length, 100);
 }
 
+// dxflib sizes its buffers by the counts a drawing declares and reads a line
+// into a fixed buffer: a hostile count must not exhaust the memory, nor a long
+// line turn its rest into groups of their own.
+TEST(DxfImport, TakesNoCountOrLongLineOnTrust) {
+  const std::string huge = "2000000000";
+  const std::string line = "0\nLINE\n5\n50\n10\n0\n20\n0\n11\n1\n21\n1\n";
+  struct Case {
+    const char* name;
+    std::string entities;
+    std::vector<std::string> handles;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"polyline vertex count", "0\nLWPOLYLINE\n5\n40\n90\n" + huge + "\n70\n0\n10\n0\n20\n0\n10\n5\n20\n0\n",
+       {"40.1"}, {}},
+      {"count that overflows every integer",
+       "0\nLWPOLYLINE\n5\n40\n90\n" + std::string(1500, '9') + "\n70\n0\n10\n0\n20\n0\n10\n5\n20\n0\n", {"40.1"}, {}},
+      {"spline knot, control and fit point counts",
+       "0\nSPLINE\n5\n41\n71\n1\n72\n" + huge + "\n73\n" + huge + "\n74\n" + huge +
+           "\n40\n0\n40\n0\n40\n1\n40\n1\n10\n0\n20\n0\n30\n0\n10\n5\n20\n0\n30\n0\n",
+       {"41"}, {}},
+      {"leader vertex count", "0\nLEADER\n5\n42\n76\n" + huge + "\n10\n0\n20\n0\n30\n0\n" + line, {"50"},
+       {"x.dxf: skipped 1 LEADER (not modelled)"}},
+      {"text longer than a line", "0\nTEXT\n5\n43\n1\n" + std::string(3000, 'A') + "\n" + line, {"50"},
+       {"x.dxf: skipped 1 TEXT (not modelled)"}},
+      {"text of the longest line", "0\nTEXT\n5\n43\n1\n" + std::string(1021, 'A') + "\n" + line, {"50"},
+       {"x.dxf: skipped 1 TEXT (not modelled)"}},
+      {"numbers that are none or out of range",
+       "0\nLINE\n5\n60\n10\nnan\n20\n0\n11\n1\n21\n1\n0\nPOINT\n5\n61\n10\n1e400\n20\n0\n"
+       "0\nCIRCLE\n5\n62\n10\n0\n20\n0\n40\ninf\n0\nARC\n5\n63\n10\n0\n20\n0\n40\n1\n50\n0\n51\n-1e999\n"
+       "0\nLWPOLYLINE\n5\n64\n90\n2\n10\n0\n20\n0\n10\nNaN\n20\n0\n"
+       "0\nPOLYLINE\n5\n65\n66\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n1\n20\nx\n0\nSEQEND\n" +
+           line,
+       {"50"},
+       {"x.dxf: line 60 skipped: a number is not finite", "x.dxf: point 61 skipped: a number is not finite",
+        "x.dxf: circle 62 skipped: a number is not finite", "x.dxf: arc 63 skipped: a number is not finite",
+        "x.dxf: polyline 64 skipped: a number is not finite", "x.dxf: polyline 65 skipped: a number is not finite"}},
+      {"text one longer", "0\nTEXT\n5\n43\n1\n" + std::string(1022, 'A') + "\n" + line, {"50"},
+       {"x.dxf: skipped 1 TEXT (not modelled)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* end : {"\n", "\r\n"}) {
+      std::string text = "0\nSECTION\n2\nENTITIES\n" + c.entities + "0\nENDSEC\n0\nEOF\n";
+      for (std::size_t at = 0; end[0] == '\r' && (at = text.find('\n', at)) != std::string::npos; at += 2)
+        text.insert(at, 1, '\r');
+      DxfImport r = ImportDxfText(text, "x.dxf");
+      ASSERT_TRUE(r.drawing);
+      std::vector<std::string> handles;
+      for (const Entity& e : r.drawing->entities) handles.push_back(e.handle);
+      EXPECT_EQ(handles, c.handles);
+      EXPECT_EQ(r.messages, c.messages);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace host
