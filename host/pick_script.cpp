@@ -1,6 +1,7 @@
 #include "host/pick_script.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "platform/numbers.h"
 
@@ -31,7 +32,8 @@ std::string Lower(std::string s) {
 
 std::optional<double> Number(const std::string& word) {
   platform::ScannedNumber n = platform::ScanNumber(word);
-  if (!n.found() || n.length != word.size()) return std::nullopt;
+  // A number out of range would hand the add-in a point at infinity.
+  if (!n.found() || n.length != word.size() || !std::isfinite(n.value)) return std::nullopt;
   return n.value;
 }
 

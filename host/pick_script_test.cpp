@@ -68,6 +68,7 @@ TEST(PickScript, ReportsErrorsByLine) {
       {"zero 1 2", "line 1: zero takes three numbers or an entity"},
       {"zero 1 2 x", "line 1: zero takes three numbers or an entity"},
       {"zero 1,5 2 3", "line 1: zero takes three numbers or an entity"},
+      {"zero 1e400 0 0", "line 1: zero takes three numbers or an entity"},
       {"view 9", "line 1: no view 9"},
       {"view", "line 1: view takes a view number or nine matrix entries"},
       {"view 1 0 0 0 1 0 0 0 -1", "line 1: the rows are not unit axes at right angles (right-handed)"},
