@@ -51,9 +51,10 @@ constexpr ui::ControlTemplate kControls[] = {
     {ui::IDOK, DefPushButton, 507, 250, 60, 14, "Schliessen"},
 };
 constexpr ui::DialogTemplate kTemplates[] = {{kVerwaltenIdd, "Verwalten", 574, 272, kControls}};
-// The T Plus add-in's arrows and the Smart T add-in's.
+// The arrows of the T Plus, Smart T, Matrix M and M Plus add-ins.
 constexpr ui::BitmapResource kBitmaps[] = {
-    {7001, "Pfeil hoch"}, {7000, "Pfeil runter"}, {19006, "Pfeil hoch"}, {19005, "Pfeil runter"}};
+    {7001, "Pfeil hoch"},  {7000, "Pfeil runter"},  {19006, "Pfeil hoch"}, {19005, "Pfeil runter"},
+    {12000, "Pfeil hoch"}, {12002, "Pfeil runter"}, {23001, "Pfeil hoch"}, {23000, "Pfeil runter"}};
 ui::TemplateRegistration registration(kTemplates, kBitmaps);
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
