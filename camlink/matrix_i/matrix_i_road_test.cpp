@@ -25,4 +25,24 @@ TEST(MatrixIRoad, FromTheLauncherToTheProgramFile) {
   EXPECT_FALSE(root.Has("4711.MAZ"));
 }
 
+// A new block from the library holds the drilling unit's figure heading but
+// no figure rows; a plane change in the editor replaces that heading by the
+// new plane's heading and one row, as it does a section with rows.
+TEST(MatrixIRoad, APlaneChangeInANewBlockReplacesItsFigureHeading) {
+  orvtest::TempRoot root;
+  root.Write("TMP/.keep", "");
+  for (const char* library :
+       {"Zava/X7/CamLinkLauncher.so", "Zava/X7/MatrixICamLink.so", "Edit/MatrixIBlocks.so", "Edit/MatrixIEditor.so"})
+    root.LinkFromBuild(library);
+  root.Write("plane.script",
+             "dialog 18007\nclick 18005\n"
+             "dialog 19000\nclick 19005\ndialog 100\nclick 1002\nexpect 19000 count 7\nexpect 19001 row 6 \"0000\"\n"
+             "click 19010\ndialog 3000\nselect 3000 2\ndialog 3036\nselect 3440 \"ZC\"\nok\n"
+             "dialog 3000\nexpect 3000 count 8\nok\n"
+             "dialog 19000\nexpect 19000 count 8\nexpect 19001 row 6 \"0000\"\nexpect 19001 row 7 \"B802\"\ncancel\n");
+  orvtest::CommandRun run = orvtest::RunOrv("cam --model " + orvtest::SourcePath("samples/cam/stirnseite.dxf") +
+                                            " --script " + (root / "plane.script"));
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+}
+
 }  // namespace

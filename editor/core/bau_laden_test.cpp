@@ -294,6 +294,10 @@ TEST_F(DispatcherTest, PlaneChangeRebuildsTheFigureSection) {
        BlockOf({{kSep, "0000"}, {"ENr.  EINH       MODE", "0000"}, {"1     BOHREN     XC", "2000"}, {"WKZ", "0000"},
                 {" 1   T1", "B000"}, {kSep, "0000"}}),
        "ZC", BlockOf({{kPointZC, "0000"}, {" 1", "B802"}, {kSep, "0000"}})},
+      {"a figure heading alone ends the list", kDrilling.substr(0, 6 * 136), "ZC",
+       BlockOf({{kPointZC, "0000"}, {" 1", "B802"}})},
+      {"an unknown plane removes a heading alone", kDrilling.substr(0, 6 * 136) + BlockOf({{kSep, "0000"}}), "QQ",
+       BlockOf({{kSep, "0000"}})},
   };
   for (const Case& c : cases) {
     ui::script::Driver driver;

@@ -172,15 +172,21 @@ void RebuildFigureSection(Block& block, const LineKinds& kinds, std::size_t unit
       if (first == end) first = i;
       last = i;
     }
-  std::size_t at;
+  auto isHeading = [&](std::size_t row) {
+    return row > unitRow && block.rows[row].IsTitle() && !IsSeparator(block.rows[row]);
+  };
+  std::size_t at, past;
   if (first != end) {
-    at = first;
-    if (first - 1 > unitRow && block.rows[first - 1].IsTitle() && !IsSeparator(block.rows[first - 1])) at = first - 1;
-    block.rows.erase(block.rows.begin() + static_cast<std::ptrdiff_t>(at),
-                     block.rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    at = isHeading(first - 1) ? first - 1 : first;
+    past = last + 1;
   } else {
-    at = UnitClosingRow(block, kinds, unitRow);
+    // A heading with no rows just before the closing row (a block template
+    // taken up to its figure rows) is the figure section all the same.
+    at = past = UnitClosingRow(block, kinds, unitRow);
+    if (isHeading(at - 1)) --at;
   }
+  block.rows.erase(block.rows.begin() + static_cast<std::ptrdiff_t>(at),
+                   block.rows.begin() + static_cast<std::ptrdiff_t>(past));
   if (chosen == nullptr) return;
   BlockRow rows[] = {MakeRow(chosen->heading, kTitleCode), MakeRow(" 1", chosen->code)};
   if (chosen->markColumn >= 0) platform::OverwriteField(rows[1].text, static_cast<std::size_t>(chosen->markColumn), "*");

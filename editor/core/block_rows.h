@@ -79,9 +79,10 @@ bool InsertUnitSequence(Block& block, const LineKinds& kinds, std::size_t unitRo
 // for rows of no kind and where the first row of the kind is the list's first.
 std::optional<std::size_t> HeadingRowFor(const Block& block, const LineKinds& kinds, std::size_t sel);
 
-// Replaces the unit's figure section (its heading and figure rows) by the
-// template's heading and a row " 1"; where the unit has none, the new one goes
-// before its closing row. A null template only removes the section.
+// Replaces the unit's figure section (its heading and figure rows, or a
+// heading alone just before the closing row) by the template's heading and a
+// row " 1"; where the unit has none, the new one goes before its closing row.
+// A null template only removes the section.
 void RebuildFigureSection(Block& block, const LineKinds& kinds, std::size_t unitRow,
                           const FigureTemplate* chosen);
 

@@ -210,6 +210,8 @@ TEST_F(PointUnitTest, PlaneChangeRebuildsTheFigureSection) {
        DrillingBlock(Written(kDrilling, {{17, 7, "ZC"}}), "2000", pointZC)},
       {"XC to XCi is the same plane: the figure rows stay", bohren, 3036, kPlane, "XCi",
        DrillingBlock(Written(kDrilling, {{17, 7, "XCi"}}), "2000", kFigureXC)},
+      {"XC to ZC replaces a figure heading alone", DrillingBlock(kDrilling, "2000", kFigureXC.substr(0, 136)), 3036,
+       kPlane, "ZC", DrillingBlock(Written(kDrilling, {{17, 7, "ZC"}}), "2000", pointZC)},
       {"Cancel leaves the block", bohren, 3036, kPlane, "", bohren},
       {"a tapping unit to /Y", tapping, 3040, 3498, "/Y",
        DrillingBlock(Written(kTapping, {{17, 7, "/Y"}, {24, 10, ""}, {34, 10, ""}}), "2400", pointY)},

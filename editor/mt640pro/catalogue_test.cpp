@@ -82,6 +82,30 @@ TEST_F(Mt640ProCatalogueTest, DrillingPlaneChangeRebuildsThePointFigures) {
   EXPECT_EQ(same.substr(3 * 136), kDrilling.substr(3 * 136));
 }
 
+// The template taken up to its figure rows, as a CAM add-in's new block holds
+// it: the figure heading alone is the section the plane change replaces.
+TEST_F(Mt640ProCatalogueTest, DrillingPlaneChangeReplacesAFigureHeadingAlone) {
+  const std::string upToFigures = kDrilling.substr(0, 6 * 136);
+  struct Case {
+    const char* name;
+    std::string block;
+    std::string tail;  // the rows after the tool section
+  } cases[] = {
+      {"before the closing separator", upToFigures + BlockOf({{kSep, "0000"}}),
+       BlockOf({{kPointZC, "0000"}, {" 1", "B802"}, {kSep, "0000"}})},
+      {"at the end of the list", upToFigures, BlockOf({{kPointZC, "0000"}, {" 1", "B802"}})},
+  };
+  for (const Case& c : cases) {
+    Driver change;
+    change.Expect(3000).Select(3000, 2).Expect(3036).Select(3440, "ZC").Ok().Expect(3000).Ok();
+    std::string out = Run(c.block, change);
+    ASSERT_GE(out.size(), 5u * 136) << c.name;
+    EXPECT_EQ(out.substr(2 * 136, 20), "1     BOHREN     ZC ") << c.name;
+    EXPECT_EQ(out.substr(3 * 136, 2 * 136), kDrilling.substr(3 * 136, 2 * 136)) << c.name;
+    EXPECT_EQ(out.substr(5 * 136), c.tail) << c.name;
+  }
+}
+
 TEST_F(Mt640ProCatalogueTest, TurningUnitAfterDrillingRebuildsNothing) {
   const std::string turning = BlockOf({
       {kSep, "0000"},
