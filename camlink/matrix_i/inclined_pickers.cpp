@@ -1,5 +1,6 @@
 #include "camlink/matrix_i/inclined_pickers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -41,12 +42,14 @@ int IMA_select_pt_c() {
   std::optional<double> b = AskNumber(Text(kTextBAxis));
   if (!b) return kCancelled;
   Picking picking("IMA_select_pt_c", Selection::Points, false);
-  Point3 p, last{-9999.0, -9999.0, -9999.0};
+  Point3 last{-9999.0, -9999.0, -9999.0};
   // Before the first conversion a point on the axis has the angle B.
   Polar polar(*b);
   return picking.Run([&](const chain_ent&, const __ent& e) {
     // Another kind keeps the last point, and so is a repeat.
-    if (std::optional<Point3> at = PointOrCentre(e)) p = *at;
+    std::optional<Point3> at = PointOrCentre(e);
+    if (!at) return;
+    Point3 p = *at;
     if (p.y == last.y && p.z == last.z) return;
     last = p;
     Polar::Pair rc = polar(p.y, p.z);
@@ -63,16 +66,20 @@ int IMA_select_pt_y() {
   if (!b) return kCancelled;
   Picking picking("IMA_select_pt_y", Selection::Points, false);
   double t = std::tan(Radians(90.0 - *b)), c = std::cos(Radians(90.0 - *b));
-  Point3 p;
   double lastZ = -9999.0, lastY = -9999.0;
   return picking.Run([&](const chain_ent&, const __ent& e) {
-    if (std::optional<Point3> at = PointOrCentre(e)) p = *at;
+    // Another kind keeps the last point, and so is a repeat.
+    std::optional<Point3> at = PointOrCentre(e);
+    if (!at) return;
+    Point3 p = *at;
     double z = 0.0 - p.x;
     if (z == lastZ && p.y == lastY) return;
     lastZ = z;
     lastY = p.y;
-    PlanePoint plane = ZyTransform(p.y, p.z, *a0);
-    double n = RoundSmall(plane.h - t * z), zb = RoundSmall(z / c), yb = RoundSmall(plane.y);
+    // N is a distance, also where the plane angle 0 leaves H signed.
+    double yAcross = ZyTransform(p.y, p.z, *a0).y, rho2 = p.y * p.y + p.z * p.z;
+    double n = RoundSmall(std::sqrt(std::max(0.0, rho2 - yAcross * yAcross)) - t * z);
+    double zb = RoundSmall(z / c), yb = RoundSmall(yAcross);
     picking.Record("PUNKT_Y", {n, zb, yb, *b, *a0});
   });
 }

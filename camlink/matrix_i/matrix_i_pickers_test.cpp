@@ -65,15 +65,26 @@ TEST_F(MatrixIPickers, SidePoints) {
 
 TEST_F(MatrixIPickers, PointsOnTheInclinedPlanes) {
   // On the axis before any other point: the angle B.
-  Draw({PointAt(-10, 0, 0), PointAt(-10, 0, 20), PointAt(-20, 8, 50)});
+  Draw({PointAt(-10, 0, 0), PointAt(-10, 0, 20), PointAt(-20, 8, 50), Line3({-5, 3, 4}, {-6, 3, 4}),
+        PointAt(-20, -8, 50)});
   ui::script::Driver driver;
   Enter(driver, "B-Achse", "30");
   Answer({{{0}, {1}}});
   EXPECT_EQ(Serve("PT-C", driver), "[PUNKT_C]\n0.000 30.000 10.000 30.000 \n[PUNKT_C]\n20.000 90.000 10.000 30.000 \n");
-  // B = 90: N is the distance from the axis in the plane, Zb = Z.
+  // A line picked first is no point: nothing of it, not a point at the origin.
+  Enter(driver, "B-Achse", "30");
+  Answer({{{3}, {1}}});
+  EXPECT_EQ(Serve("PT-C", driver), "[PUNKT_C]\n20.000 90.000 10.000 30.000 \n");
+  // B = 90: N is the distance from the axis in the plane, Zb = Z; below
+  // the axis too.
   Enter(driver, "C-Achse", "0");
   Enter(driver, "B-Achse", "90");
-  Answer({{{2}}});
+  Answer({{{2}, {4}}});
+  EXPECT_EQ(Serve("PT-Y", driver), "[PUNKT_Y]\n8.000 20.000 50.000 90.000 0.000 \n"
+                                   "[PUNKT_Y]\n8.000 20.000 50.000 90.000 0.000 \n");
+  Enter(driver, "C-Achse", "0");
+  Enter(driver, "B-Achse", "90");
+  Answer({{{3}, {2}}});
   EXPECT_EQ(Serve("PT-Y", driver), "[PUNKT_Y]\n8.000 20.000 50.000 90.000 0.000 \n");
 }
 
