@@ -172,6 +172,9 @@ struct AddInProfile {
   std::size_t resultValuesMost = 7;  // values kept of a value line
   UnitRowRules unitRowFields = nullptr;
   ChainCopies chainCopies = ChainCopies::EachChain;
+  // The line after an [INDEX] keyword holds the index angles (the milling
+  // add-ins); elsewhere the keyword is passed over and the record kind stays.
+  bool indexAngles = false;
 
   std::span<const TextRange> textRanges;
   std::span<const platform::BuiltinText> texts;

@@ -71,7 +71,7 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
           out.chainStart = true;
           break;
         case KeywordLine::Effect::Index:
-          indexRead = true;
+          indexRead = profile.indexAngles;
           break;
         case KeywordLine::Effect::Nothing:
           break;

@@ -51,6 +51,8 @@ TEST_F(MatrixIMerge, PointsAndTheUnitRow) {
        {Shape("BB02", {{1, "1"}, {8, "PKT"}, {16, "x"}, {17, "3.000"}, {26, "y"}, {27, "4.000"}, {37, "2.000"}})}},
       {"XC: the unit row stays", "2000", "XC", false, "pt_xy.dat", "7.5", "12.5",
        {Shape("B902", {{1, "1"}, {8, "PKT"}, {17, "3.000"}, {27, "4.000"}, {37, "2.000"}})}},
+      {"[INDEX] before the values: the point keeps them", "2000", "XC", false, "pt_after_index.dat", "7.5", "12.5",
+       {Shape("B902", {{1, "1"}, {8, "PKT"}, {17, "3.000"}, {27, "4.000"}, {37, "2.000"}})}},
       {"another plane word: code 0000, no values", "2000", "AUS", false, "pt_xy.dat", "7.5", "12.5",
        {Shape("0000", {{1, "1"}, {8, "PKT"}})}},
   };

@@ -89,6 +89,7 @@ const MillingProfile& MatrixMProfile() {
               .shapeCodes = kShapeCodes,
               .shapeRows = MillingShapeRows,
               .chainCopies = ChainCopies::ByRules,
+              .indexAngles = true,
               .textRanges = kTextRanges,
               .texts = MillingTexts(15000),
               .parentTexts = MillingParentTexts(),
