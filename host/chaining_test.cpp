@@ -80,6 +80,33 @@ TEST(ChainFrom, StopsAtABranchAndTakesAPointAlone) {
   EXPECT_EQ(Elements(ChainFrom(d, *d.Find("P"), false)), "P+");
 }
 
+TEST(ChainFrom, ConnectsEndsWithinTheToleranceWhereverTheyLie) {
+  // Ends on either side of a round coordinate, and far out, where coordinates
+  // are too large to sort by position (and a gap below the tolerance cannot
+  // be told from none).
+  struct Case {
+    Vec3 origin;
+    double gap;
+  } cases[] = {{{0, 0, 0}, 1}, {{-0.0002, 0.0002, -0.0004}, 1}, {{1e12, -1e12, 3e12}, 0}};
+  for (const Case& c : cases) {
+    Drawing d;
+    auto line = [&](const char* h, Vec3 a, Vec3 b) {
+      Entity e;
+      e.kind = Kind::Line;
+      e.handle = h;
+      e.e1 = c.origin + a;
+      e.e2 = c.origin + b;
+      d.entities.push_back(e);
+    };
+    double g = c.gap;
+    line("A", {-5, 0, 0}, g * Vec3{-0.00004, 0.00004, -0.00004});
+    line("B", g * Vec3{0.00004, -0.00004, 0.00004}, {5, 5, 0});
+    line("C", Vec3{5, 5, 0} + g * Vec3{0.00009, -0.00009, 0.00009}, {9, 9, 9});
+    line("D", {10, 9, 9}, {12, 12, 12});  // not connected
+    EXPECT_EQ(Elements(ChainFrom(d, *d.Find("B"), false)), "A+ B+ C+") << c.origin.x;
+  }
+}
+
 TEST(ChainOf, IsClosedWhenTheLastElementEndsAtTheFirst) {
   Drawing d = Sample("tasche.dxf");
   std::vector<ChainElement> loop;
