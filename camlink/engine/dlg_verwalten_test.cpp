@@ -26,7 +26,6 @@ constexpr int kAdd = 19010, kDelete = 19019, kDeleteAll = 19020, kCombine = 1902
 constexpr int kUp = 19023, kDown = 19024, kEditor = 19026;
 constexpr int kOutputIdd = 19007;
 
-std::string Sep() { return Line(edtest::Separator(), "0000"); }
 std::string Text131(const std::string& line) { return line.substr(0, 131); }
 
 // The macros' blocks as the join gives them: without the first separator,

@@ -41,7 +41,7 @@ struct MergeRows {
   // A chain bracket came and no rule has taken it yet (ChainCopies::ByRules).
   bool chainStart = false;
   // The values of an [INDEX] record (its angles) that no rule has taken yet.
-  std::optional<std::vector<std::string>> index;
+  std::optional<std::vector<std::string>> index = {};
 
   // A blank row of the unit's code: 132 blanks and the code, as the merge
   // starts every row.

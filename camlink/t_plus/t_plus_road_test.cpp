@@ -91,10 +91,11 @@ TEST_F(TPlusCamhost, TheRequestOfEachUnitAndPlane) {
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     EXPECT_EQ(root.Read("TMP/Anfrage.tba"), *c.keyword ? c.keyword : "EARLIER");
     EXPECT_EQ(run.out.find("picker TP0_select") != std::string::npos, *c.picker != '\0') << run.out;
-    if (*c.picker)
+    if (*c.picker) {
       EXPECT_NE(run.out.find(std::string("picker ") + c.picker + " (flag " + std::to_string(c.flag) + ")"),
                 std::string::npos)
           << run.out;
+    }
   }
 }
 

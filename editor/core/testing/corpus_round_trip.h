@@ -21,10 +21,10 @@ struct CorpusRoundTrip {
   OpenedIn openedIn = OpenedIn::Dispatcher;
   // The lines opened; empty: every line but the title rows. Each line opened
   // must have a record entry.
-  std::function<bool(std::string_view code, const editor::RecordEntry* entry)> opens;
+  std::function<bool(std::string_view code, const editor::RecordEntry* entry)> opens = {};
   // Through the dispatcher, before a line is opened: the state that an edit
   // of its own block would have.
-  std::function<void(std::string_view code, const editor::RecordEntry& entry)> beforeOpen;
+  std::function<void(std::string_view code, const editor::RecordEntry& entry)> beforeOpen = {};
 };
 
 // The round trip of the corpus at a path below the source tree. A line that

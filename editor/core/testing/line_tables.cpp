@@ -37,7 +37,9 @@ void CheckLineTables(const editor::EditorFrame& frame, bool catalogueNamesCaptio
     SCOPED_TRACE(std::string(spec.className));
     EXPECT_EQ(spec.idd, c.entry->idd);
     EXPECT_EQ(spec.className, c.entry->dialogClass);
-    if (catalogueNamesCaption) EXPECT_EQ(spec.resourceCaption, c.entry->name);
+    if (catalogueNamesCaption) {
+      EXPECT_EQ(spec.resourceCaption, c.entry->name);
+    }
     std::vector<int> owner(kTextColumns, 0);
     std::set<int> ids;
     std::set<std::string_view> focusNames;
