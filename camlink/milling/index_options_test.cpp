@@ -148,7 +148,8 @@ TEST_F(MillingBlockDialog, AMacroOfTheWrongFormIsRefused) {
       .ExpectRow(19000, 0, star.substr(0, 131))
       .Ok();
   EXPECT_EQ(RunDialog(driver), ui::IDOK);
-  EXPECT_EQ(driver.Messages().front().substr(0, 45), "Der gew\xE4hlte Baustein ist im falschen Format!");
+  // One line only, unlike the turning add-ins' text.
+  EXPECT_EQ(driver.Messages().front(), "Der gew\xE4hlte Baustein ist im falschen Format!");
   EXPECT_EQ(driver.FileRequests().front().filters.at(0).pattern, "*.mba");
   EXPECT_EQ(driver.FileRequests().front().initialFolder, "C:\\ORV\\MATRIX_M\\");
 }

@@ -13,6 +13,7 @@ constexpr platform::BuiltinText kTexts[] = {
     {1102, "Indexier ausgeben"},
     {1103, "Horizontal"},
     {1104, "Variaxis"},
+    {1110, "Der gew\xE4hlte Baustein ist im falschen Format!"},
     {1135, "Mazatrol Bausteine (*.mba)|*.mba|"},
     {1334, "Erh\xF6hung"},
     {1336, "Tas.Erh"},
