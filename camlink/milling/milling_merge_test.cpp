@@ -128,6 +128,12 @@ TEST_F(MillingMerge, TheIndexUnitHeadsTheBlock) {
     ExpectRows(Below(std::vector<Row>(rows.begin() + 3, rows.end())), {PointRow("1", "1.000", "2.000", "-3.500")},
                c.name);
   }
+  // A block without a milling unit gets no shape rows, but the index unit.
+  Use(camlink::MatrixMProfile());
+  camlink::State().indexLayout = 1;
+  std::vector<Row> rows = Merged(0, result);
+  ASSERT_EQ(rows.size(), 3 + block_.size() + 1);
+  ExpectRows({rows[2]}, {cases[0].row}, "no unit");
 }
 
 TEST_F(MillingMerge, NoIndexUnitWhenTheLibraryWritesNone) {

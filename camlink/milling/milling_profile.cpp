@@ -20,9 +20,9 @@ constexpr RequestRow kRequests[] = {
 constexpr ShapeCodeRow kShapeCodes[] = {
     {kPointUnits, "C000"},
     {kContourUnits, "C200"},
-    // The units between get no rows but go through the rules all the same:
-    // an index unit comes before the first record's rows, whatever they are.
-    {{0x2C, 0x3F}, "C000"},
+    // Every other unit (none among them) gets no rows but goes through the
+    // rules all the same: an index unit heads the block whatever the unit.
+    {{0x00, 0xFF}, "C000"},
 };
 
 // The unit names of the text table, in unit order.
