@@ -156,6 +156,8 @@ struct AddInProfile {
   // template's rows are no longer taken.
   std::span<const UnitRange> requestUnits;
   std::span<const UnitRange> templateStopUnits;
+  // Codes that stop a block template's rows as well.
+  std::span<const std::string_view> templateStopCodes = {};
   // The plane word of a unit row.
   std::string (*planeWord)(int unit, std::string_view text);
   std::span<const OptionRow> options;

@@ -32,6 +32,13 @@ std::vector<Row> SplitRows(std::string_view blockText) {
 
 int UnitNumber(std::string_view code) { return editor::ReadHex(code.substr(0, 2)); }
 
+bool StopsTemplate(std::span<const UnitRange> units, std::span<const std::string_view> codes,
+                   std::string_view code) {
+  for (std::string_view stop : codes)
+    if (code == stop) return true;
+  return InRanges(units, UnitNumber(code));
+}
+
 std::size_t UnitRowOf(const std::vector<Row>& rows, std::span<const UnitRange> units) {
   std::size_t found = std::string::npos;
   for (std::size_t i = 0; i < rows.size(); ++i)

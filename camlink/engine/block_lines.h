@@ -30,6 +30,11 @@ std::vector<Row> SplitRows(std::string_view blockText);
 // The unit number of a code: its first two characters read as hexadecimal.
 int UnitNumber(std::string_view code);
 
+// A block template's rows are taken up to the first whose unit is one of
+// `units` or whose code is one of `codes`.
+bool StopsTemplate(std::span<const UnitRange> units, std::span<const std::string_view> codes,
+                   std::string_view code);
+
 // The row of a block whose unit decides: the last one, not a title row,
 // whose unit number lies in `units`; npos when none.
 std::size_t UnitRowOf(const std::vector<Row>& rows, std::span<const UnitRange> units);

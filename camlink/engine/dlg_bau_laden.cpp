@@ -78,7 +78,7 @@ void DLG_BauLaden::ReadTemplateRows(const std::vector<std::string>& lines, std::
     if (!line.empty() && line[0] == '*') continue;
     Row row = SplitLine(line);
     options_->TemplateRow(*this, UnitNumber(row.code), row.text);
-    if (InRanges(Profile().templateStopUnits, UnitNumber(row.code))) break;
+    if (StopsTemplate(Profile().templateStopUnits, Profile().templateStopCodes, row.code)) break;
     AddRow(row);
   }
 }

@@ -14,14 +14,12 @@ namespace {
 // Unit numbers stand in the first three columns.
 constexpr int kMostUnits = 999;
 
-int UnitOfLine(std::string_view line) { return UnitNumber(SplitLine(line).code); }
-
 }  // namespace
 
 void ProgramJoin::Common(const std::vector<std::string>& template_) {
   for (const std::string& line : template_) {
     if (!line.empty() && line[0] == '*') continue;
-    if (InRanges(stopUnits_, UnitOfLine(line))) break;
+    if (StopsTemplate(stopUnits_, stopCodes_, SplitLine(line).code)) break;
     lines.push_back(line);
   }
 }
@@ -59,7 +57,7 @@ bool ProgramJoin::Macro(const std::vector<std::string>& macro) {
 bool ProgramJoin::End(const std::vector<std::string>& template_) {
   for (const std::string& line : template_) {
     if (!line.empty() && (line[0] == '*' || line[0] == '-')) continue;
-    if (InRanges(stopUnits_, UnitOfLine(line))) break;
+    if (StopsTemplate(stopUnits_, stopCodes_, SplitLine(line).code)) break;
     if (SplitLine(line).code == endCode_) {
       if (!Numbered(line)) return false;
     } else {
@@ -71,7 +69,7 @@ bool ProgramJoin::End(const std::vector<std::string>& template_) {
 
 std::optional<std::vector<std::string>> JoinProgram(const std::vector<std::string>& macroPaths) {
   const AddInProfile& profile = Profile();
-  ProgramJoin join(profile.templateStopUnits, profile.endUnitCode);
+  ProgramJoin join(profile.templateStopUnits, profile.endUnitCode, profile.templateStopCodes);
   // The template file as the library left it after a call that wrote it.
   auto templateLines = [&](int mode) -> std::optional<std::vector<std::string>> {
     std::optional<int> written = CallBlockLibrary(mode);

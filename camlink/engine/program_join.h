@@ -15,11 +15,12 @@ namespace camlink {
 // The join, part by part; `lines` holds what it gave so far.
 class ProgramJoin {
  public:
-  ProgramJoin(std::span<const UnitRange> stopUnits, std::string_view endCode)
-      : stopUnits_(stopUnits), endCode_(endCode) {}
+  ProgramJoin(std::span<const UnitRange> stopUnits, std::string_view endCode,
+              std::span<const std::string_view> stopCodes = {})
+      : stopUnits_(stopUnits), stopCodes_(stopCodes), endCode_(endCode) {}
 
   // The template's common-unit block: "*" lines skipped, up to the first row
-  // whose unit number is one of the stop units.
+  // whose unit number is one of the stop units or whose code a stop code.
   void Common(const std::vector<std::string>& template_);
   // A macro file: its first separator dropped, the unit row of each unit
   // block (the second counted line after a separator) numbered on, the
@@ -35,6 +36,7 @@ class ProgramJoin {
  private:
   bool Numbered(std::string line);
   std::span<const UnitRange> stopUnits_;
+  std::span<const std::string_view> stopCodes_;
   std::string endCode_;
   int unit_ = 0;
 };

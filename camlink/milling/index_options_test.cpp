@@ -89,16 +89,17 @@ TEST_F(MillingBlockDialog, MPlusHasNoLayoutChoice) {
 TEST_F(MillingBlockDialog, ANewBlockIsTakenUpToItsFirstShapeRow) {
   InstallTestBlocks();
   // "*" lines are skipped, also after the first; the "C100" row and what
-  // follows it are not taken.
-  std::string block = MillingBlock("2400");
+  // follows it are not taken, a row of another code beginning with "C" is.
+  std::string block = MillingBlock("2400") + camtest::Line(" 0", "C050");
   NextBlock("*\n" + block.substr(0, 2 * 136) + "*\n" + block.substr(2 * 136) + camtest::Line(" 1", "C100") +
             camtest::Line(" 2", "2000") + "*\n");
   ui::script::Driver driver;
   driver.Expect(kIdd)
       .ExpectEnabled(kEdit, false)
       .Click(kNew)
-      .ExpectCount(19000, 4)
+      .ExpectCount(19000, 5)
       .ExpectRow(19001, 2, "2400")
+      .ExpectRow(19001, 4, "C050")
       .ExpectEnabled(kEdit)
       .Ok();
   EXPECT_EQ(RunDialog(driver), ui::IDOK);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "camlink/engine/dlg_verwalten.h"
+#include "camlink/engine/program_join.h"
 #include "camlink/milling/milling_fixture.h"
 #include "ui/script/driver.h"
 
@@ -36,6 +37,22 @@ TEST_F(MillingManager, MacrosAndArrowsOfEachAddIn) {
     manager.DoModal();
     EXPECT_TRUE(driver.Finished()) << driver.Report();
   }
+}
+
+TEST_F(MillingManager, TemplatesEndAtTheirFirstShapeRow) {
+  InstallTestBlocks();
+  // The head is taken up to its "C100" row, the end block up to its "C000"
+  // row; other codes beginning with "C" do not stop them.
+  root.Write("TMP/next_block1", camtest::Line("common", "0100") + camtest::Line("c010", "C010") +
+                                    camtest::Line("shape", "C100") + camtest::Line("after", "0100"));
+  root.Write("TMP/next_block4", camtest::Line("end", "0400") + camtest::Line("c2ff", "C2FF") +
+                                    camtest::Line("shape", "C000") + camtest::Line("after", "0400"));
+  std::optional<std::vector<std::string>> program = camlink::JoinProgram({});
+  ASSERT_TRUE(program);
+  std::vector<std::string> want = {camtest::Line("common", "0100"), camtest::Line("c010", "C010"),
+                                   camtest::Line("1  ", "0400"), camtest::Line("c2ff", "C2FF")};
+  for (std::string& line : want) line.pop_back();
+  EXPECT_EQ(*program, want);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ constexpr MacroNameRow kMacroNames[] = {
 
 constexpr TextRange kTextRanges[] = {{1101, 1148}, {1311, 1338}, {15001, 15134}};
 
-// A block template ends at its first shape row ("C000", "C100", "C200").
-constexpr UnitRange kTemplateStop[] = {{0xC0, 0xC2}};
+// A block template ends at its first shape row.
+constexpr std::string_view kTemplateStop[] = {"C000", "C100", "C200"};
 
 // Milling units have no plane word.
 std::string NoPlane(int, std::string_view) { return {}; }
@@ -80,7 +80,8 @@ const MillingProfile& MatrixMProfile() {
               .converters = {},
               .missingFolderText = 1127,
               .requestUnits = kRequestUnits,
-              .templateStopUnits = kTemplateStop,
+              .templateStopUnits = {},
+              .templateStopCodes = kTemplateStop,
               .planeWord = NoPlane,
               .options = {},
               .blockOptions = IndexOptions,
