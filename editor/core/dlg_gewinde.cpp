@@ -73,9 +73,9 @@ DLG_Gewinde::DLG_Gewinde() : ui::Dialog(Frame().dialogs.threadPicker.idd), res_(
   form.Register();
   for (int kind = 0; kind < 6; ++kind) On(res_.kinds[kind], ui::Notify::Clicked, [this, kind] { OnKind(kind); });
   // A selection takes the entry into its member at once.
-  for (auto [id, member] :
+  for (std::pair<int, std::string*> field :
        {std::pair{res_.unFraction, &m_unFraction}, {res_.unNumber, &m_unNumber}, {res_.pipeFraction, &m_pipeFraction}})
-    On(id, ui::Notify::SelChange, [this, id, member] {
+    On(field.first, ui::Notify::SelChange, [this, id = field.first, member = field.second] {
       ui::ComboBox combo(this, id);
       *member = combo.GetLBText(combo.GetCurSel());
     });

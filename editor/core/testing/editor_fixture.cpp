@@ -5,6 +5,7 @@
 #include "editor/core/block_text.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/matrix_i_frame.h"
+#include "editor/core/testing/dialog_state.h"
 
 namespace edtest {
 
@@ -13,13 +14,7 @@ EditorTest::EditorTest() : EditorTest(editor::MatrixIFrame()) {}
 EditorTest::EditorTest(const editor::EditorFrame& frame) {
   editor::g_lang = "DEU";
   editor::StartEditorLibrary(frame);
-  editor::g_focusField.clear();
-  editor::g_planeOld.clear();
-  editor::g_planeNew.clear();
-  editor::g_unitKind.clear();
-  editor::g_unitToolKey.clear();
-  editor::g_toolList.clear();
-  editor::g_materialList.clear();
+  ClearDialogState();
 }
 
 std::unique_ptr<editor::RecordDialog> EditorTest::Make(std::string_view code) {
