@@ -1,1 +1,1 @@
-orv_fuzz(fuzz_camlink_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/camlink_files_fuzz.cpp LIBS orv_camlink_milling orv_camlink_smart_t)
+orv_fuzz(fuzz_camlink_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/camlink_files_fuzz.cpp LIBS orv_camlink_milling orv_camlink_smart_t orv_ui_script)

@@ -20,6 +20,7 @@
 #include "camlink/milling/options_file.h"
 #include "camlink/smart_t/smart_t_profile.h"
 #include "camlink/t_plus/t_plus_profile.h"
+#include "ui/script/driver.h"
 
 namespace {
 
@@ -85,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string_view plane = kPlanes[(selector / 20) % 8];
       int unit = unitByte;
       std::vector<camlink::Row> listed = camlink::SplitRows(blockText);
+      // The milling merge asks the block library for the index unit; the
+      // message that it is missing is answered, not printed.
+      ui::script::Driver driver;
       camlink::MergeResult(listed, blockText, lines, unit, plane, (selector & 0x80) != 0);
       camlink::ShapeCode(unit, plane);
       break;
