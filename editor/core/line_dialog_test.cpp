@@ -147,7 +147,7 @@ TEST_F(LineDialogTest, FocusNamesAndHints) {
 }
 
 // A focus name that no field of the table has (here a field without one) is
-// judged by the spec's class for other names, decimal unless it says.
+// judged by the dialog's class for other names, decimal unless it names one.
 constexpr LineField kUnnamedField[] = {EditField(9101, 0, 0, 10, "")};
 constexpr LineDialogSpec kDecimalOthers{.className = "TestDecimalOthers", .idd = 9100, .cx = 120, .cy = 70,
                                         .fields = kUnnamedField};

@@ -54,7 +54,7 @@ class RefillingDialog : public LineDialog {
 
 // The choice at 16 presets the target fields; the values are shown again
 // (what was typed since the last exchange gives way). Base is the class the
-// rule is added to; it takes the spec first and then `args`.
+// rule is added to; it takes the LineDialogSpec first and then `args`.
 template <std::size_t N, class Base = LineDialog>
 class KindRuleUnit : public Base {
  protected:
