@@ -1,0 +1,108 @@
+// The CAM roads that `make run` runs, from the launcher to the program file,
+// with the shipped drawings, dialog scripts and pick scripts: each program
+// decoded (the program text of the stand-in encoders, out of the MZK file
+// where the road ends in one; the records of the Matrix I encoder) against
+// its golden file, and the program text's units numbered in order with the
+// end unit last.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "converter/mzk_test_support.h"
+#include "platform/files.h"
+#include "platform/testing/process.h"
+#include "platform/testing/temp_root.h"
+
+namespace {
+
+// The stand-in encoders write their 250-byte header and the program text.
+constexpr std::size_t kHeaderSize = 250;
+constexpr std::size_t kMatrixIHeaderSize = 252, kMatrixIRecordSize = 100;
+
+// An MZK file's data lines joined: between the four header lines and the
+// two closing lines, each line's count of bytes after its number.
+std::string MzkData(const std::string& mzk) {
+  std::vector<std::string> lines = convertertest::MzkLines(mzk);
+  std::string data;
+  if (lines.size() < 6) return data;
+  for (std::size_t i = 4; i + 2 < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    std::size_t n = std::stoul(line.substr(6, 2), nullptr, 16);
+    data += convertertest::FromHex(line.substr(8, 2 * n));
+  }
+  return data;
+}
+
+std::string StandinText(const std::string& file) { return file.size() > kHeaderSize ? file.substr(kHeaderSize) : ""; }
+// T Plus: a zero section as long as the header, then the program file's
+// data; M Plus: the program file's data alone.
+std::string TplusText(const std::string& mzk) { return StandinText(MzkData(mzk)); }
+
+// One line per record: its kind byte, byte 1 and its number.
+std::string MatrixIRecords(const std::string& file) {
+  std::string listing;
+  for (std::size_t at = kMatrixIHeaderSize; at + kMatrixIRecordSize <= file.size(); at += kMatrixIRecordSize) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%02X %02X %u\n", static_cast<unsigned char>(file[at]),
+                  static_cast<unsigned char>(file[at + 1]), static_cast<unsigned char>(file[at + 2]));
+    listing += line;
+  }
+  return listing;
+}
+
+// The rows whose first column holds a digit are the unit rows: the common
+// unit 0, then 1, 2, ... in order, the last one the end unit. Shape, tool
+// and title rows begin otherwise.
+void ExpectUnitsInOrder(const std::string& text, const std::string& endCode) {
+  std::vector<std::string> units;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string row = text.substr(at, end - at);
+    if (!row.empty() && row[0] >= '0' && row[0] <= '9') units.push_back(row);
+    at = end + 1;
+  }
+  ASSERT_GE(units.size(), 3u) << text;
+  for (std::size_t i = 0; i < units.size(); ++i)
+    EXPECT_EQ(std::stoi(units[i].substr(0, 4)), static_cast<int>(i)) << units[i];
+  EXPECT_EQ(units.back().substr(units.back().size() - 4), endCode) << text;
+}
+
+TEST(SampleRoads, EachProgramFromTheLauncherAsItsGoldenFile) {
+  struct Road {
+    const char* name;  // of the golden file
+    const char* drawing;
+    const char* picks;
+    const char* script;
+    const char* program;  // what the road writes, below the root
+    std::string (*decode)(const std::string&);
+    const char* endCode;  // "" the decoding is no program text
+  } roads[] = {
+      {"tplus", "welle.dxf", "tplus_welle.picks", "tplus_programm.script", "4711.MZK", TplusText, "0500"},
+      {"smart_t", "welle.dxf", "tplus_welle.picks", "smart_t_welle.script", "4711.pbf", StandinText, "0400"},
+      {"mplus", "stirnseite.dxf", "mplus_bohren.picks", "mplus_bohren.script", "4711.MZK", MzkData, "0400"},
+      {"matrix_i", "stirnseite.dxf", "matrix_i_bohren.picks", "matrix_i_bohren.script", "4711.PBF", MatrixIRecords,
+       ""},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    orvtest::TempRoot root;
+    root.Write("TMP/.keep", "");
+    for (const char* folder : {"Edit", "Zava", "KONVERT"}) root.LinkFromBuild(folder);
+    std::string samples = orvtest::SourcePath("samples/cam/");
+    orvtest::CommandRun run = orvtest::RunOrv("cam --model " + samples + road.drawing + " --picks " + samples +
+                                              road.picks + " --script " + samples + road.script);
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+    ASSERT_TRUE(root.Has(road.program)) << run.out << run.err;
+    std::string decoded = road.decode(root.Read(road.program));
+    std::string golden = orvtest::SourcePath("camlink/launcher/testdata/road_") + road.name + ".txt";
+    if (std::getenv("ORV_WRITE_FIXTURES")) platform::WriteFileWhole(golden, decoded);
+    EXPECT_EQ(decoded, orvtest::ReadBytes(golden));
+    if (*road.endCode) ExpectUnitsInOrder(decoded, road.endCode);
+  }
+}
+
+}  // namespace
