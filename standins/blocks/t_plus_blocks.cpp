@@ -12,9 +12,8 @@ using standins::Lines;
 using standins::Row;
 using standins::Separator;
 
-Lines Unit(std::string title, std::string unit, std::string shapeTitle, const char* shapeCode) {
-  return {Separator(), std::move(title), std::move(unit), std::move(shapeTitle), Row(shapeCode, {{1, "1"}}),
-          Separator()};
+Lines Unit(std::string title, std::string unit, std::string shapeTitle, std::string firstShape) {
+  return {Separator(), std::move(title), std::move(unit), std::move(shapeTitle), std::move(firstShape), Separator()};
 }
 
 // The shape section of the turning contour units.
@@ -28,7 +27,7 @@ Lines Bar() {
                            {69, "V"}, {79, "VORS."}, {89, "VORS.2"}, {99, "WKZ1"}, {109, "WKZ2"}}),
               Row("1000", {{0, "1"}, {6, "BAR"}, {10, "AUS"}, {16, "0"}, {19, "100."}, {29, "0."}, {59, "2000"},
                            {69, "200"}, {79, "0.3"}, {89, "0.1"}, {99, "1"}, {103, "A"}, {109, "2"}, {113, "B"}}),
-              ContourTitle(), "5000");
+              ContourTitle(), Row("5000", {{1, "1"}}));
 }
 
 Lines Thread() {
@@ -36,11 +35,14 @@ Lines Thread() {
                            {49, "ANZAHL"}, {59, "TIEF"}, {69, "WINKL"}, {79, "DRBE"}, {89, "HOEHE"}, {99, "WKZ"}}),
               Row("1400", {{0, "1"}, {6, "GEW"}, {10, "AUS"}, {16, "0"}, {19, "20."}, {29, "1.5"}, {39, "1"},
                            {49, "5"}, {59, "0.92"}, {69, "60"}, {79, "600"}, {89, "*"}, {99, "3"}, {103, "C"}}),
-              Row("0000", {{0, "SEQ"}, {27, "SPT-X"}, {37, "SPT-Z"}, {47, "EPT-X"}, {57, "EPT-Z"}}), "5300");
+              Row("0000", {{0, "SEQ"}, {27, "SPT-X"}, {37, "SPT-Z"}, {47, "EPT-X"}, {57, "EPT-Z"}}),
+              Row("5300", {{1, "1"}}));
 }
 
 // The shape titles of the milling units are those that the editor writes
-// when it rebuilds a unit's point or line section.
+// when it rebuilds a unit's point or line section; their first rows hold the
+// "*" that the editor's shape dialogs give the unused fields of a plane
+// unit, so that they come back from the editor as they are.
 Lines Drilling() {
   return Unit(Row("0000", {{0, "ENr."}, {6, "EINH"}, {16, "T"}, {19, "DURCH"}, {29, "TIEFE"}, {39, "SA-AUF"},
                            {49, "SA-DURCH"}, {59, "ANS-ABST"}, {79, "DRBE"}, {89, "VORS."}, {99, "WKZ"}}),
@@ -48,7 +50,7 @@ Lines Drilling() {
                            {49, "2."}, {59, "0.5"}, {79, "800"}, {89, "0.1"}, {99, "3"}, {103, "A"}}),
               Row("0000", {{0, "SEQ"}, {8, "FIG"}, {17, "SPT-R/x"}, {27, "SPT-W/y"}, {37, "SPT-Z"}, {47, "SPT-Y/C"},
                            {57, "CTR1/ABS"}, {67, "CTR2"}, {77, "Nr"}, {87, "WINKL"}, {97, "TYP"}}),
-              "6000");
+              Row("6000", {{1, "1"}, {47, "*"}, {57, "*"}, {67, "*"}, {77, "*"}, {87, "*"}, {97, "*"}}));
 }
 
 Lines Line() {
@@ -58,7 +60,7 @@ Lines Line() {
                            {59, "500"}, {69, "0.1"}, {79, "3."}, {89, "11"}, {93, "E"}, {99, "12"}, {103, "F"}}),
               Row("0000", {{0, "SEQ"}, {8, "FIG"}, {17, "EPT-R/x"}, {27, "EPT-W/y"}, {37, "EPT-Z"}, {47, "EPT-Y/C"},
                            {57, "E-CNR"}, {67, "RADIUS"}, {77, "RT"}}),
-              "6200");
+              Row("6200", {{1, "1"}, {47, "*"}}));
 }
 
 const standins::StandinBlockLibrary kLibrary{
