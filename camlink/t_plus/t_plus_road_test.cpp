@@ -143,6 +143,25 @@ TEST_F(TPlusCamhost, EachCAxisAndYPickerFromMacroToMacro) {
   for (const Road& road : roads) ExpectRoad(road);
 }
 
+// Each block of the library ends with its shape section's title and a first
+// shape row: "Zyklus neu" keeps the block up to that row, so the shape rows
+// that the merge appends follow their title, inside their unit.
+TEST_F(TPlusCamhost, EachLibraryBlockIsCutAtItsFirstShapeRow) {
+  root.LinkFromBuild("Edit/TPlusBlocks.so");
+  struct Case {
+    int button;
+    const char* unitCode;
+  } cases[] = {{1000, "1000"}, {1001, "1400"}, {1002, "2000"}, {1003, "2400"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unitCode);
+    orvtest::CommandRun run = Run("samples/cam/welle.dxf", "",
+                                  "dialog 19000\nclick 19005\ndialog 100\nclick " + std::to_string(c.button) +
+                                      "\nexpect 19000 count 4\nexpect 19001 row 0 \"0000\"\nexpect 19001 row 2 \"" +
+                                      c.unitCode + "\"\nexpect 19001 row 3 \"0000\"\ncancel\n");
+    EXPECT_EQ(run.code, 0) << run.out << run.err;
+  }
+}
+
 TEST_F(TPlusCamhost, CancelledPickingKeepsTheBlock) {
   Macro("1000", "AUS");
   orvtest::CommandRun run = Run("samples/cam/welle.dxf", "cancel\n",
