@@ -233,6 +233,10 @@ class LineDialog : public RecordDialog {
   // regard to case; an empty text or "*" selects nothing. A field marked
   // Exact selects only an entry equal to the text ("" and "*" included).
   void SelectByValue(int comboId, std::string_view text);
+  // The selection of a list just filled: SelectByValue, but an empty text
+  // selects the first entry in an editor whose frame says so (the value
+  // stays empty). The FillCombos of such an editor's dialogs select by it.
+  void SelectFilled(int comboId, std::string_view text);
   // A selection rule's presets: each field's value := its value; a combo box
   // shows the first entry that begins with its new value (none for "", "*"
   // or no match), so it never shows an entry the line will not get.
