@@ -4,7 +4,9 @@
 // - labels read from the title line, values from the data line (trimmed);
 // - "*" marks an unused field: its control is disabled, "*" is written back;
 // - combo boxes filled with their choices, the first entry that begins with
-//   the value selected; the value changes only when the user selects an entry;
+//   the value selected (for an empty value none, or the first entry where
+//   the editor's frame says so); the value changes only when the user
+//   selects an entry;
 // - focus names ("Wert1" ...) into g_focusField, hints into the hint box;
 // - the key filter by the focused field's class (or one form for all fields);
 // - OK blanks every written field and writes each value at its first column.
