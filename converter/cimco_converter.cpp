@@ -12,6 +12,7 @@
 
 #include "converter/mzk_converters.h"
 #include "converter/mzk_file.h"
+#include "converter/program_file.h"
 #include "converter/report.h"
 #include "orv/abi.h"
 #include "platform/files.h"
@@ -63,6 +64,13 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
     std::optional<std::string> bytes = platform::ReadFile(programFile);
     if (!bytes) {
       Report("cannot read the program file " + programFile + "; nothing converted");
+      return;
+    }
+    // Every encoder writes the header first: a shorter file is no program
+    // file of any control.
+    if (bytes->size() < converter::kProgramHeaderSize) {
+      Report(std::string(programPath) + ": " + std::to_string(bytes->size()) + " bytes, shorter than the " +
+             std::to_string(converter::kProgramHeaderSize) + "-byte header of a program file; nothing converted");
       return;
     }
     mzk = control->convert(programPath, *bytes);

@@ -150,6 +150,43 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
   }
 }
 
+// Every encoder writes the 250-byte header first: a shorter file is refused
+// for every control before a file is touched; a file of just the header
+// converts.
+TEST_F(CimcoConverterStartTest, FilesShorterThanTheHeaderAreRefused) {
+  struct Case {
+    const char* control;
+    const char* name;
+    std::size_t size;
+    bool converts;
+  } cases[] = {
+      {"Mplus", "4711.MPM", 13, false}, {"M32", "4711.M3M", 13, false}, {"Tplus", "4711.TPM", 13, false},
+      {"T32", "4711.T3M", 13, false},   {"T2", "4711.T2M", 13, false},  {"M32", "4711.M3M", 0, false},
+      {"T2", "4711.T2M", 249, false},   {"T2", "4711.T2M", 250, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.size));
+    fs::remove_all(root_ / "Work");
+    std::string bytes = CountingBytes(c.size);
+    root_.Write(std::string("Work/") + c.name, bytes);
+    root_.Write("Work/4711.MZK", "previous");
+    std::vector<std::string> before = WorkFiles();
+    said_.clear();
+    std::string program = root_ / (std::string("Work/") + c.name);
+    Start(program, c.control);
+    if (c.converts) {
+      EXPECT_EQ(said_, "");
+      EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.MZK", "4711.mzkBAK"}));
+      continue;
+    }
+    EXPECT_EQ(said_, "CimcoConverter: " + program + ": " + std::to_string(c.size) +
+                         " bytes, shorter than the 250-byte header of a program file; nothing converted\n");
+    EXPECT_EQ(WorkFiles(), before);
+    EXPECT_EQ(root_.Read(std::string("Work/") + c.name), bytes);
+    EXPECT_EQ(root_.Read("Work/4711.MZK"), "previous");
+  }
+}
+
 // Two processes convert the same program file at once: one converts, the
 // other finds the program file gone, and the backup is the previous MZK file.
 TEST_F(CimcoConverterStartTest, ConcurrentCallsRunOneAfterTheOther) {
@@ -220,24 +257,26 @@ TEST(OrvConvert, SaysWhichFileItWroteOrWhyNone) {
   EXPECT_EQ(root.Read("Work/4711.MZK"), converter::ConvertM32ToMzk(root / "Work/4711.M3M", file));
 }
 
-// A backup that may not be replaced and a file-size limit: exit code 2, the
-// reason, and every file as it was.
+// A backup that may not be replaced, a file-size limit and a file too short
+// for a program file: exit code 2, the reason, and every file as it was.
 TEST(OrvConvert, HostileFilesChangeNothing) {
+  std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(150));
   struct Case {
     const char* name;
     bool protectedBackup;
     bool limited;
     const char* says;
+    std::string program;
   } cases[] = {
-      {"write-protected backup", true, false, "cannot make "},
-      {"file-size limit", false, true, "cannot write the MZK file"},
+      {"write-protected backup", true, false, "cannot make ", file},
+      {"file-size limit", false, true, "cannot write the MZK file", file},
+      {"shorter than the header", false, false, "4711.M3M: 13 bytes, shorter than the 250-byte header", "Hallo, Welt!\n"},
   };
-  std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(150));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     orvtest::TempRoot root;
     root.LinkFromBuild("KONVERT/CimcoConverter.so");
-    root.Write("Work/4711.M3M", file);
+    root.Write("Work/4711.M3M", c.program);
     root.Write("Work/4711.MZK", "previous");
     root.Write("Work/4711.mzkBAK", "older");
     if (c.protectedBackup) ::chmod((root / "Work/4711.mzkBAK").c_str(), 0444);

@@ -19,7 +19,7 @@ struct ProgramFileFields {
 
 // Reads the fields of `file` and puts the program name's hex into
 // MzkNameHex. A file shorter than its header reads as if the missing bytes
-// were 0.
+// were 0 (the export refuses such a file before it reads it here).
 ProgramFileFields ReadProgramFile(MzkConversion& conversion, std::string_view file);
 
 // `length` bytes of `data` from `offset`, cut to the bytes present; empty

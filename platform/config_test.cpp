@@ -39,14 +39,32 @@ TEST(ReadConfig, ReadsTheCommonSection) {
   }
 }
 
+// A configuration file that is there but cannot be read leaves the values as
+// they were, not the defaults of a missing file.
 TEST(ReadConfig, UnreadableFileKeepsValues) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  orvtest::TempRoot root;
-  root.Write("orv.CFG", "[Common]\r\nLang|ENG\r\n[Ende]\r\n");
-  ::chmod((root / "orv.CFG").c_str(), 0);
-  platform::Config config{"X", "Y"};
-  platform::ReadConfig(config);
-  EXPECT_EQ(config.lang, "X");
+  const std::string text = "[Common]\r\nLang|ENG\r\nSpec|INCH\r\n[Ende]\r\n";
+  struct Case {
+    const char* name;
+    bool needsPermissions;  // root reads a file without read permission
+    void (*make)(orvtest::TempRoot& root, const std::string& text);
+  } cases[] = {
+      {"a folder of that name", false,
+       [](orvtest::TempRoot& root, const std::string& text) { root.Write("ORV.cfg/ORV.cfg", text); }},
+      {"no read permission", true,
+       [](orvtest::TempRoot& root, const std::string& text) {
+         root.Write("orv.CFG", text);
+         ::chmod((root / "orv.CFG").c_str(), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    if (c.needsPermissions && ::geteuid() == 0) continue;
+    orvtest::TempRoot root;
+    c.make(root, text);
+    platform::Config config{"X", "Y"};
+    platform::ReadConfig(config);
+    EXPECT_EQ(config.lang, "X") << c.name;
+    EXPECT_EQ(config.spec, "Y") << c.name;
+  }
 }
 
 }  // namespace

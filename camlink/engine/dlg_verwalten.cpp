@@ -252,7 +252,9 @@ void DLG_Verwalten::OnOpenEditor() {
     ui::MessageBox(platform::FormatText(Text(kTextFileNotWritten), {profile.editorTempFile}));
     return;
   }
-  platform::StartProgram(profile.editorProgramStarted, {"\"" + std::string(profile.editorTempFile) + "\""});
+  // The program opens the file by its host path; the quotes of the Windows
+  // command line only made the path one argument.
+  platform::StartProgram(profile.editorProgramStarted, {platform::MapPath(profile.editorTempFile)});
   EndDialog(ui::IDOK);
 }
 

@@ -238,19 +238,20 @@ TEST_F(MacroManager, MissingLibrariesAreReportedAndTheManagerStays) {
 
 TEST_F(MacroManager, EditorGetsTheProgramInItsFile) {
   CommonAndEndBlocks();
-  // The stand-alone editor program notes its arguments.
-  root.Write("Edit/ProgEditorT", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/../TMP/started.part\"\n"
-                                 "mv \"$(dirname \"$0\")/../TMP/started.part\" \"$(dirname \"$0\")/../TMP/started\"\n");
-  ::chmod((root / "Edit/ProgEditorT").c_str(), 0755);
+  // The stand-in editor program logs the arguments it was started with, one
+  // line a start.
+  root.LinkFromBuild("Edit/ProgEditorT");
   ui::script::Driver driver;
   driver.Expect(kIdd).ExpectEnabled(kEditor).Select(kMacros, 0).Click(kAdd).Select(kMacros, 1).Click(kAdd).Click(kEditor);
   Run(driver);
   EXPECT_EQ(ReadText("TMP/TMP.TP0"), Program());
-  for (int i = 0; i < 500 && !root.Has("TMP/started"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(root.Read("TMP/started"), "\"C:\\ORV\\TMP\\TMP.TP0\"|");
+  for (int i = 0; i < 500 && !root.Has("TMP/ProgEditorT.log"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // One argument, the file's host path, without quotes.
+  EXPECT_EQ(root.Read("TMP/ProgEditorT.log"), root / "TMP/TMP.TP0" + "\r\n");
 
   // A temp file that cannot be written is reported; the program is not started.
-  std::remove((root / "TMP/started").c_str());
+  std::remove((root / "TMP/ProgEditorT.log").c_str());
   std::remove((root / "TMP/TMP.TP0").c_str());
   root.Write("TMP/TMP.TP0/blocked", "");
   driver.Expect(kIdd)
@@ -260,7 +261,7 @@ TEST_F(MacroManager, EditorGetsTheProgramInItsFile) {
       .Ok();
   Run(driver);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_FALSE(root.Has("TMP/started"));
+  EXPECT_FALSE(root.Has("TMP/ProgEditorT.log"));
 }
 
 TEST_F(MacroManager, UnitNumbersPast999AreRefused) {

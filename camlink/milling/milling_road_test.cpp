@@ -140,7 +140,7 @@ TEST_F(MillingCamhost, TheProgramThroughTheManager) {
   // The program is started without a wait.
   for (int i = 0; i < 100 && !root.Has("TMP/ProgEditorM.log"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_NE(root.Read("TMP/ProgEditorM.log").find("\"C:\\ORV\\TMP\\TMP.MP0\""), std::string::npos);
+  EXPECT_EQ(root.Read("TMP/ProgEditorM.log"), root / "TMP/TMP.MP0" + "\r\n");
 }
 
 TEST_F(MillingCamhost, AMissingOutputFolderIsNamedWithTheMachineList) {

@@ -200,6 +200,10 @@ struct EditorFrame {
   // The resources of the main block dialog and the pickers.
   FrameDialogs dialogs = {};
 
+  // Line dialogs: a choice list filled for an empty value selects its first
+  // entry (the value stays empty). False: it selects nothing.
+  bool emptyValueSelectsFirst = false;
+
   LineKinds Kinds() const { return LineKinds(kindRanges); }
   const RecordEntry* Record(int key) const {
     for (const RecordEntry& entry : catalogue)

@@ -122,6 +122,17 @@ void LineDialog::SelectByValue(int comboId, std::string_view text) {
   if (found >= 0) combo.SetCurSel(found);
 }
 
+void LineDialog::SelectFilled(int comboId, std::string_view text) {
+  const LineField* field = FieldOf(comboId);
+  bool ownRule = field != nullptr && (field->exactChoice || field->equalChoice);
+  if (text.empty() && !ownRule && Frame().emptyValueSelectsFirst) {
+    ui::ComboBox combo(this, comboId);
+    if (combo.GetCount() > 0) combo.SetCurSel(0);
+    return;
+  }
+  SelectByValue(comboId, text);
+}
+
 void LineDialog::SetValues(std::span<const int> valueIds, std::span<const std::string_view> values) {
   for (std::size_t i = 0; i < valueIds.size() && i < values.size(); ++i) {
     Value(valueIds[i]) = std::string(values[i]);
@@ -142,7 +153,7 @@ void LineDialog::FillCombos() {
     } else {
       for (std::string_view choice : field.choices) combo.AddString(choice);
     }
-    SelectByValue(field.valueId, values_[i]);
+    SelectFilled(field.valueId, values_[i]);
   }
 }
 

@@ -4,7 +4,9 @@
 // - labels read from the title line, values from the data line (trimmed);
 // - "*" marks an unused field: its control is disabled, "*" is written back;
 // - combo boxes filled with their choices, the first entry that begins with
-//   the value selected; the value changes only when the user selects an entry;
+//   the value selected (for an empty value none, or the first entry where
+//   the editor's frame says so); the value changes only when the user
+//   selects an entry;
 // - focus names ("Wert1" ...) into g_focusField, hints into the hint box;
 // - the key filter by the focused field's class (or one form for all fields);
 // - OK blanks every written field and writes each value at its first column.
@@ -233,6 +235,10 @@ class LineDialog : public RecordDialog {
   // regard to case; an empty text or "*" selects nothing. A field marked
   // Exact selects only an entry equal to the text ("" and "*" included).
   void SelectByValue(int comboId, std::string_view text);
+  // The selection of a list just filled: SelectByValue, but an empty text
+  // selects the first entry in an editor whose frame says so (the value
+  // stays empty). The FillCombos of such an editor's dialogs select by it.
+  void SelectFilled(int comboId, std::string_view text);
   // A selection rule's presets: each field's value := its value; a combo box
   // shows the first entry that begins with its new value (none for "", "*"
   // or no match), so it never shows an entry the line will not get.

@@ -106,6 +106,7 @@ const EditorFrame& TPlusFrame() {
       .secondTextBase = 23000,
       .secondTextCount = 134,
       .dialogs = kDialogs,
+      .emptyValueSelectsFirst = true,
   };
   return frame;
 }

@@ -59,7 +59,7 @@ class DLG_08Ein : public RefillingDialog {
     if (type != "FTL" && type != "FTLi") return;
     ui::ComboBox box(this, kDirection);
     for (std::string_view entry : kSpindleDirections) box.AddString(entry);
-    SelectByValue(kDirection, Value(kDirection));
+    SelectFilled(kDirection, Value(kDirection));
   }
   void EnableFields() override {
     LineDialog::EnableFields();

@@ -140,10 +140,11 @@ TEST_F(TPlusGeneralTest, TransferUnit) {
        kTransfer},
       {"BEW: the direction is disabled, empty, written blank", kTransferTitle, bew,
        [](Driver& d) { d.ExpectEnabled(6082, false).ExpectCount(6082, 0).Ok(); }, Written(bew, {{27, 10, ""}})},
-      {"WEL offers no direction and empties it; FTLi offers both again", kTransferTitle, kTransfer,
+      {"WEL offers no direction and empties it; FTLi offers both again, showing the first, the value empty",
+       kTransferTitle, kTransfer,
        [](Driver& d) {
          d.Select(6079, "WEL").ExpectCount(6082, 0).ExpectEnabled(6082).ExpectCount(6079, 4).Select(6079, "FTLi")
-             .ExpectCount(6082, 2).ExpectSelection(6082, -1).ExpectCount(6079, 4).Ok();
+             .ExpectCount(6082, 2).ExpectSelection(6082, 0).ExpectCount(6079, 4).Ok();
        },
        Written(kTransfer, {{10, 4, "FTLi"}, {27, 10, ""}})},
       {"an \"FTLi\" line shows its type; picking FTL takes the \"i\" away", kTransferTitle,

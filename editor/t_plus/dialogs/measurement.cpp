@@ -127,7 +127,7 @@ class DLG_04Ein : public RefillingDialog {
       for (std::string_view entry : list.entries) box.AddString(entry);
       break;
     }
-    SelectByValue(kSide, Value(kSide));
+    SelectFilled(kSide, Value(kSide));
   }
   // ZKO has no choice at 17.
   void EnableFields() override {

@@ -45,9 +45,9 @@ TEST_F(TPlusMeasurementTest, Unit) {
              .ExpectSelection(3184, 0).ExpectCount(3161, 2).ExpectSelection(3161, 0).Ok();
        },
        kBei},
-      {"BEI to WER: 25 and 29 blank, \"*\" at 61 and 65, workpiece entries", kUnitTitle, kBei,
+      {"BEI to WER: 25 and 29 blank, \"*\" at 61 and 65, workpiece entries, the first shown", kUnitTitle, kBei,
        [](Driver& d) {
-         d.Select(3184, "WER").ExpectCount(3161, 4).ExpectSelection(3161, -1).ExpectText(3181, "")
+         d.Select(3184, "WER").ExpectCount(3161, 4).ExpectSelection(3161, 0).ExpectText(3181, "")
              .ExpectEnabled(3189, false).ExpectText(3190, "*").Select(3161, "WK.2").Ok();
        },
        Written(kBei, {{10, 3, "WER"}, {17, 8, "WK.2"}, {25, 3, ""}, {29, 1, ""}, {61, 3, "*"}, {65, 1, "*"}})},

@@ -72,8 +72,8 @@ TEST_F(TPlusMillingSequenceTest, PointSequence) {
   RunUnder("pla", "6000", 11030, yAxis);
 
   const LineCase outer[] = {
-      {"outer milling: the markers at 16 and 26 emptied and closed", kTitle, kPoint,
-       [](Driver& d) { d.ExpectEnabled(6442, false).ExpectEnabled(6445, false).ExpectSelection(6442, -1).Ok(); },
+      {"outer milling: the markers at 16 and 26 emptied and closed, showing the blank entry", kTitle, kPoint,
+       [](Driver& d) { d.ExpectEnabled(6442, false).ExpectEnabled(6445, false).ExpectSelection(6442, 0).Ok(); },
        Written(kPoint, {{16, 1, ""}, {26, 1, ""}})},
   };
   RunUnder("aus", "6000", 11030, outer);

@@ -223,12 +223,13 @@ class DLG_20Ein : public KindRuleUnit<3, MillingUnit<LineDialog>> {
 };
 
 // The Matrix I tapping unit with this line's thread field: on an "FGH" unit
-// the field at 19 opens the thread picker, then the focus goes to 29.
+// the field at 19 opens the thread picker, then the focus goes to 29. The
+// picker's OK shows every stored value again, over what was typed.
 class DLG_21Ein : public KindRuleUnit<1, MillingUnit<DLG_37Ein>> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_21Ein", 11027, 1603, "FGH Einheit", kTap);
   DLG_21Ein()
-      : KindRuleUnit(kSpec, kTapKind, kTapTargets, kTapPresets, true,
+      : KindRuleUnit(kSpec, kTapKind, kTapTargets, kTapPresets, false,
                      TappingThread{.column = 19, .afterColumn = 29, .unitName = "FGH"}) {}
 };
 
@@ -255,7 +256,7 @@ class DLG_23Ein : public MillingUnit<RefillingDialog> {
     ui::ComboBox kinds(this, kFaceKind);
     kinds.AddString("2");
     kinds.AddString("3");
-    SelectByValue(kFaceKind, Value(kFaceKind));
+    SelectFilled(kFaceKind, Value(kFaceKind));
   }
   void EnableFields() override {
     MillingUnit::EnableFields();

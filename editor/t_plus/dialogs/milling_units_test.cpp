@@ -113,12 +113,12 @@ TEST_F(TPlusMillingUnitTest, TappingUnit) {
              .Do([](auto&) { EXPECT_EQ(g_focusField, "Wert5"); }).Ok();
        },
        kTap},
-      {"OK of the picker takes its designation and keeps what was typed", kTapTitle, kTap,
+      {"OK of the picker takes its designation; what was typed gives way to the stored value", kTapTitle, kTap,
        [](Driver& d) {
          d.SetText(6386, "1.5").Focus(6384).Expect(3008).Click(3094).Select(3098, "1/4").Type(3101, "3").Click(3102)
-             .Ok().ExpectFocus(6386).ExpectText(6384, "PS 3Q").ExpectText(6386, "1.5").Ok();
+             .Ok().ExpectFocus(6386).ExpectText(6384, "PS 3Q").ExpectText(6386, "1.25").Ok();
        },
-       Written(kTap, {{19, 10, "PS 3Q"}, {29, 10, "1.5"}})},
+       Written(kTap, {{19, 10, "PS 3Q"}})},
       {"another unit word: a number field, no picker", kTapTitle, other,
        [](Driver& d) { d.SetText(6384, "-8,5x").ExpectFocus(6384).Ok(); }, Written(other, {{19, 10, "-8.5"}})},
   };
@@ -138,10 +138,11 @@ TEST_F(TPlusMillingUnitTest, FaceUnit) {
              .ExpectSelection(6563, 2).ExpectEnabled(6569).ExpectSelection(6569, 1).Ok();
        },
        kFace},
-      {"AUSi to PLA: kind 0 of two, 47 empty and closed, the type written over 6 columns", kTitle, kFace,
+      {"AUSi to PLA: kind 0 of two, 47 empty (its first entry shown) and closed, the type written over 6 columns",
+       kTitle, kFace,
        [](Driver& d) {
          d.Select(6561, "PLA").ExpectCount(6563, 2).ExpectSelection(6563, 0).ExpectEnabled(6569, false)
-             .ExpectSelection(6569, -1).ExpectText(6565, "60.").Ok();
+             .ExpectSelection(6569, 0).ExpectText(6565, "60.").Ok();
        },
        Written(kFace, {{10, 6, "PLA"}, {16, 3, "0"}, {47, 1, ""}})},
       {"kind 2 sets 47 to 0 and opens it; another kind empties and closes it", kTitle, plain,

@@ -168,7 +168,7 @@ class DLG_10Ein : public RefillingDialog {
     RefillingDialog::FillCombos();
     if (Value(kBarSide) != "IN") return;
     ui::ComboBox(this, kBarKind).AddString("2");
-    SelectByValue(kBarKind, Value(kBarKind));
+    SelectFilled(kBarKind, Value(kBarKind));
   }
 
  private:
@@ -219,11 +219,12 @@ class DLG_16Ein : public KindRuleUnit<3> {
 };
 
 // The Matrix I tapping unit with this line's thread field: on a "GBO" unit
-// the field at 19 opens the thread picker, then the focus goes to 29.
+// the field at 19 opens the thread picker, then the focus goes to 29. The
+// picker's OK shows every stored value again, over what was typed.
 class DLG_17Ein : public DLG_37Ein {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_17Ein", 11022, 1588, "T.Gewindebohren Einheit", kTapping);
-  DLG_17Ein() : DLG_37Ein(kSpec, true, {.column = 19, .afterColumn = 29, .unitName = "GBO"}) {}
+  DLG_17Ein() : DLG_37Ein(kSpec, false, {.column = 19, .afterColumn = 29, .unitName = "GBO"}) {}
 };
 
 // Digits in every field but the letters at 91, also under a focus name

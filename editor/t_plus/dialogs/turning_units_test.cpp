@@ -42,9 +42,10 @@ TEST_F(TPlusTurningUnitTest, BarUnit) {
        [](Driver& d) { d.ExpectCount(6090, 3).ExpectSelection(6090, 2).Ok(); }, With(in, {{16, "2"}})},
       {"INi is no IN side", kTitle, ini, [](Driver& d) { d.ExpectCount(6090, 2).ExpectSelection(6088, 3).Ok(); },
        ini},
-      {"picking IN offers the third kind at once and empties 16; typed text stays", kTitle, kBar,
+      {"picking IN offers the third kind at once and empties 16 (the first kind shown); typed text stays", kTitle,
+       kBar,
        [](Driver& d) {
-         d.SetText(6093, "7.5").Select(6088, "IN").ExpectCount(6090, 3).ExpectSelection(6090, -1)
+         d.SetText(6093, "7.5").Select(6088, "IN").ExpectCount(6090, 3).ExpectSelection(6090, 0)
              .ExpectText(6093, "7.5").Select(6088, "HNTi").Select(6088, "AUSi").ExpectCount(6088, 8)
              .ExpectCount(6090, 2).Ok();
        },
@@ -134,12 +135,12 @@ TEST_F(TPlusTurningUnitTest, TappingUnit) {
              .ExpectFocus(6307).ExpectText(6305, "M 10").Do([](auto&) { EXPECT_EQ(g_focusField, "Wert5"); }).Ok();
        },
        kTap},
-      {"OK of the picker takes its designation and keeps what was typed", kTapTitle, kTap,
+      {"OK of the picker takes its designation; what was typed gives way to the stored value", kTapTitle, kTap,
        [](Driver& d) {
          d.SetText(6307, "2.5").Focus(6305).Expect(3008).Type(3095, "12").Click(3102).Ok().ExpectFocus(6307)
-             .ExpectText(6305, "M 12").ExpectText(6307, "2.5").Ok();
+             .ExpectText(6305, "M 12").ExpectText(6307, "1.5").Ok();
        },
-       Written(kTap, {{19, 10, "M 12"}, {29, 10, "2.5"}})},
+       Written(kTap, {{19, 10, "M 12"}})},
       {"another unit word: a number field, no picker", kTapTitle, other,
        [](Driver& d) { d.SetText(6305, "-5,5x").ExpectFocus(6305).Ok(); }, Written(other, {{19, 10, "-5.5"}})},
   };
