@@ -20,6 +20,7 @@
 
 #include "blocks/block_catalogue.h"
 #include "blocks/block_file.h"
+#include "blocks/mt640_templates.h"
 #include "blocks/mt640pro_templates.h"
 #include "editor/core/line_dialog.h"
 #include "editor/core/record_dialog.h"
@@ -40,16 +41,23 @@ struct Editor {
   const char* module;  // below Edit/
   const char* entry;   // the start entry: block text in, edited text out
   int blockDialog;     // its IDD and the id of its list of lines
-  int unitsBelow;      // the unit codes: the first two digits below it
+  // The unit rows: the first two digits of their codes.
+  int firstUnit, lastUnit;
+  // Rows whose codes differ and that still make one section (T2 shape rows
+  // take their code from their shape word); 0, 0 for none.
+  int firstShape = 0, lastShape = 0;
 };
 
 constexpr Editor kEditors[] = {
-    {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0xA0},
-    {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0xA0},
-    {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x29},
-    {"t2", "T2Editor", "EditT2Start", 3000, 0x29},
-    {"t32", "T32Editor", "EditT32Start", 3000, 0x29},
-    {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0xA0},
+    {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66},
+    {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66},
+    {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x01, 0x28},
+    {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30},
+    {"t32", "T32Editor", "EditT32Start", 3000, 0x01, 0x28},
+    {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0x01, 0x66},
+    // No editor of the suite takes the 640MT family's record codes: its
+    // blocks get the layout checks alone.
+    {"none", nullptr, nullptr, 0, 0, -1},
 };
 
 // A library of the build in the root, unless a linked folder holds it.
@@ -63,27 +71,34 @@ const Editor& EditorNamed(std::string_view name) {
   throw std::runtime_error("no editor " + std::string(name));
 }
 
-// Rows that a plain OK rewrites by the rules of their dialog, by editor and
-// record code, and why.
-struct Rewritten {
-  const char* editor;
+// Rows the test leaves alone, by source and record code, and why: rows
+// whose dialog rewrites them on a plain OK, and rows an editor has no
+// dialog for.
+struct Exception {
+  const char* source;
   const char* code;
   const char* why;
 };
-constexpr Rewritten kRewritten[] = {
-    {"", "", ""},
+constexpr Exception kExceptions[] = {
+    {"platte", "0100",
+     "the M32 encoder reads the material at columns 8 to 15; the milling editor's dialog writes it from column 6"},
+    {"platte", "B200",
+     "the M32 encoder reads a face tool row in 12-column fields; the milling editor's dialog for a pocket's "
+     "tool row reads and writes 9-column fields"},
+    {"platte", "0B00", "the M32's number-only unit: the milling editor has no dialog for it"},
 };
 
-bool IsRewritten(std::string_view editor, std::string_view code) {
-  for (const Rewritten& r : kRewritten)
-    if (editor == r.editor && code == r.code) return true;
-  return false;
+const Exception* ExceptionFor(std::string_view source, std::string_view code) {
+  for (const Exception& e : kExceptions)
+    if (source == e.source && code == e.code) return &e;
+  return nullptr;
 }
 
 // A block to open: where it comes from, and its text as its editor gets it.
 struct Block {
   std::string origin;
   std::string text;
+  bool program = false;  // opened unit by unit
 };
 
 std::vector<std::string> RowsOf(const std::string& text) {
@@ -105,7 +120,10 @@ bool IsSeparator(const std::string& row) { return row.substr(0, 10) == std::stri
 bool IsHeadingRow(const std::string& row) { return CodeOf(row) == "0000" && !IsSeparator(row); }
 int Hex2(const std::string& code) { return static_cast<int>(std::stoul(code.substr(0, 2), nullptr, 16)); }
 bool IsUnitRow(const Editor& editor, const std::string& code) {
-  return code.size() == 4 && code != "0000" && Hex2(code) < editor.unitsBelow;
+  return code.size() == 4 && code != "0000" && Hex2(code) >= editor.firstUnit && Hex2(code) <= editor.lastUnit;
+}
+bool IsShapeRow(const Editor& editor, const std::string& code) {
+  return code.size() == 4 && Hex2(code) >= editor.firstShape && Hex2(code) <= editor.lastShape;
 }
 
 // A section is a unit row, or a run of rows whose codes share their first
@@ -114,6 +132,7 @@ bool StartsSection(const Editor& editor, const std::vector<std::string>& rows, s
   const std::string code = CodeOf(rows[at]);
   if (IsUnitRow(editor, code) || at == 0) return true;
   const std::string before = CodeOf(rows[at - 1]);
+  if (IsShapeRow(editor, code) && IsShapeRow(editor, before)) return false;
   return before == "0000" || before.substr(0, 2) != code.substr(0, 2);
 }
 
@@ -142,6 +161,7 @@ std::string SplitWord(const std::string& row, int column, int width) {
 class EditorRun {
  public:
   EditorRun(const orvtest::TempRoot& root, const Editor& editor) : editor_(editor) {
+    if (editor.module == nullptr) return;
     Link(root, std::string("Edit/") + editor.module + ".so");
     std::string why;
     library_ = platform::Library::Load(std::string("C:\\ORV\\Edit\\") + editor.module + ".dll", &why);
@@ -173,17 +193,25 @@ class EditorRun {
 };
 
 // What one block's rows did in its editor.
-void RoundTrip(const EditorRun& run, const Editor& editor, const Block& block, std::set<std::string>& unopened) {
+void RoundTrip(const EditorRun& run, const Editor& editor, std::string_view source, const Block& block,
+               std::set<std::string>& unopened) {
   SCOPED_TRACE(block.origin);
   const std::vector<std::string> rows = RowsOf(block.text);
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const std::string& line = rows[row];
     ASSERT_EQ(line.size(), kLineLength) << "row " << row << " is not a program line: " << line;
     const std::string code = CodeOf(line);
-    if (code == "0000") continue;
+    // A title row heads rows of its own: a section ends with its heading
+    // and at least a first row, never with the heading alone.
+    if (IsHeadingRow(line)) {
+      EXPECT_TRUE(row + 1 < rows.size() && CodeOf(rows[row + 1]) != "0000")
+          << "row " << row << ": a title row without a row of its section below it";
+    }
+    if (code == "0000" || ExceptionFor(source, code)) continue;
     if (StartsSection(editor, rows, row)) {
       EXPECT_TRUE(row > 0 && IsHeadingRow(rows[row - 1])) << "row " << row << " (" << code << ") has no title row above it";
     }
+    if (editor.module == nullptr) continue;
     int idd = run.DialogOf(block.text, row);
     if (idd == 0) {
       unopened.insert(code);
@@ -212,7 +240,6 @@ void RoundTrip(const EditorRun& run, const Editor& editor, const Block& block, s
     d.Ok().Expect(editor.blockDialog).Ok();
     std::string back = run.Edit(block.text);
     EXPECT_TRUE(d.Finished()) << "row " << row << " (" << code << ")\n" << d.Report();
-    if (IsRewritten(editor.name, code)) continue;
     std::vector<std::string> backRows = RowsOf(back);
     if (backRows.size() == rows.size()) {
       EXPECT_EQ(backRows[row], line) << "row " << row << " (" << code << ") after OK";
@@ -230,7 +257,7 @@ std::vector<Block> SourceFile(const orvtest::TempRoot&, const std::string& path)
 }
 
 std::vector<Block> RealCatalogue(const orvtest::TempRoot&, const std::string& which) {
-  blocks::Catalogue catalogue = blocks::Mt640ProCatalogue();
+  blocks::Catalogue catalogue = which == "Mt640Blocks" ? blocks::Mt640Catalogue() : blocks::Mt640ProCatalogue();
   std::vector<Block> out;
   for (const blocks::Template& entry : catalogue.templates)
     out.push_back({which + " template " + entry.code, Bytes(*blocks::TemplateLines(catalogue, entry))});
@@ -285,8 +312,10 @@ std::vector<Block> StandinLibrary(const orvtest::TempRoot& root, const std::stri
   return out;
 }
 
-// A CAM road of `make run` (the step's model, picks and dialog script), and
-// the macro it saves.
+// A CAM road of `make run` (the step's model, picks and dialog script): the
+// macro it saves and, where the road joins a program (M Plus), the program.
+// The program file is taken through the MAD converter, which keeps the
+// encoder's file, a 250-byte header and the program text, as it is.
 std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& spec) {
   std::istringstream words(spec);
   std::string model, picks, script, macro, start;
@@ -296,11 +325,21 @@ std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& s
   root.Write("TMP/.keep", "");
   if (script.rfind("tplus", 0) == 0)
     root.Write("Tplus/tplus_welle.tba", orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.tba")));
+  std::string steps = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/" + script));
+  const std::string mzkChosen = "expect 15000 checked\n";
+  std::size_t format = steps.find(mzkChosen);
+  if (format != std::string::npos) steps.insert(format + mzkChosen.size(), "click 15001\n");
+  root.Write("road.script", steps);
   orvtest::CommandRun run = orvtest::RunOrv("cam" + start + " --model " + orvtest::SourcePath("samples/cam/" + model) +
                                             " --picks " + orvtest::SourcePath("samples/cam/" + picks) +
-                                            " --script " + orvtest::SourcePath("samples/cam/" + script));
+                                            " --script " + (root / "road.script"));
   EXPECT_EQ(run.code, 0) << run.out << run.err;
-  return {{"the road's macro " + macro, root.Read(macro)}};
+  std::vector<Block> out{{"the road's macro " + macro, root.Read(macro)}};
+  for (const auto& [path, bytes] : root.Snapshot())
+    if (path.size() > 4 && path.substr(path.size() - 4) == ".MAD")
+      out.push_back({"the road's program " + path, bytes.substr(std::min<std::size_t>(250, bytes.size())), true});
+  EXPECT_EQ(out.size(), format != std::string::npos ? 2u : 1u) << "the program file of the road";
+  return out;
 }
 
 struct Source {
@@ -325,6 +364,7 @@ const Source kSources[] = {
     {"edit_t2_bar", "t2", SourceFile, "samples/edit/t2_bar_block.txt"},
     {"tplus_macro", "t_plus", SourceFile, "samples/cam/tplus_welle.tba"},
     {"mt640pro_blocks", "mt640pro", RealCatalogue, "Mt640ProBlocks"},
+    {"mt640_blocks", "none", RealCatalogue, "Mt640Blocks"},
     {"matrix_i_blocks", "matrix_i", StandinLibrary, "MatrixIBlocks BAU.IBA 1 4"},
     {"smart_t_blocks", "matrix_i", StandinLibrary, "SmartTBlocks BAU.TBA 1 4"},
     {"t_plus_blocks", "t_plus", StandinLibrary, "TPlusBlocks BAU.TBA 1 5"},
@@ -367,12 +407,13 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
   const Source& source = GetParam();
   const Editor& editor = EditorNamed(source.editor);
   orvtest::TempRoot root;
-  std::vector<Block> blocks = source.blocks(root, source.what);
-  if (source.program) {
-    std::vector<Block> units;
-    for (const Block& program : blocks)
-      for (Block& unit : UnitBlocks(editor, program)) units.push_back(unit);
-    blocks = units;
+  std::vector<Block> read = source.blocks(root, source.what), blocks;
+  for (const Block& block : read) {
+    if (!block.program && !source.program) {
+      blocks.push_back(block);
+      continue;
+    }
+    for (Block& unit : UnitBlocks(editor, block)) blocks.push_back(unit);
   }
   ASSERT_FALSE(blocks.empty());
   EditorRun run(root, editor);
@@ -386,7 +427,7 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
     block.text = text;
-    RoundTrip(run, editor, block, unopened);
+    RoundTrip(run, editor, source.name, block, unopened);
   }
   std::string list;
   for (const std::string& code : unopened) list += " " + code;
