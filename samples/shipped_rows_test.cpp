@@ -10,7 +10,6 @@
 // milling blocks are the milling family's (the Smart M editor).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -33,8 +32,8 @@
 
 namespace {
 
-constexpr std::size_t kTextColumns = 131;
-constexpr std::size_t kLineLength = kTextColumns + 4;
+using blocks::kLineLength;
+using blocks::kTextColumns;
 
 struct Editor {
   const char* name;
@@ -44,8 +43,8 @@ struct Editor {
   // The unit rows: the first two digits of their codes.
   int firstUnit, lastUnit;
   // Rows whose codes differ and that still make one section (T2 shape rows
-  // take their code from their shape word); 0, 0 for none.
-  int firstShape = 0, lastShape = 0;
+  // take their code from their shape word); -1, -1 for none.
+  int firstShape = -1, lastShape = -1;
 };
 
 constexpr Editor kEditors[] = {
