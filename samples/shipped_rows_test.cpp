@@ -341,6 +341,21 @@ std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& s
   return out;
 }
 
+// A block of samples/edit/ as the edit steps of `make run` write it back:
+// "matrix_i m_code" runs `orv edit matrix_i` on m_code_block.txt with
+// m_code.script.
+std::vector<Block> EditedSample(const orvtest::TempRoot& root, const std::string& spec) {
+  std::istringstream words(spec);
+  std::string editor, name;
+  words >> editor >> name;
+  Link(root, std::string("Edit/") + EditorNamed(editor).module + ".so");
+  root.Write("block.txt", orvtest::ReadBytes(orvtest::SourcePath("samples/edit/" + name + "_block.txt")));
+  orvtest::CommandRun run = orvtest::RunOrv("--root " + root.path() + " edit " + editor + " " + (root / "block.txt") +
+                                            " --script " + orvtest::SourcePath("samples/edit/" + name + ".script"));
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  return {{"samples/edit/" + name + "_block.txt edited by its script", root.Read("block.txt")}};
+}
+
 struct Source {
   friend void PrintTo(const Source& s, std::ostream* os) { *os << s.name; }
   const char* name;
@@ -362,6 +377,11 @@ const Source kSources[] = {
     {"edit_manual_program", "mt640pro", SourceFile, "samples/edit/manual_program_block.txt"},
     {"edit_t2_bar", "t2", SourceFile, "samples/edit/t2_bar_block.txt"},
     {"tplus_macro", "t_plus", SourceFile, "samples/cam/tplus_welle.tba"},
+    {"edited_m_code", "matrix_i", EditedSample, "matrix_i m_code"},
+    {"edited_free_contour", "matrix_i", EditedSample, "matrix_i free_contour"},
+    {"edited_tool_lines", "matrix_i", EditedSample, "matrix_i tool_lines"},
+    {"edited_manual_program", "mt640pro", EditedSample, "mt640pro manual_program"},
+    {"edited_t2_bar", "t2", EditedSample, "t2 t2_bar"},
     {"mt640pro_blocks", "mt640pro", RealCatalogue, "Mt640ProBlocks"},
     {"mt640_blocks", "none", RealCatalogue, "Mt640Blocks"},
     {"matrix_i_blocks", "matrix_i", StandinLibrary, "MatrixIBlocks BAU.IBA 1 4"},
