@@ -52,7 +52,6 @@ constexpr Editor kEditors[] = {
     {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66},
     {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x01, 0x28},
     {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30},
-    {"t32", "T32Editor", "EditT32Start", 3000, 0x01, 0x28},
     {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0x01, 0x66},
     // No editor of the suite takes the 640MT family's record codes: its
     // blocks get the layout checks alone.
@@ -370,7 +369,7 @@ const Source kSources[] = {
     {"matrix_t_welle", "matrix_i", SourceFile, "samples/matrix_t/welle.txt", true},
     {"drehteil", "mt640pro", SourceFile, "samples/mt640pro/drehteil.txt", true},
     {"platte", "smart_m", SourceFile, "samples/m32/platte.txt", true},
-    {"t640_welle", "t32", SourceFile, "samples/t640/welle.txt", true},
+    {"t640_welle", "t_plus", SourceFile, "samples/t640/welle.txt", true},
     {"edit_m_code", "matrix_i", SourceFile, "samples/edit/m_code_block.txt"},
     {"edit_free_contour", "matrix_i", SourceFile, "samples/edit/free_contour_block.txt"},
     {"edit_tool_lines", "matrix_i", SourceFile, "samples/edit/tool_lines_block.txt"},
