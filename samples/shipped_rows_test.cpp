@@ -1,8 +1,9 @@
 // Every block and program the suite ships or writes on its sample roads, in
 // the editor of its control: each row opened in its line dialog and
 // confirmed comes back byte for byte, each dialog heads its fields with whole
-// headings of the row's own title row, and every unit and section has that
-// title row right above it.
+// headings of the row's own title row (for the 640MT Pro, whose library's
+// templates name every heading, with one of those), and every unit and
+// section has that title row right above it.
 //
 // Where a control's editor is a stand-in that edits raw text (Smart T,
 // Matrix M, M Plus), its blocks are opened in the suite's editor of their
@@ -10,6 +11,7 @@
 // milling blocks are the milling family's (the Smart M editor).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -45,11 +47,14 @@ struct Editor {
   // Rows whose codes differ and that still make one section (T2 shape rows
   // take their code from their shape word); -1, -1 for none.
   int firstShape = -1, lastShape = -1;
+  // The block templates of the control's own library, whose title rows are
+  // the headings the control names for each record code; nullptr: none.
+  blocks::Catalogue (*named)() = nullptr;
 };
 
 constexpr Editor kEditors[] = {
     {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66},
-    {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66},
+    {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66, -1, -1, blocks::Mt640ProCatalogue},
     {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x01, 0x28},
     {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30},
     {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0x01, 0x66},
@@ -90,6 +95,36 @@ const Exception* ExceptionFor(std::string_view source, std::string_view code) {
   for (const Exception& e : kExceptions)
     if (source == e.source && code == e.code) return &e;
   return nullptr;
+}
+
+// The title rows that head each record code in a catalogue's templates.
+using NamedHeadings = std::map<std::string, std::set<std::string>>;
+
+NamedHeadings HeadingsOf(const blocks::Catalogue& catalogue) {
+  NamedHeadings named;
+  for (const blocks::Template& entry : catalogue.templates) {
+    std::vector<std::string> lines = *blocks::TemplateLines(catalogue, entry);
+    std::string title;
+    for (const std::string& line : lines) {
+      std::string code = line.substr(blocks::kTextColumns);
+      if (code != "0000")
+        named[code].insert(title);
+      else if (line.compare(0, 10, std::string(10, '-')) != 0)
+        title = line.substr(0, blocks::kTextColumns);
+    }
+  }
+  return named;
+}
+
+std::string Trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string Cut(const std::string& row, int column, int width) {
+  if (static_cast<std::size_t>(column) >= row.size()) return {};
+  return Trimmed(std::string_view(row).substr(static_cast<std::size_t>(column), static_cast<std::size_t>(width)));
 }
 
 // A block to open: where it comes from, and its text as its editor gets it.
@@ -191,8 +226,8 @@ class EditorRun {
 };
 
 // What one block's rows did in its editor.
-void RoundTrip(const EditorRun& run, const Editor& editor, std::string_view source, const Block& block,
-               std::set<std::string>& unopened) {
+void RoundTrip(const EditorRun& run, const Editor& editor, const NamedHeadings& named, std::string_view source,
+               const Block& block, std::set<std::string>& unopened) {
   SCOPED_TRACE(block.origin);
   const std::vector<std::string> rows = RowsOf(block.text);
   for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -233,6 +268,13 @@ void RoundTrip(const EditorRun& run, const Editor& editor, std::string_view sour
         std::string whole = SplitWord(dialog->m_titleLine, column, width);
         EXPECT_EQ(whole, "") << "row " << row << " (" << code << "): the heading at column " << column << " width "
                              << width << " is cut out of \"" << whole << "\"\n  title: " << dialog->m_titleLine;
+        auto titles = named.find(code);
+        if (titles == named.end()) continue;
+        std::set<std::string> headings;
+        for (const std::string& title : titles->second) headings.insert(Cut(title, column, width));
+        std::string shown = Cut(dialog->m_titleLine, column, width);
+        EXPECT_TRUE(headings.count(shown)) << "row " << row << " (" << code << "): the heading \"" << shown
+                                           << "\" at column " << column << " is none of its control's headings";
       }
     });
     d.Ok().Expect(editor.blockDialog).Ok();
@@ -435,6 +477,7 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
   }
   ASSERT_FALSE(blocks.empty());
   EditorRun run(root, editor);
+  const NamedHeadings named = editor.named ? HeadingsOf(editor.named()) : NamedHeadings{};
   std::set<std::string> unopened;
   for (Block& block : blocks) {
     EXPECT_FALSE(block.text.empty()) << block.origin;
@@ -445,7 +488,7 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
     block.text = text;
-    RoundTrip(run, editor, source.name, block, unopened);
+    RoundTrip(run, editor, named, source.name, block, unopened);
   }
   std::string list;
   for (const std::string& code : unopened) list += " " + code;
