@@ -352,33 +352,44 @@ std::vector<Block> StandinLibrary(const orvtest::TempRoot& root, const std::stri
   return out;
 }
 
-// A CAM road of `make run` (the step's model, picks and dialog script): the
-// macro it saves and, where the road joins a program (M Plus), the program.
-// The program file is taken through the MAD converter, which keeps the
-// encoder's file, a 250-byte header and the program text, as it is.
+// A CAM road of `make run`: "model picks script macro program [start]", the
+// step's drawing, pick script and dialog script, the macro it saves, and the
+// program it writes: "-" for none to open (the Matrix I program file is
+// binary), a file below the root, or "MAD" for a road that converts its
+// program file, which is then taken through the MAD converter instead: that
+// one keeps the encoder's file, a 250-byte header and the program text.
 std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& spec) {
   std::istringstream words(spec);
-  std::string model, picks, script, macro, start;
-  words >> model >> picks >> script >> macro;
+  std::string model, picks, script, macro, program, start;
+  words >> model >> picks >> script >> macro >> program;
   std::getline(words, start);
   for (const char* folder : {"Edit", "Zava", "KONVERT", "Common", "Grafik"}) root.LinkFromBuild(folder);
   root.Write("TMP/.keep", "");
-  if (script.rfind("tplus", 0) == 0)
-    root.Write("Tplus/tplus_welle.tba", orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.tba")));
+  // The saved macro that the T Plus step loads.
+  root.Write("Tplus/tplus_welle.tba", orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.tba")));
   std::string steps = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/" + script));
-  const std::string mzkChosen = "expect 15000 checked\n";
-  std::size_t format = steps.find(mzkChosen);
-  if (format != std::string::npos) steps.insert(format + mzkChosen.size(), "click 15001\n");
+  if (program == "MAD") {
+    const std::string mzkChosen = "expect 15000 checked\n";
+    std::size_t format = steps.find(mzkChosen);
+    EXPECT_NE(format, std::string::npos) << script << " chooses no output format";
+    if (format != std::string::npos) steps.insert(format + mzkChosen.size(), "click 15001\n");
+  }
   root.Write("road.script", steps);
   orvtest::CommandRun run = orvtest::RunOrv("cam" + start + " --model " + orvtest::SourcePath("samples/cam/" + model) +
                                             " --picks " + orvtest::SourcePath("samples/cam/" + picks) +
                                             " --script " + (root / "road.script"));
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::vector<Block> out{{"the road's macro " + macro, root.Read(macro)}};
-  for (const auto& [path, bytes] : root.Snapshot())
-    if (path.size() > 4 && path.substr(path.size() - 4) == ".MAD")
-      out.push_back({"the road's program " + path, bytes.substr(std::min<std::size_t>(250, bytes.size())), true});
-  EXPECT_EQ(out.size(), format != std::string::npos ? 2u : 1u) << "the program file of the road";
+  auto programText = [&](const std::string& path, const std::string& bytes) {
+    out.push_back({"the road's program " + path, bytes.substr(std::min<std::size_t>(250, bytes.size())), true});
+  };
+  if (program == "MAD") {
+    for (const auto& [path, bytes] : root.Snapshot())
+      if (path.size() > 4 && path.substr(path.size() - 4) == ".MAD") programText(path, bytes);
+    EXPECT_EQ(out.size(), 2u) << "the program file of the road";
+  } else if (program != "-") {
+    programText(program, root.Read(program));
+  }
   return out;
 }
 
@@ -430,10 +441,14 @@ const Source kSources[] = {
     {"t_plus_blocks", "t_plus", StandinLibrary, "TPlusBlocks BAU.TBA 1 5"},
     {"matrix_m_blocks", "smart_m", StandinLibrary, "MatrixMBlocks BAU.MBA 1 4 12"},
     {"m_plus_blocks", "smart_m", StandinLibrary, "MPlusBlocks BAU.MBA 1 4 12"},
-    {"tplus_road", "t_plus", RoadMacro, "welle.dxf tplus_welle.picks tplus_welle.script Tplus/Welle.tba tplus"},
+    {"tplus_road", "t_plus", RoadMacro, "welle.dxf tplus_welle.picks tplus_welle.script Tplus/Welle.tba - tplus"},
+    {"tplus_program_road", "t_plus", RoadMacro,
+     "welle.dxf tplus_welle.picks tplus_programm.script Tplus/Welle.tba MAD"},
     {"matrix_i_road", "matrix_i", RoadMacro,
-     "stirnseite.dxf matrix_i_bohren.picks matrix_i_bohren.script Matrix_I/Bohren.iba"},
-    {"mplus_road", "smart_m", RoadMacro, "stirnseite.dxf mplus_bohren.picks mplus_bohren.script Mplus/Bohren.mba"},
+     "stirnseite.dxf matrix_i_bohren.picks matrix_i_bohren.script Matrix_I/Bohren.iba -"},
+    {"mplus_road", "smart_m", RoadMacro, "stirnseite.dxf mplus_bohren.picks mplus_bohren.script Mplus/Bohren.mba MAD"},
+    {"smart_t_road", "matrix_i", RoadMacro,
+     "welle.dxf tplus_welle.picks smart_t_welle.script Smart_T/Welle.tba 4711.pbf"},
 };
 
 // A program as the blocks it was joined from: each unit with the title and
