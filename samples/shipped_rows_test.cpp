@@ -307,8 +307,8 @@ std::vector<Block> RealCatalogue(const orvtest::TempRoot&, const std::string& wh
 // A stand-in block library: "MatrixIBlocks BAU.IBA 1 4" writes the common
 // block in mode 1, the end block in mode 4 and a block per button of its
 // mode 0 dialog.
-std::vector<Block> StandinLibrary(const orvtest::TempRoot& root, const std::string& spec) {
-  std::istringstream words(spec);
+std::vector<Block> StandinLibrary(const orvtest::TempRoot& root, const std::string& what) {
+  std::istringstream words(what);
   std::string name, file;
   words >> name >> file;
   std::vector<int> modes;
@@ -358,8 +358,8 @@ std::vector<Block> StandinLibrary(const orvtest::TempRoot& root, const std::stri
 // binary), a file below the root, or "MAD" for a road that converts its
 // program file, which is then taken through the MAD converter instead: that
 // one keeps the encoder's file, a 250-byte header and the program text.
-std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& spec) {
-  std::istringstream words(spec);
+std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& what) {
+  std::istringstream words(what);
   std::string model, picks, script, macro, program, start;
   words >> model >> picks >> script >> macro >> program;
   std::getline(words, start);
@@ -396,8 +396,8 @@ std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& s
 // A block of samples/edit/ as the edit steps of `make run` write it back:
 // "matrix_i m_code" runs `orv edit matrix_i` on m_code_block.txt with
 // m_code.script.
-std::vector<Block> EditedSample(const orvtest::TempRoot& root, const std::string& spec) {
-  std::istringstream words(spec);
+std::vector<Block> EditedSample(const orvtest::TempRoot& root, const std::string& what) {
+  std::istringstream words(what);
   std::string editor, name;
   words >> editor >> name;
   Link(root, std::string("Edit/") + EditorNamed(editor).module + ".so");
