@@ -1,9 +1,10 @@
 // Every block and program the suite ships or writes on its sample roads, in
 // the editor of its control: each row opened in its line dialog and
 // confirmed comes back byte for byte, each dialog heads its fields with whole
-// headings of the row's own title row (for the 640MT Pro, whose library's
-// templates name every heading, with one of those), and every unit and
-// section has that title row right above it.
+// headings of the row's own title row (one of those its control names where
+// the control names them: the 640MT Pro library's templates, the milling
+// editor's sequence headings), and every unit and section has that title row
+// right above it.
 //
 // Where a control's editor is a stand-in that edits raw text (Smart T,
 // Matrix M, M Plus), its blocks are opened in the suite's editor of their
@@ -25,6 +26,7 @@
 #include "blocks/mt640pro_templates.h"
 #include "editor/core/line_dialog.h"
 #include "editor/core/record_dialog.h"
+#include "editor/smart_m/smart_m_texts.h"
 #include "platform/library.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
@@ -37,6 +39,38 @@ namespace {
 using blocks::kLineLength;
 using blocks::kTextColumns;
 
+// The title rows that head each record code in a catalogue's templates.
+using NamedHeadings = std::map<std::string, std::set<std::string>>;
+
+NamedHeadings HeadingsOf(const blocks::Catalogue& catalogue) {
+  NamedHeadings named;
+  for (const blocks::Template& entry : catalogue.templates) {
+    std::vector<std::string> lines = *blocks::TemplateLines(catalogue, entry);
+    std::string title;
+    for (const std::string& line : lines) {
+      std::string code = line.substr(blocks::kTextColumns);
+      if (code != "0000")
+        named[code].insert(title);
+      else if (line.compare(0, 10, std::string(10, '-')) != 0)
+        title = line.substr(0, blocks::kTextColumns);
+    }
+  }
+  return named;
+}
+
+NamedHeadings Mt640ProHeadings() { return HeadingsOf(blocks::Mt640ProCatalogue()); }
+
+// The milling editor's sequence sections, headed by the title rows of its
+// texts that it inserts with a unit's first sequence row.
+NamedHeadings MillingSequenceHeadings() {
+  constexpr std::pair<const char*, int> kSections[] = {{"A000", 16040}, {"A600", 16041}, {"A500", 16042}, {"A100", 16044}};
+  NamedHeadings named;
+  for (auto [code, id] : kSections)
+    for (const platform::BuiltinText& text : editor::SmartMBuiltinTexts2())
+      if (text.id == id) named[code].insert(std::string(text.text).substr(0, kTextColumns));
+  return named;
+}
+
 struct Editor {
   const char* name;
   const char* module;  // below Edit/
@@ -47,17 +81,17 @@ struct Editor {
   // Rows whose codes differ and that still make one section (T2 shape rows
   // take their code from their shape word); -1, -1 for none.
   int firstShape = -1, lastShape = -1;
-  // The block templates of the control's own library, whose title rows are
-  // the headings the control names for each record code; nullptr: none.
-  blocks::Catalogue (*named)() = nullptr;
+  // The title rows the control names for record codes (of its own block
+  // library's templates, of its editor's texts); nullptr: none.
+  NamedHeadings (*named)() = nullptr;
 };
 
 constexpr Editor kEditors[] = {
     {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66},
-    {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66, -1, -1, blocks::Mt640ProCatalogue},
+    {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66, -1, -1, Mt640ProHeadings},
     {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x01, 0x28},
     {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30},
-    {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0x01, 0x66},
+    {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0x01, 0x66, -1, -1, MillingSequenceHeadings},
     // No editor of the suite takes the 640MT family's record codes: its
     // blocks get the layout checks alone.
     {"none", nullptr, nullptr, 0, 0, -1},
@@ -95,25 +129,6 @@ const Exception* ExceptionFor(std::string_view source, std::string_view code) {
   for (const Exception& e : kExceptions)
     if (source == e.source && code == e.code) return &e;
   return nullptr;
-}
-
-// The title rows that head each record code in a catalogue's templates.
-using NamedHeadings = std::map<std::string, std::set<std::string>>;
-
-NamedHeadings HeadingsOf(const blocks::Catalogue& catalogue) {
-  NamedHeadings named;
-  for (const blocks::Template& entry : catalogue.templates) {
-    std::vector<std::string> lines = *blocks::TemplateLines(catalogue, entry);
-    std::string title;
-    for (const std::string& line : lines) {
-      std::string code = line.substr(blocks::kTextColumns);
-      if (code != "0000")
-        named[code].insert(title);
-      else if (line.compare(0, 10, std::string(10, '-')) != 0)
-        title = line.substr(0, blocks::kTextColumns);
-    }
-  }
-  return named;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -492,7 +507,7 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
   }
   ASSERT_FALSE(blocks.empty());
   EditorRun run(root, editor);
-  const NamedHeadings named = editor.named ? HeadingsOf(editor.named()) : NamedHeadings{};
+  const NamedHeadings named = editor.named ? editor.named() : NamedHeadings{};
   std::set<std::string> unopened;
   for (Block& block : blocks) {
     EXPECT_FALSE(block.text.empty()) << block.origin;
