@@ -2,9 +2,9 @@
 // the editor of its control: each row opened in its line dialog and
 // confirmed comes back byte for byte, each dialog heads its fields with whole
 // headings of the row's own title row (one of those its control names where
-// the control names them: the 640MT Pro library's templates, the milling
-// editor's sequence headings), and every unit and section has that title row
-// right above it.
+// the control names them: the 640MT Pro library's templates, the sequence
+// and figure headings the editors write), and every unit and section has
+// that title row right above it.
 //
 // Where a control's editor is a stand-in that edits raw text (Smart T,
 // Matrix M, M Plus), its blocks are opened in the suite's editor of their
@@ -26,6 +26,8 @@
 #include "blocks/mt640pro_templates.h"
 #include "editor/core/line_dialog.h"
 #include "editor/core/record_dialog.h"
+#include "editor/core/matrix_i_frame.h"
+#include "editor/mt640pro/mt640pro_frame.h"
 #include "editor/smart_m/smart_m_texts.h"
 #include "platform/library.h"
 #include "platform/testing/process.h"
@@ -58,7 +60,30 @@ NamedHeadings HeadingsOf(const blocks::Catalogue& catalogue) {
   return named;
 }
 
-NamedHeadings Mt640ProHeadings() { return HeadingsOf(blocks::Mt640ProCatalogue()); }
+// The headings an editor writes itself: those of the sequence sections it
+// inserts and of the figure sections it builds for a plane.
+void AddFrameHeadings(const editor::EditorFrame& frame, NamedHeadings& named) {
+  auto add = [&](std::string_view code, std::string_view heading) {
+    std::string row(heading.substr(0, kTextColumns));
+    row.resize(kTextColumns, ' ');
+    named[std::string(code)].insert(row);
+  };
+  for (const editor::SequenceTemplate& t : frame.sequenceTemplates) add(t.rowCode, t.heading);
+  for (const auto* figures : {&frame.pointFigures, &frame.lineFigures})
+    for (const editor::FigureTemplate& t : *figures) add(t.code, t.heading);
+}
+
+NamedHeadings MatrixIHeadings() {
+  NamedHeadings named;
+  AddFrameHeadings(editor::MatrixIFrame(), named);
+  return named;
+}
+
+NamedHeadings Mt640ProHeadings() {
+  NamedHeadings named = HeadingsOf(blocks::Mt640ProCatalogue());
+  AddFrameHeadings(editor::Mt640ProFrame(), named);
+  return named;
+}
 
 // The milling editor's sequence sections, headed by the title rows of its
 // texts that it inserts with a unit's first sequence row.
@@ -87,7 +112,7 @@ struct Editor {
 };
 
 constexpr Editor kEditors[] = {
-    {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66},
+    {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66, -1, -1, MatrixIHeadings},
     {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66, -1, -1, Mt640ProHeadings},
     {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x01, 0x28},
     {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30},
