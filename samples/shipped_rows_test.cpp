@@ -28,6 +28,7 @@
 #include "editor/core/record_dialog.h"
 #include "editor/core/matrix_i_frame.h"
 #include "editor/mt640pro/mt640pro_frame.h"
+#include "editor/t32_t2/t2_frame.h"
 #include "editor/smart_m/smart_m_texts.h"
 #include "platform/library.h"
 #include "platform/testing/process.h"
@@ -73,9 +74,10 @@ void AddFrameHeadings(const editor::EditorFrame& frame, NamedHeadings& named) {
     for (const editor::FigureTemplate& t : *figures) add(t.code, t.heading);
 }
 
-NamedHeadings MatrixIHeadings() {
+template <const editor::EditorFrame& (*frame)()>
+NamedHeadings FrameHeadings() {
   NamedHeadings named;
-  AddFrameHeadings(editor::MatrixIFrame(), named);
+  AddFrameHeadings(frame(), named);
   return named;
 }
 
@@ -112,10 +114,12 @@ struct Editor {
 };
 
 constexpr Editor kEditors[] = {
-    {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66, -1, -1, MatrixIHeadings},
+    {"matrix_i", "MatrixIEditor", "EditMatrixEStart", 3000, 0x01, 0x66, -1, -1, FrameHeadings<editor::MatrixIFrame>},
     {"mt640pro", "Mt640ProEditor", "Edit640MTPStart", 3000, 0x01, 0x66, -1, -1, Mt640ProHeadings},
+    // Not the T Plus editor's own sequence headings: it writes those of the
+    // manual and finishing programs at other columns than its dialogs read.
     {"t_plus", "TPlusEditor", "EditTplusStart", 3000, 0x01, 0x28},
-    {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30},
+    {"t2", "T2Editor", "EditT2Start", 3000, 0x80, 0x8F, 0x10, 0x30, FrameHeadings<editor::T2Frame>},
     {"smart_m", "SmartMEditor", "EditSmartMStart", 11000, 0x01, 0x66, -1, -1, MillingSequenceHeadings},
     // No editor of the suite takes the 640MT family's record codes: its
     // blocks get the layout checks alone.
