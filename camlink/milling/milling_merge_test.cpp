@@ -97,7 +97,7 @@ TEST_F(MillingMerge, EachChainItsOwnUnitButPocketsWithIslands) {
 
 // The stand-in library's index unit row, with the fields the merge writes.
 Row IndexRow(std::initializer_list<F> fields) {
-  Row base = Shape("0C00", {{0, "1"}, {6, "INDEXIER"}, {17, "1"}, {53, "0."}, {65, "0."}, {77, "0."}, {89, "KURZ"}});
+  Row base = Shape("0C00", {{0, "1"}, {6, "INDEXIER"}, {17, "1"}, {53, "*"}, {65, "*"}, {77, "0."}, {89, "KURZ"}});
   return Shape("0C00", fields, base.text);
 }
 

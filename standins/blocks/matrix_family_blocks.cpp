@@ -25,8 +25,10 @@ const standins::StandinBlockLibrary kLibrary{
         {"BOHREN", [] { return MatrixTemplate("2000"); }},
         {"LINIE MT", [] { return MatrixTemplate("4000"); }},
 #ifndef SMART_T
-        {"TASCHEN", [] { return MatrixTemplate("6300"); }},
-        {"NUTEN", [] { return MatrixTemplate("6600"); }},
+        // The Matrix I editor reads the tool rows of the face units 62 to 66
+        // in 9-column fields.
+        {"TASCHEN", [] { return standins::WithNineColumnFaceTools(MatrixTemplate("6300")); }},
+        {"NUTEN", [] { return standins::WithNineColumnFaceTools(MatrixTemplate("6600")); }},
 #endif
     },
 };

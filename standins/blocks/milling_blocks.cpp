@@ -1,6 +1,7 @@
-// MatrixMBlocks and MPlusBlocks: a few milling blocks, and the index unit
-// (Baustein mode 12) whose third line takes the index angles at columns 53,
-// 65, 77 and 89.
+// MatrixMBlocks and MPlusBlocks: a few milling blocks, in the columns of the
+// milling family's editor, and the index unit (Baustein mode 12) whose third
+// line takes the index angles at columns 53, 65, 77 and 89; it comes in the
+// HCN layout ("*" in the VRX pair), which M Plus keeps.
 #include "orv/abi.h"
 #include "standins/blocks/standin_blocks.h"
 
@@ -23,8 +24,8 @@ const standins::StandinBlockLibrary kLibrary{
     "C:\\ORV\\TMP\\BAU.MBA",
     4,
     [] {
-      return Lines{Row("0000", {{0, "ENr."}, {6, "MAT."}, {18, "INITIAL-Z"}, {28, "ATC-MODE"}}),
-                   Row("0100", {{0, "0"}, {6, "C45"}, {18, "100."}, {28, "0"}}), Separator()};
+      return Lines{Row("0000", {{0, "ENr."}, {6, "MAT."}, {17, "INITIAL-Z"}, {31, "ATC-MODE"}}),
+                   Row("0100", {{0, "0"}, {6, "C45"}, {17, "100."}, {31, "0"}}), Separator()};
     },
     [] {
       return Lines{Separator(), Row("0000", {{0, "ENr."}, {6, "EINH"}, {17, "KONTI."}, {27, "ANZAHL"}}),
@@ -34,7 +35,7 @@ const standins::StandinBlockLibrary kLibrary{
       return Lines{Separator(),
                    Row("0000", {{0, "ENr."}, {6, "EINH"}, {17, "MODE"}, {53, "WINKEL-A"}, {65, "WINKEL-B"},
                                 {77, "WINKEL-C"}, {89, "RICHTUNG"}}),
-                   Row("0C00", {{0, "1"}, {6, "INDEXIER"}, {17, "1"}, {53, "0."}, {65, "0."}, {77, "0."},
+                   Row("0C00", {{0, "1"}, {6, "INDEXIER"}, {17, "1"}, {53, "*"}, {65, "*"}, {77, "0."},
                                 {89, "KURZ"}}),
                    Separator()};
     },

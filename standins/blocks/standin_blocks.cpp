@@ -78,6 +78,34 @@ Lines MatrixTemplate(std::string_view code) {
   return lines.value_or(Lines{});
 }
 
+Lines WithNineColumnFaceTools(Lines lines) {
+  struct Move {
+    std::size_t from, to;
+  };
+  // Approach X and Y, pattern, Z feed, plunge Z, radial plunge.
+  constexpr Move kMoves[] = {{35, 35}, {47, 44}, {59, 53}, {71, 62}, {83, 89}, {95, 98}};
+  constexpr std::size_t kFrom = 35, kEnd = 107, kOldWidth = 12, kNewWidth = 9;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    bool toolRow = line.compare(blocks::kTextColumns, 4, "B200") == 0;
+    bool toolTitle = i + 1 < lines.size() && line.compare(0, 4, "SNr.") == 0 &&
+                     lines[i + 1].compare(blocks::kTextColumns, 4, "B200") == 0;
+    if (!toolRow && !toolTitle) continue;
+    std::string moved(kEnd - kFrom, ' ');
+    for (auto [from, to] : kMoves) {
+      std::string value = line.substr(from, kOldWidth);
+      value.erase(value.find_last_not_of(' ') + 1);
+      moved.replace(to - kFrom, std::min(value.size(), kNewWidth), value.substr(0, kNewWidth));
+    }
+    if (toolTitle) {
+      moved.replace(71 - kFrom, 8, "EINTAUCH");
+      moved.replace(80 - kFrom, 7, "EIN-ZYK");
+    }
+    line.replace(kFrom, kEnd - kFrom, moved);
+  }
+  return lines;
+}
+
 int RunBlockExport(const StandinBlockLibrary& library, int mode) {
   ui::ModuleScope scope;
   RegisterDialog(library);

@@ -36,6 +36,11 @@ std::string Separator();
 // A template of the 640MT Pro catalogue, by the code of its unit line (the
 // Matrix family's blocks, which the Matrix I editor opens).
 Lines MatrixTemplate(std::string_view code);
+// The template with its face tool rows ("B200") and their title row moved
+// from the 12-column fields of units 60 and 61 to the 9-column fields of
+// the other face units; the entry method and the plunge per cycle, which
+// the 12-column rows have no columns for, get headings and stay empty.
+Lines WithNineColumnFaceTools(Lines lines);
 
 // The exports' work, under the calling library's module: the result of the
 // last block write since the library was loaded (1 written, 0 not).
