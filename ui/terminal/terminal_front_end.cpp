@@ -26,28 +26,40 @@ ShownDialog Shown(const Dialog& d) {
   return s;
 }
 
+// The button Enter presses: the focused one, else the default one.
+std::string EnterButton(const Dialog& d) {
+  const ControlState* focused = d.FindControl(d.GetFocusId());
+  auto isButton = [](const ControlState& c) {
+    return c.kind == ControlKind::PushButton || c.kind == ControlKind::DefPushButton;
+  };
+  if (focused != nullptr && isButton(*focused) && !focused->text.empty()) return focused->text;
+  for (const ControlState& c : d.Controls())
+    if (c.kind == ControlKind::DefPushButton && !c.text.empty()) return c.text;
+  return "OK";
+}
+
 // The keys that work in the dialog, for its bottom line: what its key filter
 // drops says "no".
 std::string KeysOf(Dialog& d) {
   struct KeyText {
     int vk;
     const char* name;
-    const char* does;
+    std::string does;
   };
-  static constexpr KeyText kKeys[] = {
-      {VK_TAB, "Tab", "next"}, {VK_RETURN, "Enter", "OK"}, {VK_SPACE, "Space", "press/select"},
-      {VK_ESCAPE, "Esc", "cancel"}};
-  std::string keys;
-  for (const KeyText& k : kKeys)
-    keys += std::string(k.name) + ": " + (d.DropsKey(k.vk) ? "no" : k.does) + "  ";
-  return keys + "Alt+F4: close";
+  const KeyText keys[] = {{VK_TAB, "Tab", "next"},
+                          {VK_RETURN, "Enter", EnterButton(d)},
+                          {VK_SPACE, "Space", "choose"},
+                          {VK_ESCAPE, "Esc", "cancel"}};
+  std::string line;
+  for (const KeyText& k : keys) line += std::string(k.name) + ": " + (d.DropsKey(k.vk) ? "no" : k.does) + "  ";
+  return line + "Alt+F4: close";
 }
 
 // The first line of a screen smaller than the dialog on top.
 std::string SmallScreenLine(const ShownDialog& d, int cols, int rows) {
   CellRect client = ClientCells(d.cx, d.cy);
   return "The terminal (" + std::to_string(cols) + " x " + std::to_string(rows) + ") is smaller than this dialog (" +
-         std::to_string(client.width + 2) + " x " + std::to_string(client.height + 3) +
+         std::to_string(client.width + 2) + " x " + std::to_string(client.height + 2) +
          "): it scrolls with the focus; Ctrl+arrows scroll it";
 }
 
@@ -120,7 +132,7 @@ void TerminalFrontEnd::Render(Dialog& top) {
     DialogView& view = views_[d];
     Follow(shown, view);
     // A dialog larger than the screen leaves the first line for saying so.
-    bool large = LargerThan(shown, canvas_.cols(), canvas_.rows() - 1);
+    bool large = LargerThan(shown, canvas_.cols(), canvas_.rows());
     Placement place = PlaceDialog(shown, view, canvas_.cols(), canvas_.rows() - (large ? 1 : 0));
     if (large) {
       place.window.row += 1;

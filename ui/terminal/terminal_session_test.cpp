@@ -53,6 +53,15 @@ class TerminalSession : public ::testing::Test {
     return b;
   }
 
+  // Alt+F4 closes the M code form, Escape the block: the file is as it was.
+  void CancelFormAndBlock(TmuxSession& s) {
+    s.Keys({"M-F4"});
+    ASSERT_TRUE(s.WaitUntilGone("M-Code Einheit")) << s.Screen();
+    s.Escape();
+    EXPECT_EQ(s.WaitForExit(), 0) << s.Screen();
+    EXPECT_EQ(root_.Read("block.txt"), block_);
+  }
+
   orvtest::TempRoot root_;
   std::string block_;
 };
@@ -150,11 +159,7 @@ TEST_F(TerminalSession, AWideFormShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
   std::size_t marked = fields.rfind("\x1B[7m");
   ASSERT_NE(marked, std::string::npos) << fields;
   EXPECT_EQ(fields.substr(marked + 4), "     ") << fields;
-  s->Keys({"M-F4"});
-  ASSERT_TRUE(s->WaitUntilGone("M-Code Einheit")) << s->Screen();
-  s->Escape();
-  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
-  EXPECT_EQ(root_.Read("block.txt"), block_);
+  CancelFormAndBlock(*s);
 }
 
 TEST_F(TerminalSession, TypedUmlautsArriveAsCp1252AndTheResultGoesToStandardOutput) {
@@ -188,18 +193,14 @@ TEST_F(TerminalSession, RedrawsOnResizeAndScrollsWhenTheDialogNoLongerFits) {
 // filter drops Escape.
 TEST_F(TerminalSession, ListCaretMovesWithoutSelectingAndSpaceSelects) {
   auto s = EditBlock();
-  EXPECT_TRUE(s->WaitFor("Tab: next  Enter: OK  Space: press/select  Esc: cancel")) << s->Screen();
+  EXPECT_TRUE(s->WaitFor("Tab: next  Enter: OK  Space: choose  Esc: cancel  Alt+F4: close")) << s->Screen();
   s->Keys({"Down", "Down", "Down"});
   ASSERT_TRUE(s->WaitFor("\u25B82     M CODE    1    8")) << "the caret is shown\n" << s->Screen();
   EXPECT_EQ(s->Screen().find("M-Code Einheit"), std::string::npos) << "nothing selected\n" << s->Screen();
   s->Keys({"PageDown", "End", "Home", "Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   EXPECT_TRUE(s->WaitFor("Esc: no")) << s->Screen();
-  s->Keys({"M-F4"});
-  ASSERT_TRUE(s->WaitUntilGone("M-Code Einheit")) << s->Screen();
-  s->Escape();
-  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
-  EXPECT_EQ(root_.Read("block.txt"), block_);
+  CancelFormAndBlock(*s);
 }
 
 // A block longer than the list: after a row's form the list keeps its place
