@@ -9,7 +9,8 @@ namespace platform {
 //   Environment   $ORV_ROOT
 //   DataHome      $XDG_DATA_HOME/orv (~/.local/share/orv) when it holds a suite
 //   BesideProgram the root installed with the running program: PREFIX/share/orv
-//                 for PREFIX/bin/PROGRAM, or ROOT for a build tree's bin/PROGRAM
+//                 for PREFIX/bin/PROGRAM, BUILD/root for BUILD/bin/PROGRAM,
+//                 or the root a program of its own lies in (ROOT/Edit/PROGRAM)
 //   Default       none holds a suite: the DataHome folder all the same
 // The libraries and orv find the same root, as they run in one program.
 enum class RootRule { Environment, DataHome, BesideProgram, Default };

@@ -36,14 +36,16 @@ std::string DataHomeRoot() {
   return std::string(home != nullptr ? home : "") + "/.local/share/orv";
 }
 
-// PREFIX/share/orv for PREFIX/bin/PROGRAM, else BUILD/root for BUILD/bin/PROGRAM.
+// PREFIX/share/orv for PREFIX/bin/PROGRAM, else BUILD/root for
+// BUILD/bin/PROGRAM, else ROOT for a program of the root's own (ROOT/Edit/
+// ProgEditorT).
 std::string BesideProgramRoot() {
   char self[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return {};
   self[n] = '\0';
   std::string prefix = FolderOf(FolderOf(self));
-  for (const char* below : {"/share/orv", "/root"})
+  for (const char* below : {"/share/orv", "/root", ""})
     if (HoldsSuite(prefix + below)) return prefix + below;
   return {};
 }

@@ -85,9 +85,15 @@ void Cam(const Options& o) {
   // camhost and the libraries it loads use the root orv chose.
   std::string root = platform::RootFolder();
   ::setenv("ORV_ROOT", root.c_str(), 1);
-  orv::FileSnapshot before = orv::SnapshotFiles(root);
+  // The root, and the folders outside it that its machine lists name.
+  auto snapshot = [&root] {
+    orv::FileSnapshot files = orv::SnapshotFiles(root);
+    for (const std::string& folder : orv::OutputFolders(root)) files.merge(orv::SnapshotFiles(folder, false));
+    return files;
+  };
+  orv::FileSnapshot before = snapshot();
   int code = RunCamhost(camhost, argv);
-  for (const std::string& line : orv::ChangeLines(before, orv::SnapshotFiles(root), root)) std::cout << line << "\n";
+  for (const std::string& line : orv::ChangeLines(before, snapshot(), root)) std::cout << line << "\n";
   if (code != 0) throw orv::CommandExit{code};
 }
 

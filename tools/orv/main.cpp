@@ -8,6 +8,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/cp1252.h"
+#include "platform/diagnostic.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
 
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
   // Under a file-size limit a write then fails with EFBIG and is reported,
   // instead of the process dying with its new file half written.
   std::signal(SIGXFSZ, SIG_IGN);
+  // What a library says that no subcommand collects is quoted after orv's own
+  // prefix, as every line orv prints on standard error.
+  platform::SetDiagnosticSink(
+      [](const char* line, void*) { std::cerr << "orv: " << platform::Cp1252ToUtf8(line) << "\n"; }, nullptr);
   CLI::App app{"orv - prepares conversational part programs for Mazatrol controls.\n"
                "Calls the suite's libraries under the ORV root (orv info says which and why)."};
   app.require_subcommand(0, 1);

@@ -84,11 +84,12 @@ TEST(OrvCli, RootRules) {
   scratch.Write("empty/.keep", "");
   // A program outside the build, with an installed root beside it or none.
   namespace fs = std::filesystem;
-  for (const char* prefix : {"installed", "bare"}) {
-    fs::create_directories(scratch / (std::string(prefix) + "/bin"));
-    fs::copy_file(std::string(ORV_BINARY_DIR) + "/bin/orv", scratch / (std::string(prefix) + "/bin/orv"));
+  for (const char* folder : {"installed/bin", "bare/bin", "own/Edit"}) {
+    fs::create_directories(scratch / folder);
+    fs::copy_file(std::string(ORV_BINARY_DIR) + "/bin/orv", scratch / (std::string(folder) + "/orv"));
   }
   scratch.Write("installed/share/orv/KONVERT/CimcoConverter.so", "");
+  scratch.Write("own/Edit/M32Encoder.so", "");
   const std::string env = "env -u ORV_ROOT HOME=" + (scratch / "home") + " ";
   const std::string built = "'" + std::string(ORV_BINARY_DIR) + "/bin/orv' info";
   struct Case {
@@ -106,6 +107,8 @@ TEST(OrvCli, RootRules) {
        "the root installed with this program", false},
       {env + (scratch / "bare/bin/orv") + " info", scratch / "home/.local/share/orv", "no root with the suite found",
        true},
+      // A program of the root's own, as the editor programs in ROOT/Edit.
+      {env + (scratch / "own/Edit/orv") + " info", scratch / "own", "the root installed with this program", false},
   };
   for (const Case& c : cases) {
     orvtest::CommandRun run = orvtest::RunCommand(c.command);

@@ -22,7 +22,12 @@ struct FileIdentity {
 // Host path of every file below the folder; linked folders are not entered
 // (they are not the root's own).
 using FileSnapshot = std::map<std::string, FileIdentity>;
-FileSnapshot SnapshotFiles(const std::string& folder);
+// `recurse` false: the folder's own files only.
+FileSnapshot SnapshotFiles(const std::string& folder, bool recurse = true);
+
+// The host folders outside the root that the machine lists of the root
+// ("chook.*": "NAME|FOLDER" lines) send program files to.
+std::vector<std::string> OutputFolders(const std::string& root);
 
 // "wrote C:\ORV\4711.MZK (HOST PATH)", "replaced ...", "deleted ...", in
 // path order; files below `root` are named by their system path.

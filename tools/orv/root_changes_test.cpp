@@ -38,4 +38,17 @@ TEST(RootChanges, NamesEachFileWrittenReplacedOrDeleted) {
             std::vector<std::string>{"wrote " + (root / "Tplus/Neu/Bohren.tba")});
 }
 
+// A machine list may send the program files to a host folder outside the
+// root: that folder's files are compared too.
+TEST(RootChanges, OutputFoldersFromTheMachineLists) {
+  orvtest::TempRoot root;
+  orvtest::TempRoot elsewhere;  // its folder only; the root stays the first
+  ::setenv("ORV_ROOT", root.path().c_str(), 1);
+  elsewhere.Write("nc/.keep", "");
+  root.Write("chook.IMA", "[Maschinen]\r\nMCNC01|c:\\orv\\\r\nMCNC02|" + (elsewhere / "nc/") + "\r\n[Ende]\r\n");
+  root.Write("CHOOK.tp0", "[Maschinen]\r\nT1|" + (elsewhere / "nc") + "\r\nT2|/no/such/folder/\r\nT3|relative\r\n");
+  root.Write("other.txt", "X|" + (elsewhere / "nc"));
+  EXPECT_EQ(orv::OutputFolders(root.path()), std::vector<std::string>{elsewhere / "nc"});
+}
+
 }  // namespace
