@@ -1,8 +1,10 @@
 # `make run`: the main job on the shipped sample data. `make test`: all tests.
-# Both install what is missing and build what they need.
+# Both install what is missing and build what they need. `make install`:
+# orv and camhost into PREFIX/bin, a ready root into PREFIX/share/orv.
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: run test deps build bench
+.PHONY: run test deps build bench install
 
 deps:
 	@scripts/install-deps
@@ -19,3 +21,6 @@ test: build
 
 bench: build
 	@scripts/run-benchmarks build
+
+install: build
+	@cmake --install build --prefix "$(PREFIX)"

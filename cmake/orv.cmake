@@ -16,6 +16,33 @@ function(orv_no_undefined name)
   endif()
 endfunction()
 
+# `make install` (cmake --install): programs in PREFIX/bin, the shared
+# libraries they and the deliverables link in PREFIX/lib/orv, and a ready
+# root in PREFIX/share/orv. Run paths are relative, so PREFIX is chosen at
+# install time.
+set(ORV_INSTALL_ROOT share/orv)
+set(ORV_INSTALL_LIBS lib/orv)
+
+# orv_install_in_root(TARGET DIR): a library or program at its place in the
+# installed root.
+function(orv_install_in_root name dir)
+  string(REGEX REPLACE "[^/]+" ".." up "${ORV_INSTALL_ROOT}/${dir}")
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/${up}/${ORV_INSTALL_LIBS}")
+  install(TARGETS ${name} LIBRARY DESTINATION ${ORV_INSTALL_ROOT}/${dir} RUNTIME DESTINATION ${ORV_INSTALL_ROOT}/${dir})
+endfunction()
+
+# orv_install_program(TARGET): a program in PREFIX/bin.
+function(orv_install_program name)
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/../${ORV_INSTALL_LIBS}")
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# orv_install_shared(TARGET): a shared library, or a module loaded from there.
+function(orv_install_shared name)
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${name} LIBRARY DESTINATION ${ORV_INSTALL_LIBS})
+endfunction()
+
 # orv_module(NAME DIR <root subfolder> SOURCES ... [LIBS ...]): a deliverable
 # shared library installed at its Windows place under the root, e.g.
 # DIR Edit gives <root>/Edit/NAME.so.
@@ -27,6 +54,7 @@ function(orv_module name)
     PREFIX ""
     LIBRARY_OUTPUT_DIRECTORY ${ORV_ROOT_DIR}/${A_DIR})
   orv_no_undefined(${name})
+  orv_install_in_root(${name} ${A_DIR})
 endfunction()
 
 # orv_test(NAME SOURCES ... [LIBS ...] [DEPENDS targets...]): a GoogleTest

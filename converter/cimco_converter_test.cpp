@@ -244,7 +244,11 @@ TEST(OrvConvert, SaysWhichFileItWroteOrWhyNone) {
   } cases[] = {
       {"convert M32 " + (root / "Work/4711.M3M"), 0, "wrote " + (root / "Work/4711.MZK") + "\n", ""},
       {"convert M32 " + (root / "Work/4711.M3M"), 2, "", "cannot read the program file"},
-      {"convert mplus " + (root / "Work/4711.MPM"), 2, "", "unknown control name"},
+      // Control names in any case, as the other subcommands take them.
+      {"convert mplus " + (root / "Work/4711.MPM"), 2, "",
+       "orv: convert " + (root / "Work/4711.MPM") + ": CimcoConverter: cannot read the program file"},
+      {"convert MPlus2 " + (root / "Work/4711.MPM"), 2, "",
+       "orv: unknown control MPlus2 (known: Mplus, M32, Tplus, T32, T2)\n"},
       {"convert M32", 2, "", "orv: "},
   };
   root.Write("Work/4711.M3M", file);

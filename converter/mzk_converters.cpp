@@ -109,6 +109,8 @@ std::string ConvertT2ToMzk(std::string_view programPath, std::string_view file) 
   return out;
 }
 
+std::span<const CimcoControl> CimcoControls() { return kControls; }
+
 const CimcoControl* FindCimcoControl(std::string_view name) {
   for (const CimcoControl& control : kControls)
     if (control.name == name) return &control;

@@ -1,6 +1,7 @@
 // The MZK file of each of the five controls, built from a program file's path
 // and bytes, and the table of the controls.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct CimcoControl {
   std::string (*convert)(std::string_view programPath, std::string_view file);
 };
 
+// The five controls.
+std::span<const CimcoControl> CimcoControls();
 // The control of that exact name (case counts), or nullptr.
 const CimcoControl* FindCimcoControl(std::string_view name);
 // True when the last four characters of the path, in upper case, are the

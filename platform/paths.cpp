@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -43,20 +42,6 @@ std::string MatchFolderEntry(const std::string& folder, const std::string& name)
   }
   ::closedir(dir);
   return found;
-}
-
-std::string RootFolder() {
-  std::string root;
-  if (const char* env = std::getenv("ORV_ROOT"); env != nullptr && *env != '\0') {
-    root = env;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    root = std::string(xdg) + "/orv";
-  } else {
-    const char* home = std::getenv("HOME");
-    root = std::string(home != nullptr ? home : "") + "/.local/share/orv";
-  }
-  while (root.size() > 1 && root.back() == '/') root.pop_back();
-  return root;
 }
 
 bool IsSystemPath(std::string_view path) {

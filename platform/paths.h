@@ -5,8 +5,24 @@
 
 namespace platform {
 
-// The ORV root: $ORV_ROOT, else $XDG_DATA_HOME/orv, else ~/.local/share/orv.
+// How the ORV root was found, first rule that holds:
+//   Environment   $ORV_ROOT
+//   DataHome      $XDG_DATA_HOME/orv (~/.local/share/orv) when it holds a suite
+//   BesideProgram the root installed with the running program: PREFIX/share/orv
+//                 for PREFIX/bin/PROGRAM, BUILD/root for BUILD/bin/PROGRAM,
+//                 or the root a program of its own lies in (ROOT/Edit/PROGRAM)
+//   Default       none holds a suite: the DataHome folder all the same
+// The libraries and orv find the same root, as they run in one program.
+enum class RootRule { Environment, DataHome, BesideProgram, Default };
+struct RootChoice {
+  std::string folder;
+  RootRule rule = RootRule::Default;
+};
+RootChoice ChooseRoot();
+// The folder of ChooseRoot().
 std::string RootFolder();
+// Whether a host folder holds at least one of the suite's libraries.
+bool HoldsSuite(const std::string& folder);
 
 // True for a path that starts with the drive prefix "C:\ORV\" (any case).
 bool IsSystemPath(std::string_view path);

@@ -44,15 +44,34 @@ TEST(MapPath, ExactNameWinsOverCaseVariant) {
   EXPECT_EQ(platform::MapPath("C:\\ORV\\TMP\\a.txt"), root / "TMP/a.txt");
 }
 
-TEST(RootFolder, FallsBackToXdgThenHome) {
+// The environment, then a data folder that holds the suite, then the root
+// beside the program (this test lies in the build's bin folder).
+TEST(RootFolder, TakesTheFirstRuleThatHolds) {
   orvtest::TempRoot root;
   EXPECT_EQ(platform::RootFolder(), root.path());
+  root.Write("xdg/orv/Edit/MatrixIEditor.so", "");
+  root.Write("home/.local/share/orv/Zava/X7/CamLinkLauncher.so", "");
+  root.Write("empty/orv/Edit/Other.so", "");
+  struct Case {
+    const char* xdg;  // nullptr: unset
+    const char* home;
+    std::string folder;
+    platform::RootRule rule;
+  } cases[] = {
+      {"xdg", "empty", root / "xdg/orv", platform::RootRule::DataHome},
+      {nullptr, "home", root / "home/.local/share/orv", platform::RootRule::DataHome},
+      {"empty", "home", ORV_BUILD_ROOT, platform::RootRule::BesideProgram},
+  };
   ::unsetenv("ORV_ROOT");
-  ::setenv("XDG_DATA_HOME", "/data/", 1);
-  EXPECT_EQ(platform::RootFolder(), "/data//orv");
+  for (const Case& c : cases) {
+    if (c.xdg) ::setenv("XDG_DATA_HOME", (root / c.xdg).c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", (root / c.home).c_str(), 1);
+    platform::RootChoice choice = platform::ChooseRoot();
+    EXPECT_EQ(choice.folder, c.folder) << (c.xdg ? c.xdg : "-") << " " << c.home;
+    EXPECT_EQ(choice.rule, c.rule) << (c.xdg ? c.xdg : "-") << " " << c.home;
+  }
   ::unsetenv("XDG_DATA_HOME");
-  ::setenv("HOME", "/home/u", 1);
-  EXPECT_EQ(platform::RootFolder(), "/home/u/.local/share/orv");
 }
 
 TEST(LastComponent, TakesBothSeparators) {

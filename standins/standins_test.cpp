@@ -225,8 +225,11 @@ TEST(StandinProgEditors, RecordTheirArgumentAsGiven) {
 void Collect(const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }
 
 TEST(StandinAddIns, AnswerTheHostAndReturnAtOnce) {
-  for (const char* name : {"SmartZAvaLink", "M640CamLink", "M32CamLink", "MatrixTCamLink", "T640CamLink",
-                           "T32CamLink", "T2CamLink", "Mt640ProCamLink", "Mt640CamLink"}) {
+  const std::pair<const char*, const char*> addIns[] = {
+      {"SmartZAvaLink", "Smart_M"}, {"M640CamLink", "640_M"},   {"M32CamLink", "M32"},
+      {"MatrixTCamLink", "Matrix_T"}, {"T640CamLink", "640_T"}, {"T32CamLink", "T32"},
+      {"T2CamLink", "T2"},          {"Mt640ProCamLink", "640_MTP"}, {"Mt640CamLink", "640_MT"}};
+  for (auto [name, control] : addIns) {
     orvtest::TempRoot root;
     Loaded lib(root, "Zava/X7", name);
     auto version = lib.Export<int (*)(int)>("m_version");
@@ -239,7 +242,7 @@ TEST(StandinAddIns, AnswerTheHostAndReturnAtOnce) {
     platform::DiagnosticSink before = platform::SetDiagnosticSink(Collect, &lines);
     EXPECT_EQ(static_cast<unsigned>(main(0)), 0x80000000u);
     platform::SetDiagnosticSink(before, nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(name) + ": m_main"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{std::string(control) + ": no add-in in this suite; its stand-in returns at once"}));
   }
 }
 
@@ -251,7 +254,7 @@ TEST(OrvCam, RunsAControlsAddInInTheHost) {
                                           "' --script '" + (root / "empty.script") + "' --transcript");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "m_version(1600) = 1600\nm_main(0) = 0x80000000\n");
-  EXPECT_NE(r.err.find("M32CamLink: m_main"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("orv: M32: no add-in in this suite; its stand-in returns at once"), std::string::npos) << r.err;
   orvtest::CommandRun unknown = orvtest::RunOrv("cam Foo --model x.dxf");
   EXPECT_EQ(unknown.code, 2);
   EXPECT_NE(unknown.err.find("unknown control Foo"), std::string::npos) << unknown.err;

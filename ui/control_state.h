@@ -33,8 +33,13 @@ struct ControlState {
   std::vector<std::string> items;  // list box, combo box and list view entries
   int selection = -1;              // selected entry, -1 none
   int clickedRow = -1;             // list view: entry under the last click, -1 none
+  // List boxes and list views: the row the keys are at (Windows' focus
+  // rectangle), -1 none. A selection moves it there; it stays when the rows
+  // are replaced, and counts only below the number of rows.
+  int caretRow = -1;
 
   std::string bitmap;  // bitmap buttons and pictures: the bitmap's name
+  int bitmapId = 0;    // bitmap buttons: the resource id given, 0 none
 };
 
 }  // namespace ui

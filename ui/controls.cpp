@@ -32,6 +32,7 @@ void DialogImpl::SetText(ControlState& c, std::string text) {
 void DialogImpl::SetSelection(ControlState& c, int index) {
   if (index < -1 || index >= static_cast<int>(c.items.size())) index = -1;
   c.selection = index;
+  if (index >= 0) c.caretRow = index;
   if (c.kind == ControlKind::ComboBox) {
     c.text = index >= 0 ? c.items[index] : std::string();
     c.caret = c.text.size();
@@ -200,6 +201,7 @@ void Button::SetCheck(int check) {
 void Button::SetBitmap(int bitmapId) {
   if (ControlState* c = State()) {
     c->bitmap = FindBitmap(bitmapId);
+    c->bitmapId = bitmapId;
     DialogImpl::Of(*dialog_).Changed(id_);
   }
 }

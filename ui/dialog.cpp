@@ -348,6 +348,13 @@ void Dialog::Deliver(const Input& input) {
   if (impl_->open() && !impl_->ended()) impl_->Deliver(input);
 }
 
+bool Dialog::DropsKey(int vk) {
+  Message msg;
+  msg.wParam = vk;
+  msg.controlId = GetFocusId();
+  return PreTranslateMessage(msg) || msg.wParam == 0;
+}
+
 bool Dialog::OnInitDialog() {
   UpdateData(false);
   return true;

@@ -124,6 +124,10 @@ class ORV_UI_API Dialog {
   // Handles one input at once (front ends use it from inside
   // FrontEnd::NextInput; DoModal uses it for what NextInput returns).
   void Deliver(const Input& input);
+  // Whether the dialog's key filter drops the key for the focused control
+  // (front ends that list the keys that work; the dialogs' filters only
+  // look at the key).
+  bool DropsKey(int vk);
 
  protected:
   // Base: shows the members (UpdateData(false)) and returns true.

@@ -76,6 +76,8 @@ class DialogImpl {
   void TypeCharacter(ControlState& c, char ch);
   void UserText(ControlState& c, std::string text);
   void ListKey(ControlState& c, int vk);
+  // Moves the caret of a list (Input::caretOnly); Space clicks its row.
+  void ListCaretKey(ControlState& c, int vk);
   void GroupKey(int index, int vk);
   void Press(ControlState& c);
   void UserSelect(ControlState& c, int index);

@@ -69,7 +69,10 @@ void DialogImpl::Key(const Input& input) {
       else EditKey(c, vk, ch);
       return;
     case ControlKind::ListBox:
-    case ControlKind::ListView: ListKey(c, vk); return;
+    case ControlKind::ListView:
+      if (input.caretOnly) ListCaretKey(c, vk);
+      else ListKey(c, vk);
+      return;
     default:
       if (vk == VK_SPACE) Press(c);
       else GroupKey(focus_, vk);
@@ -136,24 +139,47 @@ void DialogImpl::UserText(ControlState& c, std::string text) {
   Notify(c.id, ui::Notify::EditChange);
 }
 
+namespace {
+
+// The row a moving key goes to from `from` (-1 none) among `count` rows; -2
+// for a key that moves nothing.
+int MovedRow(int from, int vk, int count, int page) {
+  switch (vk) {
+    case VK_UP:
+    case VK_LEFT: return from <= 0 ? 0 : from - 1;
+    case VK_DOWN:
+    case VK_RIGHT: return from < 0 ? 0 : std::min(from + 1, count - 1);
+    case VK_HOME: return 0;
+    case VK_END: return count - 1;
+    case VK_PRIOR: return std::max(0, (from < 0 ? 0 : from) - page);
+    case VK_NEXT: return std::min(count - 1, (from < 0 ? 0 : from) + page);
+    default: return -2;
+  }
+}
+
+int PageOf(const ControlState& c) { return std::max(1, c.cy / 8 - 1); }
+
+}  // namespace
+
 void DialogImpl::ListKey(ControlState& c, int vk) {
   int count = static_cast<int>(c.items.size());
   if (count == 0) return;
-  int sel = c.selection;
-  int page = std::max(1, c.cy / 8 - 1);
-  int next = sel;
-  switch (vk) {
-    case VK_UP:
-    case VK_LEFT: next = sel <= 0 ? 0 : sel - 1; break;
-    case VK_DOWN:
-    case VK_RIGHT: next = sel < 0 ? 0 : std::min(sel + 1, count - 1); break;
-    case VK_HOME: next = 0; break;
-    case VK_END: next = count - 1; break;
-    case VK_PRIOR: next = std::max(0, (sel < 0 ? 0 : sel) - page); break;
-    case VK_NEXT: next = std::min(count - 1, (sel < 0 ? 0 : sel) + page); break;
-    default: return;
+  int next = MovedRow(c.selection, vk, count, PageOf(c));
+  if (next >= 0) UserSelect(c, next);
+}
+
+void DialogImpl::ListCaretKey(ControlState& c, int vk) {
+  int count = static_cast<int>(c.items.size());
+  if (count == 0) return;
+  int caret = c.caretRow < count ? c.caretRow : count - 1;
+  if (vk == VK_SPACE) {
+    if (caret >= 0) Click(Input::Click(c.id, caret));
+    return;
   }
-  UserSelect(c, next);
+  int next = MovedRow(caret, vk, count, PageOf(c));
+  if (next < 0 || next == c.caretRow) return;
+  c.caretRow = next;
+  Changed(c.id);
 }
 
 void DialogImpl::UserSelect(ControlState& c, int index) {

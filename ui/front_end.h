@@ -57,6 +57,9 @@ struct Input {
   bool shift = false;  // Key: Shift held
   char character = 0;  // Key: the character the key types, 0 to take it from vk;
                        // used only when PreTranslateMessage left vk unchanged
+  bool caretOnly = false;  // Key: in a list box or list view the moving keys
+                           // move its caret and select nothing; Space selects
+                           // the caret's row as a click on it does
   int controlId = 0;   // Click, DoubleClick, SelectAll, Focus
   int row = -1;        // Click, DoubleClick on a list box, combo box or list
                        // view: the entry clicked (for a combo box: chosen in

@@ -206,6 +206,59 @@ TEST(Keys, ArrowsInListsNotifyAndCodeDoesNot) {
   }
 }
 
+// A terminal's keys in a list: the caret moves and nothing is selected until
+// Space, which selects the caret's row as a click on it does. The dialog's
+// filter sees the keys first.
+TEST(Keys, CaretKeysMoveTheCaretAndSpaceSelectsAsAClick) {
+  auto C = [](int vk) {
+    Input in = Input::Key(vk);
+    in.caretOnly = true;
+    return in;
+  };
+  auto logRow = [](int id) {
+    return [id](TestDialog& d) {
+      const ui::ControlState* c = d.FindControl(id);
+      d.log.push_back("row " + std::to_string(c->selection) + " caret " + std::to_string(c->caretRow));
+    };
+  };
+  auto drop = [](int vk) {
+    return [vk](ui::Message& m) {
+      if (m.wParam == vk) m.wParam = 0;
+      return false;
+    };
+  };
+  struct Case {
+    const char* name;
+    int id;
+    std::vector<Input> keys;
+    std::function<bool(ui::Message&)> filter;
+    const char* log;
+  } cases[] = {
+      {"moving selects nothing", kList, {C(ui::VK_DOWN), C(ui::VK_END), C(ui::VK_UP)}, {}, ""},
+      {"Space selects the caret's row, from the selection on", kList, {C(ui::VK_DOWN), C(ui::VK_SPACE)}, {},
+       "SelChange 109, row 1 caret 1"},
+      {"pages", kList, {C(ui::VK_NEXT), C(ui::VK_PRIOR), C(ui::VK_END), C(ui::VK_SPACE)}, {},
+       "SelChange 109, row 2 caret 2"},
+      {"Space on the selected row changes nothing", kList, {C(ui::VK_SPACE)}, {}, ""},
+      {"a list view's Space is its click", kView, {C(ui::VK_DOWN), C(ui::VK_SPACE)}, {},
+       "SelChange 111, row 0 caret 0, Clicked 111"},
+      {"the filter drops Space first", kList, {C(ui::VK_DOWN), C(ui::VK_SPACE)}, drop(ui::VK_SPACE), ""},
+      {"the filter drops a moving key first", kList, {C(ui::VK_DOWN), C(ui::VK_DOWN), C(ui::VK_SPACE)},
+       drop(ui::VK_DOWN), ""},
+  };
+  for (const Case& c : cases) {
+    Outcome out = RunForm(c.id, c.keys, c.filter, [&](TestDialog& d) {
+      for (const char* item : {"a", "b", "c"}) {
+        if (c.id == kView) ui::ListView(&d, c.id).InsertItem(99, item);
+        else ui::ListBox(&d, c.id).AddString(item);
+      }
+      if (c.id == kList) ui::ListBox(&d, kList).SetCurSel(0);
+      d.actions[{c.id, ui::Notify::SelChange}] = logRow(c.id);
+    });
+    EXPECT_EQ(out.log, c.log) << c.name;
+  }
+}
+
 TEST(Keys, TabOrderSkipsDisabledHiddenAndNoTabStops) {
   // From no focus: the tab stops in template order; the radio group is one
   // stop (its first button while none is checked, else the checked one).

@@ -23,6 +23,10 @@ TEST(MatrixIRoad, FromTheLauncherToTheProgramFile) {
   EXPECT_EQ(root.Read("4711.PBF"), orvtest::ReadBytes(golden + "road_4711.PBF"));
   // The encoder leaves no intermediate file beside it.
   EXPECT_FALSE(root.Has("4711.MAZ"));
+  // orv says where the program and the macro went.
+  for (const std::string& line : {"wrote C:\\ORV\\4711.PBF (" + (root / "4711.PBF") + ")\n",
+                                  "wrote C:\\ORV\\Matrix_I\\Bohren.iba (" + (root / "Matrix_I/Bohren.iba") + ")\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
 }
 
 // A new block from the library holds the drilling unit's figure heading but

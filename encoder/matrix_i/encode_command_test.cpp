@@ -26,7 +26,7 @@ TEST(EncodeCommand, ReportsTheFileOrWhyNone) {
       {"encode matrix_i " + work + "/teil.txt --name FLANSCH --out " + work + "/4711.pbf", 0,
        "wrote " + work + "/4711.PBF: 2 records\n", ""},
       {"encode matrix_i " + work + "/titles.txt", 1, "no program file written\n",
-       "MatrixIEncoder: no program file written to " + work +
+       "orv: encode " + work + "/titles.txt: MatrixIEncoder: no program file written to " + work +
            "/titles.PBF: the program text has no line that gives a record\n"},
       {"encode nosuch " + work + "/teil.txt", 2, "",
        "orv: unknown control nosuch (known: matrix_i, m32, mt640pro, matrix_t, t640)\n"},

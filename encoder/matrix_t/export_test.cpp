@@ -82,7 +82,7 @@ TEST(MatrixTEncodeCommand, ReportsTheFileOrWhyNone) {
   EXPECT_EQ(root.Read("work/welle.PBF").substr(80, 6), std::string("WELLE\0", 6));
   run = orvtest::RunOrv("encode matrix_t " + work + "/y.txt");
   EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.err, "MatrixTEncoder: no program file written to " + work +
+  EXPECT_EQ(run.err, "orv: encode " + work + "/y.txt: MatrixTEncoder: no program file written to " + work +
                          "/y.PBF: the program text has no line that gives a record\n");
 }
 

@@ -33,10 +33,10 @@ struct Options {
   orv::FrontEndOptions ui;
 };
 
-std::string KnownLibraries() {
-  std::string known;
-  for (const LibraryRow& row : kLibraries) known += std::string(known.empty() ? "" : ", ") + row.name;
-  return known;
+std::vector<std::string> LibraryNames() {
+  std::vector<std::string> names;
+  for (const LibraryRow& row : kLibraries) names.push_back(row.name);
+  return names;
 }
 
 // Says why nothing was written, and ends with exit code 1.
@@ -46,11 +46,7 @@ std::string KnownLibraries() {
 }
 
 void Blocks(const Options& options) {
-  const LibraryRow* row = nullptr;
-  for (const LibraryRow& candidate : kLibraries)
-    if (options.library == candidate.name) row = &candidate;
-  if (row == nullptr)
-    throw orv::CommandError("unknown block library " + options.library + " (known: " + KnownLibraries() + ")");
+  const LibraryRow* row = &kLibraries[orv::ChooseName("block library", options.library, LibraryNames())];
   const char* exportName = options.zava ? "BauZava" : "Baustein";
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, exportName);
   int result = 0;
@@ -63,7 +59,7 @@ void Blocks(const Options& options) {
       result = entry.As<int (*)(int)>()(options.mode);
       said = std::move(collected.lines);
     }
-    for (const std::string& line : said) std::cerr << platform::Cp1252ToUtf8(line) << "\n";
+    orv::QuoteDiagnostics(std::string("blocks ") + row->name, said);
   };
   // Only the dialog needs a front end.
   if (options.mode == 0) {
@@ -90,7 +86,7 @@ void Blocks(const Options& options) {
 orv::CommandRegistrar registrar(30, "blocks", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("blocks", "Write a block template with a block library (Baustein export)");
-  cmd->add_option("library", options->library, "The library: " + KnownLibraries())->required();
+  cmd->add_option("library", options->library, "The library: " + orv::NameList(LibraryNames()) + " (any case)")->required();
   cmd->add_option("mode", options->mode,
                   "0 the dialog of buttons, 1 the common unit; with --zava also 4 (Mt640ProBlocks) or 5 "
                   "(Mt640Blocks) the end block; other modes write nothing")

@@ -1,9 +1,14 @@
 // orv cam [CONTROL] --model FILE.dxf: runs the launcher, or the control's
-// add-in directly, inside camhost, the stand-in CAD host, on a drawing.
+// add-in directly, inside camhost, the stand-in CAD host, on a drawing, and
+// says which files of the root the run wrote, replaced or deleted.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +16,7 @@
 #include "camlink/launcher/launcher_controls.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
+#include "tools/orv/root_changes.h"
 
 namespace {
 
@@ -22,10 +28,6 @@ struct Options {
   bool transcript = false;
 };
 
-bool SameName(const std::string& a, const char* b) {
-  return a.size() == std::strlen(b) && ::strncasecmp(a.c_str(), b, a.size()) == 0;
-}
-
 // camhost lies beside orv.
 std::string Camhost() {
   char self[PATH_MAX];
@@ -35,14 +37,42 @@ std::string Camhost() {
   return platform::FolderOf(self) + "/camhost";
 }
 
+// Runs camhost and waits for it; what it says on standard error comes after
+// "orv: ". Its exit code, 2 when it cannot run or dies.
+int RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
+  int said[2];
+  if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
+  std::cout.flush();
+  pid_t child = ::fork();
+  if (child < 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
+  if (child == 0) {
+    ::dup2(said[1], STDERR_FILENO);
+    ::close(said[0]);
+    ::close(said[1]);
+    ::execv(camhost.c_str(), argv.data());
+    std::fprintf(stderr, "cannot run %s: %s\n", camhost.c_str(), std::strerror(errno));
+    ::_exit(2);
+  }
+  ::close(said[1]);
+  if (FILE* lines = ::fdopen(said[0], "r")) {
+    char* line = nullptr;
+    std::size_t size = 0;
+    while (::getline(&line, &size, lines) > 0) std::cerr << "orv: " << line << std::flush;
+    std::free(line);
+    std::fclose(lines);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+}
+
 void Cam(const Options& o) {
   std::string library = kLauncher;
   if (!o.control.empty()) {
-    const camlink::LauncherControl* row = nullptr;
-    for (const camlink::LauncherControl& r : camlink::LauncherControls())
-      if (SameName(o.control, r.name)) row = &r;
-    if (!row) throw orv::CommandError("unknown control " + o.control);
-    library = row->library;
+    std::vector<std::string> names;
+    for (const camlink::LauncherControl& r : camlink::LauncherControls()) names.emplace_back(r.name);
+    library = camlink::LauncherControls()[orv::ChooseName("control", o.control, names)].library;
   }
   std::string camhost = Camhost();
   std::vector<std::string> args{camhost, std::string(kAddInFolder) + library + ".dll", "--model", o.model};
@@ -52,8 +82,19 @@ void Cam(const Options& o) {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  ::execv(camhost.c_str(), argv.data());
-  throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
+  // camhost and the libraries it loads use the root orv chose.
+  std::string root = platform::RootFolder();
+  ::setenv("ORV_ROOT", root.c_str(), 1);
+  // The root, and the folders outside it that its machine lists name.
+  auto snapshot = [&root] {
+    orv::FileSnapshot files = orv::SnapshotFiles(root);
+    for (const std::string& folder : orv::OutputFolders(root)) files.merge(orv::SnapshotFiles(folder, false));
+    return files;
+  };
+  orv::FileSnapshot before = snapshot();
+  int code = RunCamhost(camhost, argv);
+  for (const std::string& line : orv::ChangeLines(before, snapshot(), root)) std::cout << line << "\n";
+  if (code != 0) throw orv::CommandExit{code};
 }
 
 orv::CommandRegistrar registrar(50, "cam", [](CLI::App& app) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/mzk_converters.h"
 #include "orv/abi.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -34,7 +35,15 @@ std::map<std::string, std::pair<dev_t, ino_t>> MzkCandidates(const std::string& 
   return found;
 }
 
-void Convert(const std::string& control, const std::string& file) {
+std::vector<std::string> ControlNames() {
+  std::vector<std::string> names;
+  for (const converter::CimcoControl& c : converter::CimcoControls()) names.emplace_back(c.name);
+  return names;
+}
+
+void Convert(const std::string& controlName, const std::string& file) {
+  // The converter takes its names exactly as its callers spell them.
+  std::string control = ControlNames()[orv::ChooseName("control", controlName, ControlNames())];
   orv::LoadedExport start = orv::LoadExportOrFail(kConverterLibrary, "CimcoConverterStart");
   std::string programFile = platform::MapPath(file);
   auto before = MzkCandidates(programFile);
@@ -46,7 +55,7 @@ void Convert(const std::string& control, const std::string& file) {
     said = std::move(collected.lines);
   }
 
-  for (const std::string& line : said) std::cerr << line << "\n";
+  orv::QuoteDiagnostics("convert " + file, said);
   // Success is this call's own: a converter that said why it did not convert
   // did not write the MZK file found changed (another call did).
   if (said.empty()) {
@@ -57,7 +66,7 @@ void Convert(const std::string& control, const std::string& file) {
         return;
       }
     }
-    std::cerr << "orv: no MZK file written\n";
+    std::cerr << "orv: convert " << file << ": no MZK file written\n";
   }
   throw orv::CommandExit{2};
 }
@@ -66,7 +75,7 @@ orv::CommandRegistrar registrar(60, "convert", [](CLI::App& app) {
   auto* command = app.add_subcommand("convert", "Rewrite a program file as its CIMCO MZK file beside it");
   auto control = std::make_shared<std::string>();
   auto file = std::make_shared<std::string>();
-  command->add_option("CONTROL", *control, "Mplus, M32, Tplus, T32 or T2 (exactly)")->required();
+  command->add_option("CONTROL", *control, orv::NameList(ControlNames()) + " (any case)")->required();
   command->add_option("FILE", *file, "The program file (deleted once converted)")->required();
   command->callback([control, file] { Convert(*control, *file); });
 });

@@ -27,10 +27,10 @@ constexpr EditorRow kEditors[] = {
     {"t32", "C:\\ORV\\Edit\\T32Editor.dll", "EditT32Start", "EditT32Zava"},
 };
 
-std::string KnownEditors() {
-  std::string known;
-  for (const EditorRow& e : kEditors) known += std::string(known.empty() ? "" : ", ") + e.name;
-  return known;
+std::vector<std::string> EditorNames() {
+  std::vector<std::string> names;
+  for (const EditorRow& e : kEditors) names.push_back(e.name);
+  return names;
 }
 
 struct Options {
@@ -41,10 +41,7 @@ struct Options {
 };
 
 void Edit(const Options& options) {
-  const EditorRow* row = nullptr;
-  for (const EditorRow& candidate : kEditors)
-    if (options.editor == candidate.name) row = &candidate;
-  if (row == nullptr) throw orv::CommandError("unknown editor " + options.editor + " (known: " + KnownEditors() + ")");
+  const EditorRow* row = &kEditors[orv::ChooseName("editor", options.editor, EditorNames())];
   std::string text = orv::ReadInputText(options.file);
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, options.zava ? row->zava : row->start);
   std::string result;
@@ -63,7 +60,7 @@ void Edit(const Options& options) {
 orv::CommandRegistrar registrar(20, "edit", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("edit", "Edit a block file in a block editor (interactive, or by a script)");
-  cmd->add_option("editor", options->editor, "The editor: " + KnownEditors())->required();
+  cmd->add_option("editor", options->editor, "The editor: " + orv::NameList(EditorNames()) + " (any case)")->required();
   cmd->add_option("file", options->file, "The block file (CP1252 text); written back when it changed")->required();
   cmd->add_flag("--zava", options->zava, "Call the editor's entry for the CAM-link add-ins (material buttons disabled)");
   orv::AddFrontEndOptions(*cmd, options->ui);

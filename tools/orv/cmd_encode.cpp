@@ -41,13 +41,14 @@ constexpr Encoder kEncoders[] = {
 
 using EncoderStart = void (*)(const char* programText, const char* programName, const char* outputPath);
 
+std::vector<std::string> ControlNames() {
+  std::vector<std::string> names;
+  for (const Encoder& e : kEncoders) names.push_back(e.control);
+  return names;
+}
+
 const Encoder& FindEncoder(const std::string& control) {
-  std::string known;
-  for (const Encoder& e : kEncoders) {
-    if (control == e.control) return e;
-    known += std::string(known.empty() ? "" : ", ") + e.control;
-  }
-  throw orv::CommandError("unknown control " + control + " (known: " + known + ")");
+  return kEncoders[orv::ChooseName("control", control, ControlNames())];
 }
 
 // Tells a file the call wrote from one that was there before.
@@ -108,7 +109,7 @@ void Encode(const Options& o) {
   }
   FileStamp after = StampOf(host);
 
-  for (const std::string& line : diagnostics) std::cerr << platform::Cp1252ToUtf8(line) << "\n";
+  orv::QuoteDiagnostics("encode " + o.program, diagnostics);
   std::optional<std::string> header = platform::ReadAt(host, 0, encoder.lengthAt + 2);
   if (!diagnostics.empty() || after == before || !after.exists || !header || header->size() < encoder.lengthAt + 2) {
     std::cout << "no program file written\n";
@@ -128,9 +129,8 @@ void Encode(const Options& o) {
 orv::CommandRegistrar registrar(40, "encode", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("encode", "Write the binary program file of a program text (encoder export)");
-  std::string controls;
-  for (const Encoder& e : kEncoders) controls += std::string(controls.empty() ? "" : ", ") + e.control;
-  cmd->add_option("control", options->control, "The control: " + controls)->required();
+  cmd->add_option("control", options->control, "The control: " + orv::NameList(ControlNames()) + " (any case)")
+      ->required();
   cmd->add_option("program", options->program, "The program text file (CR LF lines)")->required();
   cmd->add_option("--name", options->name, "The program name in the file header")->capture_default_str();
   cmd->add_option("--out", options->out,

@@ -10,8 +10,24 @@
 
 namespace {
 
+// Why the root is the one in use (platform::ChooseRoot).
+const char* RuleText(platform::RootRule rule) {
+  switch (rule) {
+    case platform::RootRule::Environment: return "$ORV_ROOT";
+    case platform::RootRule::DataHome: return "$XDG_DATA_HOME/orv (~/.local/share/orv) holds the suite";
+    case platform::RootRule::BesideProgram: return "the root installed with this program";
+    case platform::RootRule::Default: break;
+  }
+  return "$XDG_DATA_HOME/orv (~/.local/share/orv): no root with the suite found";
+}
+
 void Info() {
-  std::cout << "ORV root:     " << platform::RootFolder() << "\n";
+  platform::RootChoice root = platform::ChooseRoot();
+  std::cout << "ORV root:     " << root.folder << "\n"
+            << "chosen by:    " << RuleText(root.rule) << "\n";
+  if (!platform::HoldsSuite(root.folder))
+    std::cerr << "orv: the ORV root " << root.folder
+              << " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`\n";
   std::string configNote;
   if (!platform::ReadFile(platform::kConfigFile)) {
     std::string why = platform::WhyUnreadable(platform::kConfigFile);

@@ -4,13 +4,31 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <iostream>
 
+#include "platform/cp1252.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace orv {
+
+std::string NameList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+std::size_t ChooseName(std::string_view kind, const std::string& name, const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (strcasecmp(names[i].c_str(), name.c_str()) == 0) return i;
+  throw CommandError("unknown " + std::string(kind) + " " + name + " (known: " + NameList(names) + ")");
+}
+
+void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::cerr << "orv: " << context << ": " << platform::Cp1252ToUtf8(line) << "\n";
+}
 
 LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportName) {
   std::string why;

@@ -29,6 +29,16 @@ struct CommandRegistrar {
   CommandRegistrar(int order, const char* name, std::function<void(CLI::App&)> setup);
 };
 
+// The index of `name` among `names`, matched without regard to ASCII case.
+// Throws CommandError "unknown KIND NAME (known: a, b, c)" when none is.
+std::size_t ChooseName(std::string_view kind, const std::string& name, const std::vector<std::string>& names);
+// "a, b, c".
+std::string NameList(const std::vector<std::string>& names);
+
+// Prints what a library said on the diagnostics channel, each line after
+// orv's own "orv: CONTEXT: ".
+void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines);
+
 // A library's export, loaded the way the system's callers do it: map the
 // Windows path, load, look up. The library stays loaded while this lives.
 struct LoadedExport {

@@ -31,14 +31,19 @@ void PrintErrors(const std::string& script, const std::string& report) {
     if (!line.empty()) std::cerr << "orv: " << script << ": " << platform::Cp1252ToUtf8(line) << "\n";
 }
 
-// The module lies in the build's library folder beside orv's own folder.
+// The module lies in the library folder beside orv's own folder: lib/ in a
+// build tree, lib/orv/ where it is installed.
 std::unique_ptr<platform::Library> LoadTerminalModule(std::string* why) {
   char self[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
   if (n > 0) {
     self[n] = '\0';
-    std::string beside = platform::FolderOf(platform::FolderOf(self)) + "/lib/" + ui::terminal::kFrontEndModule;
-    if (auto module = platform::Library::Load(beside, why)) return module;
+    std::string prefix = platform::FolderOf(platform::FolderOf(self));
+    for (const char* folder : {"/lib/", "/lib/orv/"}) {
+      std::string beside = prefix + folder + ui::terminal::kFrontEndModule;
+      if (::access(beside.c_str(), F_OK) != 0) continue;
+      if (auto module = platform::Library::Load(beside, why)) return module;
+    }
   }
   return platform::Library::Load(ui::terminal::kFrontEndModule, why);
 }

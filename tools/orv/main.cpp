@@ -8,6 +8,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/cp1252.h"
+#include "platform/diagnostic.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
 
@@ -39,6 +41,15 @@ const char* CalledSubcommand(int argc, char** argv) {
     if (std::strcmp(entry.name, argv[1]) == 0) return entry.name;
   return nullptr;
 }
+
+// A first argument that is neither an option nor a subcommand: the names
+// that are.
+void RefuseUnknownSubcommand(int argc, char** argv) {
+  if (argc < 2 || argv[1][0] == '-' || CalledSubcommand(argc, argv) != nullptr) return;
+  std::vector<std::string> names;
+  for (const Registered& entry : Registry()) names.emplace_back(entry.name);
+  ChooseName("subcommand", argv[1], names);
+}
 }  // namespace
 
 }  // namespace orv
@@ -47,10 +58,15 @@ int main(int argc, char** argv) {
   // Under a file-size limit a write then fails with EFBIG and is reported,
   // instead of the process dying with its new file half written.
   std::signal(SIGXFSZ, SIG_IGN);
+  // What a library says that no subcommand collects is quoted after orv's own
+  // prefix, as every line orv prints on standard error.
+  platform::SetDiagnosticSink(
+      [](const char* line, void*) { std::cerr << "orv: " << platform::Cp1252ToUtf8(line) << "\n"; }, nullptr);
   CLI::App app{"orv - prepares conversational part programs for Mazatrol controls.\n"
-               "Calls the suite's libraries under the ORV root ($ORV_ROOT)."};
+               "Calls the suite's libraries under the ORV root (orv info says which and why)."};
   app.require_subcommand(0, 1);
   app.set_help_all_flag("--help-all", "Help for every subcommand");
+  app.set_version_flag("--version", std::string("orv ") + ORV_VERSION, "Print the suite's version");
   bool printRoot = false;
   app.add_option_function<std::vector<std::string>>(
          "--root",
@@ -70,10 +86,13 @@ int main(int argc, char** argv) {
     if (called == nullptr || entry.name == called) entry.setup(app);
 
   try {
+    orv::RefuseUnknownSubcommand(argc, argv);
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     std::cerr << "orv: " << e.what() << "\n";

@@ -21,6 +21,7 @@ enum class Look : unsigned char {
   Focus,        // a focused button, radio or check box
   Button,
   DefaultButton,
+  Caret,        // the row of a list that the keys are at
 };
 
 struct Cell {

@@ -46,6 +46,7 @@ void AttributesOf(Look look, attr_t& attr, short& pair) {
     case Look::Focus: attr = A_REVERSE; break;
     case Look::Selected: attr = A_BOLD | A_UNDERLINE; break;
     case Look::DefaultButton: attr = A_BOLD; break;
+    case Look::Caret: attr = A_UNDERLINE; break;
   }
 }
 

@@ -11,6 +11,17 @@ namespace {
 constexpr char32_t kUpArrow = U'\u25B2';
 constexpr char32_t kDownArrow = U'\u25BC';
 constexpr char32_t kRowMark = U'>';
+constexpr char32_t kCaretMark = U'\u25B8';
+
+// The arrows of the macro managers' up and down buttons.
+struct BitmapSignRow {
+  int bitmapId;
+  char32_t sign;
+};
+constexpr BitmapSignRow kBitmapSigns[] = {
+    {7001, kUpArrow},  {7000, kDownArrow},  {19006, kUpArrow}, {19005, kDownArrow},
+    {12000, kUpArrow}, {12002, kDownArrow}, {23001, kUpArrow}, {23000, kDownArrow},
+};
 constexpr std::string_view kCloseBox = "[X]";
 
 // Where the caption line shows the close box; -1 on a frame too narrow.
@@ -30,6 +41,12 @@ int FieldWidth(const ControlState& c, const CellRect& r) {
 }
 
 int VisibleRows(const CellRect& list) { return ListRows(list).height; }
+
+// A list's caret among its rows now, -1 none.
+int CaretRow(const ControlState& c) {
+  int count = static_cast<int>(c.items.size());
+  return c.caretRow < 0 || count == 0 ? -1 : std::min(c.caretRow, count - 1);
+}
 
 void KeepInView(int& top, int index, int rows, int count) {
   if (index >= 0) {
@@ -70,29 +87,34 @@ CellRect FocusTarget(const DialogView& view, const ControlState& c) {
     return {r.col, r.row, std::min(r.width, caret + 1), 1};
   }
   if (IsList(c.kind)) {
-    // The selected row, or the top of a list without one.
+    // The caret's row, or the top of a list without one.
     auto it = view.controls.find(c.id);
     int top = it == view.controls.end() ? 0 : it->second.top;
     CellRect rows = ListRows(r);
-    int row = rows.row + c.selection - top;
-    if (c.selection < 0 || row < rows.row || row >= rows.Bottom()) row = r.row;
+    int caret = CaretRow(c);
+    int row = rows.row + caret - top;
+    if (caret < 0 || row < rows.row || row >= rows.Bottom()) row = r.row;
     return {r.col, row, r.width, 1};
   }
   return r;
 }
 
+// `caret`: the row the keys are at, -1 none.
 void PaintListRows(Canvas& canvas, const ControlState& c, const CellRect& list, int top, int highlight, bool focused,
-                   Look look) {
+                   Look look, int caret = -1) {
   CellRect rows = ListRows(list);
   bool framed = HasFrame(list);
   int count = static_cast<int>(c.items.size());
   for (int i = 0; i < rows.height && top + i < count; ++i) {
     int index = top + i;
     Look rowLook = look;
+    bool atCaret = index == caret && index != highlight && look != Look::Disabled;
     if (index == highlight && look != Look::Disabled) rowLook = focused ? Look::Marked : Look::Selected;
+    if (atCaret) rowLook = Look::Caret;
     if (rowLook != look) canvas.Fill({rows.col, rows.row + i, rows.width, 1}, rowLook);
     canvas.Text(rows.col, rows.row + i, c.items[index], rowLook, rows.width);
     if (index == highlight && framed) canvas.Put(list.col, rows.row + i, kRowMark, Look::Frame);
+    if (atCaret && framed) canvas.Put(list.col, rows.row + i, kCaretMark, Look::Frame);
   }
   if (framed) {
     if (top > 0) canvas.Put(list.Right() - 1, rows.row, kUpArrow, Look::Frame);
@@ -100,10 +122,31 @@ void PaintListRows(Canvas& canvas, const ControlState& c, const CellRect& list, 
   }
 }
 
-void PaintButton(Canvas& canvas, const ControlState& c, const CellRect& r, bool focused) {
+// A bitmap button: the bitmap's sign, its text beside it, running on to
+// the right as far as the dialog allows (the name of a bitmap without a sign
+// in its place).
+void PaintBitmapButton(Canvas& canvas, const ControlState& c, const CellRect& r, Look look, int clientRight) {
+  canvas.Fill(r, look);
+  char32_t sign = BitmapSign(c.bitmapId);
+  if (sign == 0) {
+    canvas.Text(r.col, r.row, c.bitmap.empty() ? c.text : c.bitmap, look, r.width);
+    return;
+  }
+  int room = std::max(r.width, clientRight - r.col) - 1;
+  int text = static_cast<int>(c.text.size());
+  int gap = text + 1 <= room ? 1 : 0;
+  canvas.Put(r.col, r.row, sign, look);
+  if (text > 0) canvas.Text(r.col + 1 + gap, r.row, c.text, look, room - gap);
+}
+
+void PaintButton(Canvas& canvas, const ControlState& c, const CellRect& r, bool focused, int clientRight) {
   bool isDefault = c.kind == ControlKind::DefPushButton;
-  std::string label = (c.style & style::kBitmap) != 0 && !c.bitmap.empty() ? c.bitmap : c.text;
   Look look = !c.enabled ? Look::Disabled : focused ? Look::Focus : isDefault ? Look::DefaultButton : Look::Button;
+  if ((c.style & style::kBitmap) != 0 && (c.bitmapId != 0 || !c.bitmap.empty())) {
+    PaintBitmapButton(canvas, c, r, look, clientRight);
+    return;
+  }
+  const std::string& label = c.text;
   canvas.Fill(r, look);
   int textWidth = static_cast<int>(label.size());
   if (textWidth + 2 <= r.width) {
@@ -177,10 +220,10 @@ void PaintControl(Canvas& canvas, const ControlState& c, const CellRect& r, cons
     case ControlKind::ListBox:
     case ControlKind::ListView:
       if (HasFrame(r)) canvas.Frame(r, focused ? Look::Focus : Look::Frame);
-      PaintListRows(canvas, c, r, cv.top, c.selection, focused, text);
+      PaintListRows(canvas, c, r, cv.top, c.selection, focused, text, focused ? CaretRow(c) : -1);
       return;
     case ControlKind::PushButton:
-    case ControlKind::DefPushButton: PaintButton(canvas, c, r, focused); return;
+    case ControlKind::DefPushButton: PaintButton(canvas, c, r, focused, clientRight); return;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: {
       bool check = c.kind == ControlKind::CheckBox;
@@ -212,9 +255,13 @@ void Follow(const ShownDialog& d, DialogView& view) {
     bool focused = c.id == d.focusId;
     if (IsList(c.kind)) {
       int rows = VisibleRows(ControlCells(c));
-      int target = c.selection != cv.seenSelection ? c.selection : -1;
-      KeepInView(cv.top, target, rows, static_cast<int>(c.items.size()));
+      int count = static_cast<int>(c.items.size());
+      int caret = CaretRow(c);
+      int target = c.selection != cv.seenSelection ? c.selection : caret != cv.seenCaretRow ? caret : -1;
+      // Rows taken away to be put back (a refill) keep the place.
+      if (count > 0) KeepInView(cv.top, target, rows, count);
       cv.seenSelection = c.selection;
+      cv.seenCaretRow = caret;
     } else if (HasEditField(c)) {
       if (!focused) {
         cv.offset = 0;
@@ -235,10 +282,14 @@ Placement PlaceDialog(const ShownDialog& d, DialogView& view, int screenCols, in
   for (const ControlState& c : d.controls) {
     if (c.id != d.focusId || d.focusId == 0) continue;
     int selection = IsList(c.kind) ? c.selection : -2;
-    if (c.id == view.seenFocus && c.caret == view.seenCaret && selection == view.seenFocusSelection) break;
+    int caretRow = IsList(c.kind) ? CaretRow(c) : -2;
+    if (c.id == view.seenFocus && c.caret == view.seenCaret && selection == view.seenFocusSelection &&
+        caretRow == view.seenFocusCaretRow)
+      break;
     view.seenFocus = c.id;
     view.seenCaret = c.caret;
     view.seenFocusSelection = selection;
+    view.seenFocusCaretRow = caretRow;
     // The whole control when it fits; within it always the caret or the selected row.
     for (const CellRect& t : {ControlCells(c), FocusTarget(view, c)}) {
       ScrollTo(view.scrollCol, t.col + 1, t.Right() + 1, screenCols);
@@ -253,6 +304,17 @@ Placement PlaceDialog(const ShownDialog& d, DialogView& view, int screenCols, in
   return p;
 }
 
+bool LargerThan(const ShownDialog& d, int screenCols, int screenRows) {
+  CellRect client = ClientCells(d.cx, d.cy);
+  return client.width + 2 > screenCols || client.height + 2 > screenRows;
+}
+
+char32_t BitmapSign(int bitmapId) {
+  for (const BitmapSignRow& row : kBitmapSigns)
+    if (row.bitmapId == bitmapId) return row.sign;
+  return 0;
+}
+
 Caret PaintDialog(Canvas& canvas, const ShownDialog& d, const DialogView& view, const Placement& place, bool active,
                   const DropDown* dropDown) {
   canvas.Fill(place.window, Look::Plain);
@@ -264,6 +326,11 @@ Caret PaintDialog(Canvas& canvas, const ShownDialog& d, const DialogView& view, 
     int n = canvas.Text(w.col + 3, w.row, d.caption, active ? Look::Title : Look::Frame, closeCol - w.col - 4);
     canvas.Put(w.col + 3 + n, w.row, U' ', Look::Frame);
     canvas.Text(closeCol, w.row, kCloseBox, Look::Frame, static_cast<int>(kCloseBox.size()));
+  }
+  if (!d.keys.empty() && w.width > 6 && w.height > 1) {
+    canvas.Put(w.col + 2, w.Bottom() - 1, U' ', Look::Frame);
+    int n = canvas.Text(w.col + 3, w.Bottom() - 1, d.keys, Look::Frame, w.width - 6);
+    canvas.Put(w.col + 3 + n, w.Bottom() - 1, U' ', Look::Frame);
   }
 
   Caret caret;

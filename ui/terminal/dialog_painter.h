@@ -14,12 +14,15 @@
 //                  there runs on to the right, as far as the dialog allows
 //   combo box      the field and a down arrow in its last cell; the list drops below it
 //   list box, list view  a frame, the rows, ">" in the frame before the selected row,
+//                  "▸" and underlined the caret's row of the focused list,
 //                  arrows in the right frame where rows are scrolled out of view
-//   push button    "[ text ]", the default button "< text >"
+//   push button    "[ text ]", the default button "< text >"; a bitmap button
+//                  the bitmap's sign ("▲") with its text beside it
 //   check box      "[x] text", radio button "(*) text"
 //   group box      a frame with its text in the top line
 // Disabled controls are dimmed, hidden ones are not drawn, the focused
-// button, check or radio box is shown inverted.
+// button, check or radio box is shown inverted. The bottom line of the frame
+// lists the keys that work in the dialog.
 #pragma once
 #include <cstddef>
 #include <map>
@@ -38,12 +41,14 @@ struct ShownDialog {
   int cx = 0, cy = 0;   // dialog units
   std::span<const ControlState> controls;
   int focusId = 0;
+  std::string keys;  // the keys that work, for the bottom line (ASCII)
 };
 
 // What the terminal keeps of a dialog between paints.
 struct ControlView {
   int top = 0;                // lists: the first row shown
   int seenSelection = -2;     // lists: the selection at the last paint
+  int seenCaretRow = -2;      // lists: the caret at the last paint
   std::size_t offset = 0;     // focused edit boxes: the first character shown
 };
 struct DialogView {
@@ -52,6 +57,7 @@ struct DialogView {
   int seenFocus = -1;
   std::size_t seenCaret = 0;
   int seenFocusSelection = -2;
+  int seenFocusCaretRow = -2;
 };
 
 // An open drop-down list of a combo box of the dialog on top.
@@ -73,6 +79,10 @@ struct Placement {
 void Follow(const ShownDialog& dialog, DialogView& view);
 // Centres the dialog, or scrolls it when it is larger than the screen.
 Placement PlaceDialog(const ShownDialog& dialog, DialogView& view, int screenCols, int screenRows);
+// Whether the dialog with its frame is larger than the screen.
+bool LargerThan(const ShownDialog& dialog, int screenCols, int screenRows);
+// The sign a bitmap shows as on a button, 0 for one without.
+char32_t BitmapSign(int bitmapId);
 
 struct Caret {
   int col = -1, row = -1;  // screen cell; -1 none

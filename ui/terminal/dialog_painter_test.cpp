@@ -87,7 +87,7 @@ TEST(DialogPainter, DrawsEveryKindOfControlWhereItsTemplatePutsIt) {
       Control(8, ControlKind::PushButton, 108, 46, 48, 14, "Abbrechen"),
   };
   controls[4].check = ui::BST_CHECKED;
-  ShownDialog d{"Formular", 160, 64, controls, 2};
+  ShownDialog d{"Formular", 160, 64, controls, 2, ""};
   Painted p = Paint(d, 44, 12);
   EXPECT_EQ(Screen(p.canvas),
             "\n"
@@ -113,7 +113,7 @@ TEST(DialogPainter, ListShowsTheSelectedRowMarkedAndScrolledIntoView) {
   std::vector<ControlState> controls = {Control(1, ControlKind::ListBox, 0, 0, 60, 40)};
   controls[0].items = Items(20);
   controls[0].selection = 10;
-  ShownDialog d{"Liste", 60, 40, controls, 0};
+  ShownDialog d{"Liste", 60, 40, controls, 0, ""};
   Painted p = Paint(d, 17, 7);
   // Five rows: the frame and three entries, 8 to 10, arrows for more.
   EXPECT_EQ(Row(p.canvas, 1), "|+-------------+|");
@@ -135,7 +135,7 @@ TEST(DialogPainter, ListShowsTheSelectedRowMarkedAndScrolledIntoView) {
 
 TEST(DialogPainter, FocusedEditScrollsItsTextToTheCaret) {
   std::vector<ControlState> controls = {Control(1, ControlKind::Edit, 0, 0, 20, 8, "1234567890")};
-  ShownDialog d{"", 20, 8, controls, 1};
+  ShownDialog d{"", 20, 8, controls, 1, ""};
   Painted p = Paint(d, 7, 3);
   EXPECT_EQ(Row(p.canvas, 1), "|7890 |");
   EXPECT_EQ(p.caret.col, 5);
@@ -157,7 +157,7 @@ TEST(DialogPainter, DialogLargerThanTheScreenScrollsToTheFocus) {
       Control(1, ControlKind::PushButton, 8, 8, 48, 14, "Links"),
       Control(2, ControlKind::PushButton, 360, 8, 48, 14, "Rechts"),
   };
-  ShownDialog d{"Breit", 420, 24, controls, 1};
+  ShownDialog d{"Breit", 420, 24, controls, 1, ""};
   DialogView view;
   Placement place = PlaceDialog(d, view, 40, 10);
   EXPECT_EQ(place.window.col, 0) << "the left part first";
@@ -181,7 +181,7 @@ TEST(DialogPainter, ScrollingShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
       Control(2, ControlKind::Static, 120, 0, 24, 8, "M12"),
       Control(3, ControlKind::Edit, 120, 8, 24, 8, ""),
   };
-  ShownDialog d{"", 160, 16, controls, 1};
+  ShownDialog d{"", 160, 16, controls, 1, ""};
   Painted p = Paint(d, 20, 6);
   EXPECT_EQ(p.place.window.col, 0) << "the focused field fits: the left edge shows";
   d.focusId = 3;
@@ -212,7 +212,7 @@ TEST(DialogPainter, LabelsRunOnRatherThanBeCutMidWord) {
   };
   for (const Case& c : cases) {
     std::vector<ControlState> controls = {Control(1, ControlKind::Static, 0, 0, c.cx, c.cy, c.text)};
-    ShownDialog d{"", 48, 16, controls, 0};
+    ShownDialog d{"", 48, 16, controls, 0, ""};
     Painted p = Paint(d, 14, 4);
     for (std::size_t i = 0; i < c.rows.size(); ++i)
       EXPECT_EQ(Row(p.canvas, 1 + static_cast<int>(i)), c.rows[i]) << c.text << "\n" << Screen(p.canvas);
@@ -225,7 +225,7 @@ TEST(DialogPainter, DisabledControlsAreDimmedAndHiddenOnesTakeNoClick) {
       Control(2, ControlKind::PushButton, 0, 8, 40, 8, "Weg", ui::style::kHidden),
   };
   controls[0].enabled = false;
-  ShownDialog d{"", 40, 16, controls, 0};
+  ShownDialog d{"", 40, 16, controls, 0, ""};
   Painted p = Paint(d, 12, 4);
   EXPECT_EQ(p.canvas.At(1, 1).look, Look::Disabled);
   EXPECT_EQ(Row(p.canvas, 2), "|          |");
@@ -241,7 +241,7 @@ TEST(DialogPainter, ClicksFindTheControlTheRowAndTheComboButton) {
   };
   controls[0].items = Items(20);
   controls[1].items = Items(3);
-  ShownDialog d{"Klick", 120, 48, controls, 0};
+  ShownDialog d{"Klick", 120, 48, controls, 0, ""};
   Painted p = Paint(d, 40, 12);
   p.view.controls[1].top = 5;
   int left = p.place.clientCol, top = p.place.clientRow;
@@ -275,7 +275,7 @@ TEST(DialogPainter, DropDownListOpensBelowOrAboveAndTakesTheClick) {
   std::vector<ControlState> controls = {Control(1, ControlKind::ComboBox, 0, 0, 40, 44),
                                          Control(2, ControlKind::ComboBox, 0, 48, 40, 44)};
   controls[0].items = controls[1].items = Items(8);
-  ShownDialog d{"", 40, 56, controls, 1};
+  ShownDialog d{"", 40, 56, controls, 1, ""};
   DropDown list{1, 5, 0};
   FollowDropDown(controls[0], list);
   EXPECT_EQ(list.top, 2) << "four rows, the highlight in view";

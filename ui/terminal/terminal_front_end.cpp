@@ -26,6 +26,43 @@ ShownDialog Shown(const Dialog& d) {
   return s;
 }
 
+// The button Enter presses: the focused one, else the default one.
+std::string EnterButton(const Dialog& d) {
+  const ControlState* focused = d.FindControl(d.GetFocusId());
+  auto isButton = [](const ControlState& c) {
+    return c.kind == ControlKind::PushButton || c.kind == ControlKind::DefPushButton;
+  };
+  if (focused != nullptr && isButton(*focused) && !focused->text.empty()) return focused->text;
+  for (const ControlState& c : d.Controls())
+    if (c.kind == ControlKind::DefPushButton && !c.text.empty()) return c.text;
+  return "OK";
+}
+
+// The keys that work in the dialog, for its bottom line: what its key filter
+// drops says "no".
+std::string KeysOf(Dialog& d) {
+  struct KeyText {
+    int vk;
+    const char* name;
+    std::string does;
+  };
+  const KeyText keys[] = {{VK_TAB, "Tab", "next"},
+                          {VK_RETURN, "Enter", EnterButton(d)},
+                          {VK_SPACE, "Space", "choose"},
+                          {VK_ESCAPE, "Esc", "cancel"}};
+  std::string line;
+  for (const KeyText& k : keys) line += std::string(k.name) + ": " + (d.DropsKey(k.vk) ? "no" : k.does) + "  ";
+  return line + "Alt+F4: close";
+}
+
+// The first line of a screen smaller than the dialog on top.
+std::string SmallScreenLine(const ShownDialog& d, int cols, int rows) {
+  CellRect client = ClientCells(d.cx, d.cy);
+  return "The terminal (" + std::to_string(cols) + " x " + std::to_string(rows) + ") is smaller than this dialog (" +
+         std::to_string(client.width + 2) + " x " + std::to_string(client.height + 2) +
+         "): it scrolls with the focus; Ctrl+arrows scroll it";
+}
+
 // Moves a drop-down list's highlight through `count` entries by a key.
 void MoveHighlight(int& highlight, int vk, int count, int page) {
   if (count == 0) return;
@@ -87,12 +124,21 @@ void TerminalFrontEnd::Render(Dialog& top) {
     dropDown_.reset();
   canvas_.Resize(screen_.cols(), screen_.rows());
   Caret caret;
+  std::string notice;
   for (Dialog* d : OpenDialogs()) {
     if (shown_.count(d) == 0) continue;
     ShownDialog shown = Shown(*d);
+    if (d == &top) shown.keys = KeysOf(*d);
     DialogView& view = views_[d];
     Follow(shown, view);
-    Placement place = PlaceDialog(shown, view, canvas_.cols(), canvas_.rows());
+    // A dialog larger than the screen leaves the first line for saying so.
+    bool large = LargerThan(shown, canvas_.cols(), canvas_.rows());
+    Placement place = PlaceDialog(shown, view, canvas_.cols(), canvas_.rows() - (large ? 1 : 0));
+    if (large) {
+      place.window.row += 1;
+      place.clientRow += 1;
+      if (d == &top) notice = SmallScreenLine(shown, canvas_.cols(), canvas_.rows());
+    }
     DropDown* list = nullptr;
     if (d == &top && dropDown_) {
       list = &dropDown_->list;
@@ -103,6 +149,10 @@ void TerminalFrontEnd::Render(Dialog& top) {
       caret = c;
       topPlacement_ = place;
     }
+  }
+  if (!notice.empty()) {
+    canvas_.Fill({0, 0, canvas_.cols(), 1}, Look::Title);
+    canvas_.Text(0, 0, notice, Look::Title, canvas_.cols());
   }
   screen_.Show(canvas_, caret);
 }
@@ -136,7 +186,10 @@ std::optional<Input> TerminalFrontEnd::OnKey(Dialog& dialog, const KeyAction& ac
         OpenDropDown(dialog);
         return std::nullopt;
       }
-      return action.input;
+      // A list's keys move its caret; Space selects, as a click does.
+      Input input = action.input;
+      input.caretOnly = true;
+      return input;
   }
   return std::nullopt;
 }

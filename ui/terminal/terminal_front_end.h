@@ -2,7 +2,8 @@
 // standard input, input read from it and handed to the dialog on top.
 //
 // Keys take the path of any front end's keys (PreTranslateMessage, then the
-// standard handling). The terminal's own keys: F4, Alt+Down and Alt+Up open
+// standard handling), except that in a list they move its caret and Space
+// selects the caret's row (Input::caretOnly). The terminal's own keys: F4, Alt+Down and Alt+Up open
 // and close the list of the focused combo box (in it: arrows, Page Up/Down,
 // Home, End; Enter chooses, Escape closes); Alt+F4 is the close box;
 // Ctrl+arrows scroll a dialog larger than the screen. A click focuses,

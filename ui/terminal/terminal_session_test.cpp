@@ -53,14 +53,23 @@ class TerminalSession : public ::testing::Test {
     return b;
   }
 
+  // Alt+F4 closes the M code form, Escape the block: the file is as it was.
+  void CancelFormAndBlock(TmuxSession& s) {
+    s.Keys({"M-F4"});
+    ASSERT_TRUE(s.WaitUntilGone("M-Code Einheit")) << s.Screen();
+    s.Escape();
+    EXPECT_EQ(s.WaitForExit(), 0) << s.Screen();
+    EXPECT_EQ(root_.Read("block.txt"), block_);
+  }
+
   orvtest::TempRoot root_;
   std::string block_;
 };
 
 TEST_F(TerminalSession, EditsAUnitLineWithTheKeyboardAndWritesTheFile) {
   auto s = EditBlock();
-  // The list has the focus: arrows walk its rows, the unit row opens its form.
-  s->Keys({"Down", "Down", "Down"});
+  // The list has the focus: arrows walk its rows, Space opens the row's form.
+  s->Keys({"Down", "Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   ASSERT_TRUE(s->WaitFor("EINH        MC      M1    M2")) << "labels from the title row\n" << s->Screen();
   s->Type("13");
@@ -117,7 +126,7 @@ TEST_F(TerminalSession, MessageBoxOverTheBlockAndTheCloseBox) {
 
 TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
   auto s = EditBlock();
-  s->Keys({"Down", "Down", "Down"});
+  s->Keys({"Down", "Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   s->Type("99");
   ASSERT_TRUE(s->WaitFor("M CODE      99")) << s->Screen();
@@ -134,7 +143,7 @@ TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
 TEST_F(TerminalSession, AWideFormShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
   auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 80, 24);
   ASSERT_TRUE(s->WaitFor("2     M CODE    1    8       9")) << s->Screen();
-  s->Keys({"Down", "Down", "Down"});
+  s->Keys({"Down", "Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("\u250C\u2500 M-Code Einheit")) << s->Screen();
   EXPECT_EQ(s->Find("M-Code Einheit")->col, 3) << "its left edge shows\n" << s->Screen();
   for (int i = 0; i < 12; ++i) s->Keys({"Tab"});
@@ -150,11 +159,7 @@ TEST_F(TerminalSession, AWideFormShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
   std::size_t marked = fields.rfind("\x1B[7m");
   ASSERT_NE(marked, std::string::npos) << fields;
   EXPECT_EQ(fields.substr(marked + 4), "     ") << fields;
-  s->Keys({"M-F4"});
-  ASSERT_TRUE(s->WaitUntilGone("M-Code Einheit")) << s->Screen();
-  s->Escape();
-  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
-  EXPECT_EQ(root_.Read("block.txt"), block_);
+  CancelFormAndBlock(*s);
 }
 
 TEST_F(TerminalSession, TypedUmlautsArriveAsCp1252AndTheResultGoesToStandardOutput) {
@@ -181,6 +186,92 @@ TEST_F(TerminalSession, RedrawsOnResizeAndScrollsWhenTheDialogNoLongerFits) {
   ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();
   s->Escape();
   EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+}
+
+// Arrows move the list's caret and select nothing; Space selects the caret's
+// row as a click does. The bottom line says which keys work; the line form's
+// filter drops Escape.
+TEST_F(TerminalSession, ListCaretMovesWithoutSelectingAndSpaceSelects) {
+  auto s = EditBlock();
+  EXPECT_TRUE(s->WaitFor("Tab: next  Enter: OK  Space: choose  Esc: cancel  Alt+F4: close")) << s->Screen();
+  s->Keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("\u25B82     M CODE    1    8")) << "the caret is shown\n" << s->Screen();
+  EXPECT_EQ(s->Screen().find("M-Code Einheit"), std::string::npos) << "nothing selected\n" << s->Screen();
+  s->Keys({"PageDown", "End", "Home", "Down", "Down", "Space"});
+  ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
+  EXPECT_TRUE(s->WaitFor("Esc: no")) << s->Screen();
+  CancelFormAndBlock(*s);
+}
+
+// A block longer than the list: after a row's form the list keeps its place
+// and its caret, though the rows were put back anew.
+TEST_F(TerminalSession, TheListKeepsItsPlaceAfterAnEdit) {
+  const std::string unit = block_.substr(0, block_.find("0000\r\n", block_.find("0700\r\n")) + 6);
+  std::string block;
+  for (int mc = 11; mc <= 22; ++mc) {
+    std::string u = unit;
+    u.replace(u.find("M CODE    1 ") + 10, 2, std::to_string(mc));
+    block += u;
+  }
+  block += block_.substr(unit.size());
+  root_.Write("block.txt", block);
+  auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"));
+  ASSERT_TRUE(s->WaitFor("M CODE    11   8")) << s->Screen();
+  // The last M code row, from the end.
+  s->Keys({"End", "Up", "Up", "Up", "Up", "Up", "Up", "Up"});
+  ASSERT_TRUE(s->WaitFor("\u25B82     M CODE    22   8")) << s->Screen();
+  ASSERT_EQ(s->Screen().find("M CODE    11   8"), std::string::npos) << "scrolled to the end\n" << s->Screen();
+  s->Keys({"Space"});
+  ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
+  s->Type("33");
+  s->Keys({"Enter"});
+  ASSERT_TRUE(s->WaitUntilGone("M-Code Einheit")) << s->Screen();
+  // The editor puts the row back anew: no selection, the caret stays on it.
+  ASSERT_TRUE(s->WaitFor("\u25B82     M CODE    33   8")) << s->Screen();
+  EXPECT_EQ(s->Screen().find("M CODE    11   8"), std::string::npos) << "the place is kept\n" << s->Screen();
+  s->Keys({"Up"});
+  EXPECT_TRUE(s->WaitFor("\u25B8ENr.  EINH      MC")) << "the caret goes on from the row edited\n" << s->Screen();
+  s->Escape();
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+}
+
+// The block dialog needs 146 x 40 cells: a smaller terminal says so on its
+// first line, and the dialog below it still scrolls to the focused control.
+TEST_F(TerminalSession, ASmallTerminalSaysSoAndFollowsTheFocus) {
+  auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 100, 30);
+  ASSERT_TRUE(s->WaitFor("The terminal (100 x 30) is smaller than this dialog")) << s->Screen();
+  EXPECT_EQ(s->Find("The terminal (100 x 30)")->row, 0) << s->Screen();
+  EXPECT_EQ(s->Screen().find("Cancel"), std::string::npos) << "the buttons are out of view\n" << s->Screen();
+  s->Keys({"BTab"});  // to the Cancel button, the last tab stop
+  ASSERT_TRUE(s->WaitFor("Cancel")) << "scrolled to the focus\n" << s->Screen();
+  EXPECT_EQ(s->Find("The terminal (100 x 30)")->row, 0) << s->Screen();
+  s->Keys({"Enter"});
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
+  EXPECT_EQ(root_.Read("block.txt"), block_);
+}
+
+// The macro manager's up and down buttons show their bitmaps as arrows with
+// their texts.
+TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
+  std::string why;
+  if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
+  orvtest::TempRoot root;
+  for (const char* folder : {"Zava", "Edit", "Common", "KONVERT", "Grafik"}) root.LinkFromBuild(folder);
+  root.Write("TMP/.keep", "");
+  root.Write("Tplus/.keep", "");
+  TmuxSession s(160, 45);
+  ASSERT_TRUE(s.Start(Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " cam tplus --model " +
+                      Quote(orvtest::SourcePath("samples/cam/welle.dxf"))));
+  ASSERT_TRUE(s.WaitFor("Verwalten")) << s.Screen();
+  auto manage = s.Find("Verwalten");
+  s.Click(manage->col + 2, manage->row);
+  ASSERT_TRUE(s.WaitFor("\u25B2 Hoch")) << s.Screen();
+  EXPECT_TRUE(s.WaitFor("\u25BCRunter")) << "no room for a blank before it\n" << s.Screen();
+  EXPECT_EQ(s.Screen().find("Pfeil"), std::string::npos) << s.Screen();
+  s.Escape();
+  ASSERT_TRUE(s.WaitUntilGone("Hoch")) << s.Screen();
+  s.Escape();
+  EXPECT_TRUE(s.WaitForExit().has_value()) << s.Screen();
 }
 
 TEST(TerminalFrontEnd, WithoutTerminalAndWithoutScriptOrvSaysSoAndExits2) {
