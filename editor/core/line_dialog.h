@@ -175,6 +175,9 @@ struct LineDialogSpec {
   // rule): the class proves its round trip on a corpus of well-formed lines,
   // not on the engine test's random ones.
   bool normalizesLines = false;
+  // The choice filling is that of another editor's dialog, whose rule holds
+  // for an empty value (it selects nothing), whatever the frame says.
+  bool emptySelectsNothing = false;
 };
 
 class LineDialog : public RecordDialog {
@@ -237,7 +240,8 @@ class LineDialog : public RecordDialog {
   void SelectByValue(int comboId, std::string_view text);
   // The selection of a list just filled: SelectByValue, but an empty text
   // selects the first entry in an editor whose frame says so (the value
-  // stays empty). The FillCombos of such an editor's dialogs select by it.
+  // stays empty), unless the spec keeps another editor's filling. The
+  // FillCombos of such an editor's dialogs select by it.
   void SelectFilled(int comboId, std::string_view text);
   // A selection rule's presets: each field's value := its value; a combo box
   // shows the first entry that begins with its new value (none for "", "*"
