@@ -5,8 +5,9 @@
 // - "*" marks an unused field: its control is disabled, "*" is written back;
 // - combo boxes filled with their choices, the first entry that begins with
 //   the value selected (for an empty value none, or the first entry where
-//   the editor's frame says so); the value changes only when the user
-//   selects an entry;
+//   the editor's frame says so and the dialog does not fill its lists as
+//   another editor's dialog); the value changes only when the user selects
+//   an entry;
 // - focus names ("Wert1" ...) into g_focusField, hints into the hint box;
 // - the key filter by the focused field's class (or one form for all fields);
 // - OK blanks every written field and writes each value at its first column.
