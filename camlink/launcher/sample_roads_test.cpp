@@ -53,22 +53,39 @@ std::string MatrixIRecords(const std::string& file) {
   return listing;
 }
 
-// The rows whose first column holds a digit are the unit rows: the common
-// unit 0, then 1, 2, ... in order, the last one the end unit. Shape, tool
-// and title rows begin otherwise.
+// The joined program's order: the rows whose first column holds a digit are
+// the unit rows, the common unit 0, then 1, 2, ... in order, the last one the
+// end unit, each directly under its title row; every other row but titles
+// and separators (shape and tool rows) stands in a unit, after its unit row
+// and before the separator that closes the unit.
 void ExpectUnitsInOrder(const std::string& text, const std::string& endCode) {
-  std::vector<std::string> units;
+  std::vector<std::string> rows;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    std::string row = text.substr(at, end - at);
-    if (!row.empty() && row[0] >= '0' && row[0] <= '9') units.push_back(row);
+    rows.push_back(text.substr(at, end - at));
     at = end + 1;
+  }
+  auto code = [](const std::string& row) { return row.size() >= 4 ? row.substr(row.size() - 4) : row; };
+  auto separator = [](const std::string& row) { return row.rfind("----", 0) == 0; };
+  std::vector<std::string> units;
+  bool inUnit = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& row = rows[i];
+    if (separator(row)) {
+      inUnit = false;
+    } else if (!row.empty() && row[0] >= '0' && row[0] <= '9') {
+      units.push_back(row);
+      inUnit = true;
+      EXPECT_TRUE(i > 0 && code(rows[i - 1]) == "0000" && !separator(rows[i - 1])) << "under no title row: " << row;
+    } else if (code(row) != "0000") {
+      EXPECT_TRUE(inUnit) << "outside a unit: " << row;
+    }
   }
   ASSERT_GE(units.size(), 3u) << text;
   for (std::size_t i = 0; i < units.size(); ++i)
     EXPECT_EQ(std::stoi(units[i].substr(0, 4)), static_cast<int>(i)) << units[i];
-  EXPECT_EQ(units.back().substr(units.back().size() - 4), endCode) << text;
+  EXPECT_EQ(code(units.back()), endCode) << text;
 }
 
 TEST(SampleRoads, EachProgramFromTheLauncherAsItsGoldenFile) {

@@ -5,8 +5,9 @@
 // - "*" marks an unused field: its control is disabled, "*" is written back;
 // - combo boxes filled with their choices, the first entry that begins with
 //   the value selected (for an empty value none, or the first entry where
-//   the editor's frame says so); the value changes only when the user
-//   selects an entry;
+//   the editor's frame says so and the dialog does not fill its lists as
+//   another editor's dialog); the value changes only when the user selects
+//   an entry;
 // - focus names ("Wert1" ...) into g_focusField, hints into the hint box;
 // - the key filter by the focused field's class (or one form for all fields);
 // - OK blanks every written field and writes each value at its first column.
@@ -175,6 +176,9 @@ struct LineDialogSpec {
   // rule): the class proves its round trip on a corpus of well-formed lines,
   // not on the engine test's random ones.
   bool normalizesLines = false;
+  // The choice filling is that of another editor's dialog, whose rule holds
+  // for an empty value (it selects nothing), whatever the frame says.
+  bool emptySelectsNothing = false;
 };
 
 class LineDialog : public RecordDialog {
@@ -237,7 +241,8 @@ class LineDialog : public RecordDialog {
   void SelectByValue(int comboId, std::string_view text);
   // The selection of a list just filled: SelectByValue, but an empty text
   // selects the first entry in an editor whose frame says so (the value
-  // stays empty). The FillCombos of such an editor's dialogs select by it.
+  // stays empty), unless the spec keeps another editor's filling. The
+  // FillCombos of such an editor's dialogs select by it.
   void SelectFilled(int comboId, std::string_view text);
   // A selection rule's presets: each field's value := its value; a combo box
   // shows the first entry that begins with its new value (none for "", "*"

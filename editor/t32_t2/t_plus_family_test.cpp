@@ -1,11 +1,15 @@
 // The line dialog rules that the T Plus and T32 editors share, through each
 // editor's export: the thread picker's OK shows the stored values again over
 // what was typed, and a choice list filled for an empty value shows its first
-// entry while the value stays empty.
+// entry while the value stays empty, except in the dialogs that are another
+// editor's.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/core/dialogs/line_cases.h"
 #include "editor/core/testing/block_builder.h"
@@ -45,6 +49,27 @@ struct Case {
   std::string expect;
 };
 
+// Each case in each editor: a block of the line under a title row, the line
+// opened from the block dialog.
+void RunInEachEditor(std::span<const Case> cases) {
+  for (const edtest::EditorModule& module : kModules) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(module.startEntry) + ": " + c.name);
+      auto block = [&c](const std::string& line) {
+        return BlockOf({{kSep, "0000"}, {kTitle, "0000"}, {line, c.code}, {kSep, "0000"}});
+      };
+      orvtest::TempRoot root;
+      edtest::EditorLibrary library(root, module);
+      Driver driver;
+      driver.Expect(3000).Select(3000, 2).Expect(c.idd);
+      c.steps(driver);
+      driver.Expect(3000).Ok();
+      EXPECT_EQ(library.Edit(block(c.line)), block(c.expect));
+      EXPECT_TRUE(driver.Finished()) << driver.Report();
+    }
+  }
+}
+
 TEST(TPlusFamilyLineDialogs, PickerOverTypedTextAndEmptyChoices) {
   const Case cases[] = {
       {"turning tapping: the picker's OK shows the stored value over the typed \"25\"", "1700", 11022, kTurnTap,
@@ -78,22 +103,37 @@ TEST(TPlusFamilyLineDialogs, PickerOverTypedTextAndEmptyChoices) {
       {"a value that no entry begins with selects nothing and stays", "1000", 11010, With(kBar, {{16, "7"}}),
        [](Driver& d) { d.ExpectSelection(6090, -1).Ok(); }, With(kBar, {{16, "7"}})},
   };
-  for (const edtest::EditorModule& module : kModules) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(module.startEntry) + ": " + c.name);
-      auto block = [&c](const std::string& line) {
-        return BlockOf({{kSep, "0000"}, {kTitle, "0000"}, {line, c.code}, {kSep, "0000"}});
-      };
-      orvtest::TempRoot root;
-      edtest::EditorLibrary library(root, module);
-      Driver driver;
-      driver.Expect(3000).Select(3000, 2).Expect(c.idd);
-      c.steps(driver);
-      driver.Expect(3000).Ok();
-      EXPECT_EQ(library.Edit(block(c.line)), block(c.expect));
-      EXPECT_TRUE(driver.Finished()) << driver.Report();
-    }
-  }
+  RunInEachEditor(cases);
+}
+
+// The dialogs whose choice filling is that of another editor's dialog (the
+// 640MT Pro end unit and manual program sequence, the Matrix I shape and
+// sub-program sequences) keep that editor's rule: an empty value selects
+// nothing. The groove shape dialog is this editor's own and shows its first
+// entry.
+TEST(TPlusFamilyLineDialogs, BorrowedChoiceFillingSelectsNothingForAnEmptyValue) {
+  const std::string endUnit = Cols({{0, "1"}, {8, "ENDE"}, {17, "0"}});
+  const std::string blankShape = Cols({{1, "1"}});
+  const std::string chamfer = Cols({{1, "1"}, {27, "10."}, {37, "0."}});
+  auto expect = [](std::initializer_list<std::pair<int, int>> selections) {
+    std::vector<std::pair<int, int>> list(selections);
+    return [list](Driver& d) {
+      for (auto [id, selection] : list) d.ExpectSelection(id, selection);
+      d.Ok();
+    };
+  };
+  const Case cases[] = {
+      {"end unit", "0500", 3003, endUnit, expect({{3023, 0}, {3026, -1}, {3027, -1}}), endUnit},
+      {"bar shape", "5000", 3030, blankShape, expect({{3356, -1}, {3357, -1}, {3368, -1}}), blankShape},
+      {"chamfer shape", "5100", 11013, chamfer, expect({{6163, -1}, {6166, -1}}), chamfer},
+      {"cut shape", "5200", 11015, chamfer, expect({{6196, -1}}), chamfer},
+      {"manual program sequence", "5600", 3007, blankShape, expect({{3071, -1}, {3073, -1}}), blankShape},
+      {"FNL sequence", "6300", 11025, blankShape, expect({{6332, -1}, {6334, -1}}), blankShape},
+      {"sub-program sequence", "4900", 3010, blankShape, expect({{3111, -1}, {3113, -1}}), blankShape},
+      {"groove shape, this editor's own: the first entry", "5400", 11019, blankShape,
+       expect({{6256, 0}, {6268, 0}}), blankShape},
+  };
+  RunInEachEditor(cases);
 }
 
 }  // namespace

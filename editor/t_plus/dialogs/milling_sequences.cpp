@@ -214,7 +214,7 @@ class DLG_62Seq : public MillingSequence {
 class DLG_63Seq : public mt640pro::GCodeSequenceDialog {
  public:
   static constexpr LineDialogSpec kSpec =
-      SequenceSpec("DLG_63Seq", 11025, 1610, "FNL Sequenz", kManualFields, 6333, 190);
+      WithOthersFilling(SequenceSpec("DLG_63Seq", 11025, 1610, "FNL Sequenz", kManualFields, 6333, 190));
   DLG_63Seq() : GCodeSequenceDialog(kSpec, kManualIds) {}
 };
 

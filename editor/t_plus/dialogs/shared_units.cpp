@@ -15,7 +15,7 @@ namespace {
 constexpr LineDialogSpec kBlankUnit = Renamed(DLG_10Ein::kSpec, "DLG_02Ein");
 constexpr LineDialogSpec kBlankSequence = Renamed(DLG_10Seq::kSpec, "DLG_02Seq");
 constexpr LineDialogSpec kSeparation = Renamed(DLG_13Ein::kSpec, "DLG_09Ein");
-constexpr LineDialogSpec kArguments = Renamed(DLG_05Seq::kSpec, "DLG_49Seq");
+constexpr LineDialogSpec kArguments = WithOthersFilling(Renamed(DLG_05Seq::kSpec, "DLG_49Seq"));
 
 // The 640MT Pro end unit's columns; its choices only take the picked entry.
 // Tab is dropped: the fields are reached with the mouse.
@@ -24,7 +24,7 @@ constexpr auto kEndFields =
 constexpr LineDialogSpec kEnd = [] {
   LineDialogSpec spec = UnitSpec("DLG_05Ein", 3003, 1405, "Ende Einheit", kEndFields);
   spec.dropTab = true;
-  return spec;
+  return WithOthersFilling(spec);
 }();
 
 LineDialogVariant<DLG_10Ein> blankUnitRegistration(kBlankUnit);

@@ -40,6 +40,13 @@ constexpr LineDialogSpec SequenceSpec(std::string_view className, int idd, int c
           .hintBoxWidth = hintBoxWidth};
 }
 
+// A dialog whose choice filling is another editor's dialog's: an empty
+// value selects nothing there, not this editor's first entry.
+constexpr LineDialogSpec WithOthersFilling(LineDialogSpec spec) {
+  spec.emptySelectsNothing = true;
+  return spec;
+}
+
 // Each run of FillCombos empties every list first, so that a selection
 // rule may run it again.
 class RefillingDialog : public LineDialog {

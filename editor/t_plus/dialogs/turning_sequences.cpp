@@ -81,20 +81,22 @@ class DLG_50Seq : public DLG_30Frm {
     LineDialogSpec spec = SequenceSpec("DLG_50Seq", 3030, 1576, "Welle / Kopie FRM Sequenz", kBarShape, 3369, 175);
     spec.tabOrder = kWelleTabOrder;
     spec.normalizesLines = true;  // a CTR element has no feed type
-    return spec;
+    return WithOthersFilling(spec);
   }();
   DLG_50Seq() : DLG_30Frm(kSpec) {}
 };
 
 class DLG_51Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_51Seq", 11013, 1579, "Fase FRM Sequenz", kChamferShape, 6169, 175);
+  static constexpr LineDialogSpec kSpec =
+      WithOthersFilling(SequenceSpec("DLG_51Seq", 11013, 1579, "Fase FRM Sequenz", kChamferShape, 6169, 175));
   DLG_51Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_52Seq : public LineDialog {
  public:
-  static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_52Seq", 11015, 1581, "Schnitt FRM Sequenz", kCutShape, 6189, 175);
+  static constexpr LineDialogSpec kSpec =
+      WithOthersFilling(SequenceSpec("DLG_52Seq", 11015, 1581, "Schnitt FRM Sequenz", kCutShape, 6189, 175));
   DLG_52Seq() : LineDialog(kSpec) {}
 };
 
@@ -128,6 +130,7 @@ class DLG_56Seq : public mt640pro::GCodeSequenceDialog {
       .fields = kManualFields,
       .hintBoxId = 3088,
       .hintBoxWidth = 190,
+      .emptySelectsNothing = true,  // the 640MT Pro dialog's filling
   };
   DLG_56Seq() : GCodeSequenceDialog(kSpec, kManualIds) {}
 };
