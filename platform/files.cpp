@@ -57,12 +57,13 @@ void FindInto(const std::string& folder, std::string_view pattern, bool recursiv
   for (const std::string& sub : subfolders) FindInto(sub, pattern, recursive, out);
 }
 
-// A file (not a folder) opened for reading, with its status; -1 on failure.
+// A regular file opened for reading, with its status; -1 on failure. Opened
+// without blocking, so that a FIFO or a device is refused, not waited on.
 int OpenForReading(std::string_view path, struct stat* st) {
   std::string host = MapPath(path);
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return -1;
-  if (::fstat(fd, st) != 0 || S_ISDIR(st->st_mode)) {
+  if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
     ::close(fd);
     return -1;
   }
@@ -92,11 +93,17 @@ std::optional<std::string> ReadFile(std::string_view path) {
   int fd = OpenForReading(path, &st);
   if (fd < 0) return std::nullopt;
   // Read straight into the string: one read of a file whose size is known,
-  // growing it only for one that grew since (or reports no size).
-  std::string data(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16, '\0');
+  // and no more than that size, so a file that grows meanwhile cannot make
+  // the read endless. A file that reports no size (as /proc does) is read
+  // to its end.
+  const bool sized = st.st_size > 0;
+  std::string data(sized ? static_cast<std::size_t>(st.st_size) : std::size_t{1} << 16, '\0');
   std::size_t got = 0;
   for (;;) {
-    if (got == data.size()) data.resize(data.size() * 2);
+    if (got == data.size()) {
+      if (sized) break;
+      data.resize(data.size() * 2);
+    }
     ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -185,7 +192,18 @@ std::string WriteErrorText(int error) {
     default: return std::strerror(error);
   }
 }
+
+// A folder, device, FIFO or socket is never replaced by a file.
+std::string KindRefused(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  return S_ISREG(st.st_mode) ? "" : "not a regular file";
+}
 }  // namespace
+
+std::string NotARegularFile(std::string_view path) {
+  struct stat st;
+  return ::stat(FollowLinks(MapPath(path)).c_str(), &st) == 0 ? KindRefused(st) : "";
+}
 
 bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* why) {
   auto fail = [why](std::string reason) {
@@ -196,7 +214,7 @@ bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* 
   std::string host = FollowLinks(MapPath(path));
   struct stat old;
   bool replacing = ::stat(host.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return fail("a folder");
+  if (replacing && !KindRefused(old).empty()) return fail(KindRefused(old));
   if (replacing && !MayWrite(host, old)) return fail("permission denied");
   std::string temp;
   int fd = CreateFreshFile(FolderOrCurrent(host), &temp);
@@ -226,7 +244,7 @@ std::string WhyNotWritable(std::string_view path) {
   std::string host = FollowLinks(MapPath(path));
   struct stat st;
   if (::stat(host.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (!KindRefused(st).empty()) return KindRefused(st);
     if (!MayWrite(host, st)) return "permission denied";
   }
   std::string folder = FolderOrCurrent(host);
@@ -240,7 +258,8 @@ std::string WhyUnreadable(std::string_view path) {
   struct stat st;
   if (::stat(host.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "missing" : std::strerror(errno);
   if (S_ISDIR(st.st_mode)) return "a folder";
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd >= 0) {
     ::close(fd);
     return "read error";

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 #include "platform/testing/temp_root.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -89,6 +93,54 @@ TEST(Files, WholeWriteFollowsLinksAndRefusesWhatItMayNotWrite) {
     EXPECT_TRUE(platform::FindFiles(root / "Work", "*.tmp").empty());
     EXPECT_TRUE(platform::FindFiles(root / "Data", "*.tmp").empty());
   }
+}
+
+// Only regular files are read or replaced: a device, FIFO or socket, or a
+// link to one, is refused at once (a FIFO without a writer would make a read
+// wait for ever, /dev/zero one grow without end), and nothing is written in
+// its place. (Devices are only read here: a write that went wrong would
+// replace one.)
+TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
+  orvtest::TempRoot root;
+  root.Write("Work/.keep", "");
+  ASSERT_EQ(::mkfifo((root / "Work/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("fifo", (root / "Work/fifo-link").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (root / "Work/zero-link").c_str()), 0);
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socketPath = root / "Work/socket";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    const char* path;
+    const char* why;
+    bool write;
+  } cases[] = {
+      {"Work/fifo", "not a regular file", true},   {"Work/fifo-link", "not a regular file", true},
+      {"Work/socket", "not a regular file", true}, {"Work/zero-link", "not a regular file", false},
+      {"/dev/zero", "not a regular file", false},  {"Work", "a folder", true},
+  };
+  for (const Case& c : cases) {
+    std::string path = c.path[0] == '/' ? std::string(c.path) : root / c.path;
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(platform::ReadFile(path).has_value());
+    EXPECT_FALSE(platform::ReadAt(path, 0, 16).has_value());
+    EXPECT_FALSE(platform::ReadTextLines(path).has_value());
+    EXPECT_EQ(platform::WhyUnreadable(path), c.why);
+    EXPECT_EQ(platform::WhyNotWritable(path), c.why);
+    if (!c.write) continue;
+    std::string why;
+    EXPECT_FALSE(platform::WriteFileWhole(path, "new", &why));
+    EXPECT_EQ(why, c.why);
+  }
+  ::close(sock);
+  struct stat st;
+  EXPECT_TRUE(::lstat((root / "Work/fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the FIFO is still one";
+  EXPECT_TRUE(::lstat((root / "Work/socket").c_str(), &st) == 0 && S_ISSOCK(st.st_mode));
+  EXPECT_TRUE(::lstat((root / "Work/fifo-link").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+  EXPECT_TRUE(platform::FindFiles(root / "Work", "*.tmp").empty());
 }
 
 TEST(Files, ReadAtClampsToTheFile) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/block_lines.h"
 #include "camlink/engine/dlg_datei_schreiben.h"
@@ -145,7 +146,7 @@ void DLG_Verwalten::FillMacroList() {
 }
 
 void DLG_Verwalten::ShowMacroContent(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(path);
   if (!lines) return;
   m_contentList.ResetContent();
   for (const std::string& line : *lines) m_contentList.AddString(std::string_view(line).substr(0, kTextColumns));

@@ -6,6 +6,6 @@
 ORV_EXPORT int m_version(int version) { return version / 100 == 16 ? version : 1600; }
 
 ORV_EXPORT int m_main(int) {
-  platform::Diagnostic(STANDIN_ADDIN ": m_main");
+  platform::Note(STANDIN_ADDIN ": m_main");
   return static_cast<int>(0x80000000u);
 }
