@@ -48,7 +48,10 @@ void FindInto(const std::string& folder, std::string_view pattern, bool recursiv
     struct stat st;
     if (!StatOf(full, &st)) continue;
     if (S_ISDIR(st.st_mode)) {
-      if (recursive) subfolders.push_back(full);
+      // A link to a folder is not followed: it may lead out of the folder
+      // searched, or round in a loop.
+      struct stat entry;
+      if (recursive && ::lstat(full.c_str(), &entry) == 0 && !S_ISLNK(entry.st_mode)) subfolders.push_back(full);
     } else if (WildcardMatch(pattern, name)) {
       out.push_back(full);
     }

@@ -52,7 +52,8 @@ bool DeleteFile(std::string_view path);
 bool CreateFolder(std::string_view path);
 
 // Files in `folder` whose names match the wildcard (`*`, `?`) without regard to
-// case; host paths, sorted. Recursive descends into subfolders.
+// case; host paths, sorted. Recursive descends into subfolders, but not
+// through a link to a folder.
 std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern,
                                    bool recursive = false);
 

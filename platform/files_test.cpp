@@ -205,6 +205,12 @@ TEST(Files, FindFilesByWildcardWithoutCase) {
   EXPECT_EQ(names(platform::FindFiles("C:\\ORV\\MATRIX_I", "*.tba", true)),
             (std::vector<std::string>{"Matrix_I/a.TBA", "Matrix_I/b.tba", "Matrix_I/sub/d.Tba"}));
   EXPECT_EQ(platform::FindFiles("C:\\ORV\\Matrix_I", "*.*").size(), 5u - 1u);
+  // A link to a folder is not searched: outside the folder, or in a loop.
+  root.Write("Elsewhere/e.tba", "");
+  ASSERT_EQ(::symlink((root / "Elsewhere").c_str(), (root / "Matrix_I/out").c_str()), 0);
+  ASSERT_EQ(::symlink(".", (root / "Matrix_I/loop").c_str()), 0);
+  EXPECT_EQ(names(platform::FindFiles("C:\\ORV\\MATRIX_I", "*.tba", true)),
+            (std::vector<std::string>{"Matrix_I/a.TBA", "Matrix_I/b.tba", "Matrix_I/sub/d.Tba"}));
   EXPECT_TRUE(platform::FindFiles("C:\\ORV\\none", "*").empty());
 }
 

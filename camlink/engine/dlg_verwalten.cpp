@@ -75,7 +75,11 @@ std::vector<std::string> FindMacroFiles(const std::string& folder, const std::st
   for (const auto& entry : std::filesystem::directory_iterator(platform::MapPath(base), error)) {
     std::string name = entry.path().filename().string();
     if (!platform::WildcardMatch(pattern.empty() ? "*.*" : pattern, name)) continue;
-    entries.emplace_back(name, entry.is_directory(error));
+    bool isFolder = entry.is_directory(error);
+    // A link to a folder is neither listed nor searched: it may lead out of
+    // the root, where deleting all would reach, or round in a loop.
+    if (isFolder && entry.is_symlink(error)) continue;
+    entries.emplace_back(name, isFolder);
   }
   // In name order, as the system's file search gives them.
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {

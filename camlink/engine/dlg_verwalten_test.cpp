@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -102,6 +103,26 @@ TEST_F(MacroManager, Deleting) {
   Run(driver);
   EXPECT_FALSE(root.Has("Tplus/A.tba"));
   EXPECT_FALSE(root.Has("Tplus/B.tba"));
+}
+
+// Folder links below the macro folder are not followed: a "*.tba" link to a
+// folder outside the root is neither listed nor emptied by "Alle löschen",
+// and a link back up lists nothing twice.
+TEST_F(MacroManager, FolderLinksAreNotFollowed) {
+  root.Write("Outside/Kept.tba", "outside");
+  ASSERT_EQ(::symlink((root / "Outside").c_str(), (root / "Tplus/Out.tba").c_str()), 0);
+  ASSERT_EQ(::symlink(".", (root / "Tplus/Loop.tba").c_str()), 0);
+  ui::script::Driver driver;
+  driver.Expect(kIdd)
+      .ExpectCount(kMacros, 2)
+      .ExpectRow(kMacros, 0, MacroPath("A.tba"))
+      .ExpectRow(kMacros, 1, MacroPath("B.tba"))
+      .Click(kDeleteAll)
+      .ExpectCount(kMacros, 0)
+      .Ok();
+  Run(driver);
+  EXPECT_EQ(root.Read("Outside/Kept.tba"), "outside");
+  EXPECT_TRUE(root.Has("Tplus/Out.tba"));
 }
 
 TEST_F(MacroManager, ChoosingAndOrdering) {
