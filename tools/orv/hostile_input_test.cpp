@@ -23,7 +23,7 @@ struct Hostile {
   std::string says;     // in standard output or standard error; W as in args; "^" at the start of the output
   std::string changed = "";  // the one file that changes, "" none
   bool limited = false;  // under a file-size limit of 100 bytes
-  std::string scratch = "";  // a folder whose files the call may write, "" none
+  std::vector<std::string> scratch = {};  // where the call may write files: paths' beginnings
 };
 
 std::string Expand(std::string text, const std::string& work) {
@@ -49,9 +49,9 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
       EXPECT_NE((run.out + run.err).find(Expand(c.says, work)), std::string::npos) << run.out << run.err;
     }
     std::map<std::string, std::string> after = root.Snapshot();
-    if (!c.scratch.empty()) {
-      std::erase_if(before, [&](const auto& file) { return file.first.starts_with(c.scratch); });
-      std::erase_if(after, [&](const auto& file) { return file.first.starts_with(c.scratch); });
+    for (const std::string& scratch : c.scratch) {
+      std::erase_if(before, [&](const auto& file) { return file.first.starts_with(scratch); });
+      std::erase_if(after, [&](const auto& file) { return file.first.starts_with(scratch); });
     }
     if (!c.changed.empty()) {
       ASSERT_TRUE(before.count(c.changed) && after.count(c.changed)) << c.changed;
@@ -169,6 +169,7 @@ TEST(HostileInput, Cam) {
     root.Write("TMP/Anfrage.tba", "DREHEN");
     root.Write("Tplus/tplus_welle.tba", macro);
     root.Write("Tplus/Welle.tba", "old");
+    root.Write("x.tba", "old");
     root.Write("work/welle.picks", orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.picks")));
     root.Write("work/run.script", setup.substr(setup.find('|') + 1));
     std::string files = setup.substr(0, setup.find('|'));
@@ -193,9 +194,24 @@ TEST(HostileInput, Cam) {
   const std::string cam = "cam tplus" + drawing + " --picks W/welle.picks --script W/run.script";
   const std::string noPicks = "cam tplus" + drawing + " --script W/run.script --transcript";
   const std::string sample = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.script"));
+  auto saveAs = [&](const std::string& name) {
+    std::string script = sample;
+    script.replace(script.find("file \"Welle\""), 12, "file \"" + name + "\"");
+    return script;
+  };
   std::vector<Hostile> cases = {
       {"a whole run", "|" + sample, cam + " --transcript", 0, "m_main(0) = 0x80000000", "Tplus/Welle.tba", false,
-       "TMP/"},
+       {"TMP/"}},
+      // The save dialog's answer is taken from its folder, C:\ORV\Tplus\,
+      // and never leads above the root.
+      {"macro saved by a relative name", "|" + saveAs("../Tplus/./Welle"), cam, 0, "", "Tplus/Welle.tba", false,
+       {"TMP/"}},
+      {"macro saved above the root", "|" + saveAs("../../../../x"), cam, 0, "", "x.tba", false, {"TMP/"}},
+      {"macro saved without a name", "|" + saveAs(""), cam, 1,
+       "run.script: line 9: the file dialog refuses the name \"\": no file name", "", false, {"TMP/"}},
+      {"macro name with a control character", "|" + saveAs("We\\x1Blle"), cam, 1,
+       "the file dialog refuses the name \"We\\x1Blle\": a file name holds no control characters", "", false,
+       {"TMP/"}},
       {"another run in the root", "another run|" + sample, cam, 2,
        "C:\\ORV\\TMP is in use by another CAM run; try again when it has ended\n"},
       {"macro with a NUL byte", "nul macro|" + load + fileNotRead("tplus_welle.tba: NUL byte at offset 150") + "cancel\n",
@@ -207,7 +223,8 @@ TEST(HostileInput, Cam) {
       {"drawing that is a FIFO", "fifo drawing|cancel\n", "cam tplus --model W/fifo.dxf --script W/run.script", 2,
        "W/fifo.dxf: cannot read the file"},
       {"no pick source", "|" + sample, "cam tplus" + drawing + " --script W/run.script", 1,
-       "host: nothing to pick with (no pick script, no terminal): picking cancelled", "Tplus/Welle.tba", false, "TMP/"},
+       "host: nothing to pick with (no pick script, no terminal): picking cancelled", "Tplus/Welle.tba", false,
+       {"TMP/"}},
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
   };
