@@ -128,6 +128,10 @@ TEST(HostileInput, Encode) {
       ::chmod((root / "work/out.M3M").c_str(), 0444);
     }
     if (setup == "old output") root.Write("work/out.M3M", "old");
+    if (setup == "output links to a FIFO") {
+      ASSERT_EQ(::mkfifo((root / "Data/fifo").c_str(), 0644), 0);
+      Link(root, "../Data/fifo", "work/out.M3M");
+    }
   };
   std::vector<Hostile> cases = {
       {"NUL byte", "nul", "encode m32 W/prog.txt", 2, "orv: W/prog.txt: NUL byte at offset 300; nothing changed\n"},
@@ -147,7 +151,30 @@ TEST(HostileInput, Encode) {
        "the file cannot be written: file too large", "", true},
       {"--out without a three-letter extension", "", "encode m32 W/prog.txt --out W/prog", 2,
        "orv: --out W/prog has no three-letter extension: the file would be W/pM3M; nothing written\n"},
+      {"--out a link to a FIFO", "output links to a FIFO", "encode m32 W/prog.txt --out W/out.m3m", 1,
+       "the file cannot be written: not a regular file"},
+      {"a FIFO as the program", "output links to a FIFO", "encode m32 W/out.M3M --out W/x.m3m", 2,
+       "orv: cannot read input file W/out.M3M: not a regular file\n"},
       {"a folder", "", "encode m32 W/", 2, "orv: cannot read input file W/: a folder\n"},
+  };
+  RunHostile(cases, fill);
+}
+
+// The configuration and language files linked to a device or made a FIFO:
+// refused at once with the reason, the defaults taken.
+TEST(HostileInput, Info) {
+  auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
+    root.Write("Common/.keep", "");
+    if (setup == "config device") Link(root, "/dev/zero", "ORV.cfg");
+    if (setup == "language FIFO") {
+      ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
+    }
+  };
+  std::vector<Hostile> cases = {
+      {"configuration linked to a device", "config device", "info", 0,
+       "ORV.cfg (cannot be read: not a regular file)\nLang:         DEU\n"},
+      {"language file a FIFO", "language FIFO", "info", 0,
+       "LangGerman.lng (cannot be read: not a regular file; built-in German texts)\n"},
   };
   RunHostile(cases, fill);
 }
