@@ -296,6 +296,9 @@ bool MoveFile(std::string_view from, std::string_view to, bool replace) {
   struct stat st;
   if (!StatOf(source, &st)) return false;
   if (!replace && StatOf(target, &st)) return false;
+  // Nor is a FIFO, socket or device (a link is replaced, not what it names).
+  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) && !S_ISDIR(st.st_mode))
+    return false;
   // A write-protected file is not replaced, as on Windows.
   if (replace && StatOf(target, &st) && !S_ISDIR(st.st_mode) && !MayWrite(target, st)) return false;
   if (::rename(source.c_str(), target.c_str()) == 0) return true;

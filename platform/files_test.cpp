@@ -135,6 +135,12 @@ TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_FALSE(platform::WriteFileWhole(path, "new", &why));
     EXPECT_EQ(why, c.why);
   }
+  root.Write("Work/plain.txt", "plain");
+  for (const char* special : {"Work/fifo", "Work/socket"}) {
+    EXPECT_FALSE(platform::CopyFile(root / "Work/plain.txt", root / special, true)) << special;
+    EXPECT_FALSE(platform::MoveFile(root / "Work/plain.txt", root / special, true)) << special;
+  }
+  EXPECT_EQ(root.Read("Work/plain.txt"), "plain");
   ::close(sock);
   struct stat st;
   EXPECT_TRUE(::lstat((root / "Work/fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the FIFO is still one";

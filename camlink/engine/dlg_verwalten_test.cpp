@@ -174,9 +174,15 @@ TEST_F(MacroManager, PreviewShowsTheJoinedProgram) {
   driver.Do([this](ui::script::Screen&) { std::remove((root / "Tplus/A.tba").c_str()); })
       .Click(kPreview)
       .ExpectRow(kContent, 4, Text131(Line("1         PLA", "")))
+      // A chosen macro that holds a NUL byte ends the join: no program
+      // without it.
+      .Do([this](ui::script::Screen&) { root.Write("Tplus/B.tba", std::string("abcde\0f", 7)); })
+      .Click(kPreview)
+      .MessageBox(ui::IDOK, "Datei konnte nicht gelesen werden -> C:\\ORV\\Tplus\\B.tba: NUL byte at offset 5")
+      .ExpectCount(kContent, 0)
       .Ok();
   Run(driver);
-  EXPECT_EQ(root.Read("TMP/modes"), "1 5 1 5 ");
+  EXPECT_EQ(root.Read("TMP/modes"), "1 5 1 5 1 ");
 }
 
 TEST_F(MacroManager, CombineEncodesAndConverts) {
