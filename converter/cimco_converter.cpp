@@ -1,11 +1,6 @@
 // CimcoConverterStart: rewrites a program file of M Plus, M32, T Plus, T32 or
 // T2 as the MZK file beside it, and deletes the program file once the MZK
 // file is in place.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 #include <optional>
 #include <string>
@@ -16,33 +11,13 @@
 #include "converter/report.h"
 #include "orv/abi.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 #include "ui/module.h"
 
 namespace {
 
 using converter::Report;
-
-// Conversions in one folder run one after the other, whoever calls: the
-// second of two on the same program file then finds it gone and changes
-// nothing, instead of making the first one's MZK file the backup. The lock is
-// on the folder, so that it leaves no file behind.
-class FolderLock {
- public:
-  explicit FolderLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // releases the lock
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
-};
 
 void ConvertProgramFile(std::string_view programPath, std::string_view controlName) {
   const converter::CimcoControl* control = converter::FindCimcoControl(controlName);
@@ -57,7 +32,10 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
   }
   std::string programFile = platform::MapPath(programPath);
   std::string folder = platform::FolderOf(programFile);
-  FolderLock lock(folder.empty() ? "." : folder);
+  // Conversions in one folder run one after the other, whoever calls: the
+  // second of two on the same program file then finds it gone and changes
+  // nothing, instead of making the first one's MZK file the backup.
+  platform::FolderLock lock(folder.empty() ? "." : folder, platform::FolderLock::Wait::kUntilFree);
   // The program file is read before anything else is touched.
   std::string mzk;
   {

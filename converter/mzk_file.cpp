@@ -21,7 +21,8 @@ MzkNames MzkNamesFor(const std::string& programFile) {
 bool PlaceMzkFile(const std::string& programFile, std::string_view mzkBytes) {
   MzkNames names = MzkNamesFor(programFile);
   auto cannotWrite = [&] { Report("cannot write the MZK file " + names.mzk + "; nothing converted"); };
-  if (platform::IsFolder(names.mzk)) {
+  // A folder, device, FIFO or socket of the MZK file's name is not replaced.
+  if (!platform::NotARegularFile(names.mzk).empty()) {
     cannotWrite();
     return false;
   }

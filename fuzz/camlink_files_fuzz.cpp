@@ -104,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       camlink::ScanWholeNumbers(fileText, values, 3);
       Use(3 + (selector / 4) % 2);
       std::ofstream(g_root + "/Fraesen.opt", std::ios::binary) << fileText;
+      // A file with a NUL byte is refused with a message: answered, not printed.
+      ui::script::Driver driver;
       camlink::ReadMillingOptions();
       camlink::AsksZeroPoint();
       break;

@@ -16,11 +16,14 @@
 #include "host/script_picks.h"
 #include "host/session.h"
 #include "host/terminal_picks.h"
+#include "platform/cam_run_lock.h"
 #include "platform/cp1252.h"
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "ui/script/driver.h"
 #include "ui/script/transcript.h"
+#include "ui/terminal/terminal_check.h"
 
 namespace {
 
@@ -83,11 +86,16 @@ int Run(const Options& o) {
   session.SetTranscript([](const std::string& line) { g_transcript.Note(line); });
 
   bool interactive = ::isatty(STDIN_FILENO);
+  // The terminal answers what no script does: it must be one that can show
+  // them.
+  std::string why;
+  if (interactive && (o.picks.empty() || o.script.empty()) && !ui::terminal::TerminalUsable(&why))
+    return Fail("terminal: " + why + "; cannot show dialogs or picks");
   host::ScriptPicks scriptPicks;
   std::unique_ptr<host::PickSource> terminalPicks;
   if (!o.picks.empty()) {
     std::optional<std::string> text = platform::ReadFile(o.picks);
-    if (!text) return Fail("cannot read pick script " + o.picks);
+    if (!text) return Fail("cannot read pick script " + o.picks + ": " + platform::WhyUnreadable(o.picks));
     if (!scriptPicks.Load(*text)) {
       for (const std::string& e : scriptPicks.Errors()) PrintReport(o.picks, e);
       return 2;
@@ -104,7 +112,7 @@ int Run(const Options& o) {
   std::optional<ui::ScopedFrontEnd> installed;
   if (!o.script.empty()) {
     std::optional<std::string> text = platform::ReadFile(o.script);
-    if (!text) return Fail("cannot read script " + o.script);
+    if (!text) return Fail("cannot read script " + o.script + ": " + platform::WhyUnreadable(o.script));
     driver = std::make_unique<ui::script::Driver>();
     if (!driver->Load(*text)) {
       for (const std::string& e : driver->Errors()) PrintReport(o.script, e);
@@ -122,7 +130,10 @@ int Run(const Options& o) {
     return Fail("no terminal and no --script: cannot show dialogs");
   }
 
-  std::string why;
+  // Held from before m_main to after its return: the add-in and the
+  // launcher take it again on this thread and share it.
+  platform::CamRunLock run;
+  if (run.Refused()) return Fail(platform::kCamRunInUse);
   std::unique_ptr<platform::Library> addIn = platform::Library::Load(o.addIn, &why);
   if (!addIn) return Fail("cannot load " + o.addIn + ": " + why);
   auto version = addIn->ExportAs<m_version_fn>("m_version");
@@ -133,14 +144,19 @@ int Run(const Options& o) {
   // transcript still comes out.
   std::atexit([] { g_transcript.Print(); });
   g_transcript.Note("m_version(1600) = " + std::to_string(version(1600)));
+  unsigned long failuresBefore = platform::DiagnosticsReported();
   int result = main(0);
+  // A failure that a library could report only on the diagnostics channel
+  // (a file it could not write, a pick cancelled for want of a pick source)
+  // is the run's failure too.
+  bool failed = platform::DiagnosticsReported() != failuresBefore;
   char text[32];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
   g_transcript.Note(std::string("m_main(0) = ") + text);
   addIn.reset();
   g_transcript.Print();
 
-  int code = 0;
+  int code = failed ? 1 : 0;
   if (driver && !driver->Finished()) {
     PrintReport(o.script, driver->Report());
     code = 1;

@@ -12,9 +12,10 @@ using orvtest::TmuxSession;
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
-std::unique_ptr<TmuxSession> Camhost(const std::string& ask, const char* model) {
+// Each run in a root of its own: one CAM run at a time may use a root.
+std::unique_ptr<TmuxSession> Camhost(const orvtest::TempRoot& root, const std::string& ask, const char* model) {
   auto s = std::make_unique<TmuxSession>(140, 40);
-  EXPECT_TRUE(s->Start("PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+  EXPECT_TRUE(s->Start("ORV_ROOT=" + Quote(root.path()) + " PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
                        Quote(HOST_PROBE_ADDIN) + " --model " + Quote(orvtest::SourcePath(model)) + " --script " +
                        Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + "; echo camhost ended $?"));
   return s;
@@ -26,10 +27,11 @@ class CamhostTerminal : public ::testing::Test {
     std::string why;
     if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
   }
+  orvtest::TempRoot root;
 };
 
 TEST_F(CamhostTerminal, ChoosesAChainFromTheListAndAZeroPointUnderTheCursor) {
-  auto s = Camhost("cz", "samples/cam/welle.dxf");
+  auto s = Camhost(root, "cz", "samples/cam/welle.dxf");
   ASSERT_TRUE(s->WaitFor("Konturen wählen   view 1 Top")) << s->Screen();
   ASSERT_TRUE(s->WaitFor("10D point (-20, 10, 0)")) << "the list of entities\n" << s->Screen();
   s->Keys({"Tab", "Down", "Down"});
@@ -51,11 +53,27 @@ TEST_F(CamhostTerminal, ChoosesAChainFromTheListAndAZeroPointUnderTheCursor) {
 }
 
 TEST_F(CamhostTerminal, EscapeCancelsThePick) {
-  auto s = Camhost("p", "samples/cam/tasche.dxf");
+  auto s = Camhost(root, "p", "samples/cam/tasche.dxf");
   ASSERT_TRUE(s->WaitFor("Punkte wählen")) << s->Screen();
   s->Escape();
   ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
   EXPECT_NE(s->Screen().find("points 1"), std::string::npos) << s->Screen();
+}
+
+// A terminal whose type ncurses does not know cannot show the picks or the
+// dialogs: camhost says so and ends before the add-in runs, as orv does.
+TEST_F(CamhostTerminal, AnUnknownOrEmptyTerminalTypeEndsTheRun) {
+  for (const char* term : {"nonesuch", ""}) {
+    SCOPED_TRACE(term);
+    TmuxSession s(140, 40);
+    ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " TERM='" + std::string(term) + "' PROBE_ASK=c " +
+                        Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " + Quote(HOST_PROBE_ADDIN) +
+                        " --model " + Quote(orvtest::SourcePath("samples/cam/welle.dxf")) + "; echo camhost ended $?"));
+    ASSERT_TRUE(s.WaitFor("camhost ended 2")) << s.Screen();
+    EXPECT_NE(s.Screen().find("cannot use terminal type \"" + std::string(term) + "\""), std::string::npos)
+        << s.Screen();
+    EXPECT_EQ(s.Screen().find("m_version"), std::string::npos) << s.Screen();
+  }
 }
 
 }  // namespace

@@ -80,8 +80,10 @@ TEST_F(Camhost, RefusesABadScriptDrawingOrAddIn) {
   EXPECT_EQ(skipped.code, 0);
   EXPECT_NE(skipped.err.find("camhost: "), std::string::npos);
   EXPECT_NE(skipped.err.find("spline.dxf: skipped 1 TEXT (not modelled)"), std::string::npos) << skipped.err;
+  root_.Write("empty.script", "");
   orvtest::CommandRun noAddIn = orvtest::RunCommand(Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") +
-                                                    " /nonexistent/addin.so --script /dev/null </dev/null");
+                                                    " /nonexistent/addin.so --script " + Quote(root_ / "empty.script") +
+                                                    " </dev/null");
   EXPECT_EQ(noAddIn.code, 2);
   EXPECT_NE(noAddIn.err.find("camhost: cannot load /nonexistent/addin.so"), std::string::npos) << noAddIn.err;
 }

@@ -1,6 +1,8 @@
 #include "platform/config.h"
 
+#include "platform/diagnostic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 namespace platform {
@@ -12,7 +14,11 @@ void ReadConfig(Config& config) {
     return;
   }
   std::optional<std::vector<std::string>> lines = ReadTextLines(kConfigFile);
-  if (!lines) return;
+  if (!lines) {
+    Diagnostic("cannot read the configuration file " + MapPath(kConfigFile) + ": " + WhyUnreadable(kConfigFile) +
+               "; its values stay as they were");
+    return;
+  }
   bool inSection = false;
   for (const std::string& line : *lines) {
     if (line == "[Common]") inSection = true;

@@ -4,7 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/diagnostic.h"
 #include "platform/testing/temp_root.h"
+#include "platform/texts.h"
 
 namespace {
 
@@ -65,6 +70,32 @@ TEST(ReadConfig, UnreadableFileKeepsValues) {
     EXPECT_EQ(config.lang, "X") << c.name;
     EXPECT_EQ(config.spec, "Y") << c.name;
   }
+}
+
+// A configuration or language file that is no regular file is not read (a
+// device would never end, a FIFO never start): the values stay, the
+// built-in texts are shown, and a line says why.
+TEST(ReadConfig, AFileThatIsNoRegularFileIsRefusedWithAMessage) {
+  orvtest::TempRoot root;
+  ASSERT_EQ(::symlink("/dev/zero", (root / "ORV.cfg").c_str()), 0);
+  root.Write("Common/.keep", "");
+  ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
+  std::vector<std::string> said;
+  platform::DiagnosticSink previous = platform::SetDiagnosticSink(
+      [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+  platform::Config config{"DEU", "Y"};
+  platform::ReadConfig(config);
+  const platform::BuiltinText builtins[] = {{1001, "eingebaut"}};
+  platform::TextTable texts(1000, 5);
+  platform::LoadLanguageTexts(config.lang, texts, 1001, 1001, builtins, 1);
+  platform::SetDiagnosticSink(previous, nullptr);
+  EXPECT_EQ(config.spec, "Y");
+  EXPECT_EQ(texts(1001), "eingebaut");
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "cannot read the configuration file " + (root / "ORV.cfg") +
+                          ": not a regular file; its values stay as they were",
+                      "cannot read the language file " + (root / "Common/LangGerman.lng") +
+                          ": not a regular file; the built-in texts are shown"}));
 }
 
 }  // namespace

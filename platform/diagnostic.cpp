@@ -1,5 +1,6 @@
 #include "platform/diagnostic.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -7,9 +8,9 @@ namespace platform {
 namespace {
 DiagnosticSink g_sink = nullptr;
 void* g_context = nullptr;
-}  // namespace
+std::atomic<unsigned long> g_reported{0};
 
-void Diagnostic(std::string_view line) {
+void ToSink(std::string_view line) {
   std::string text(line);
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';  // one line each
@@ -20,6 +21,16 @@ void Diagnostic(std::string_view line) {
     std::fflush(stderr);
   }
 }
+}  // namespace
+
+void Diagnostic(std::string_view line) {
+  ++g_reported;
+  ToSink(line);
+}
+
+void Note(std::string_view line) { ToSink(line); }
+
+unsigned long DiagnosticsReported() { return g_reported; }
 
 DiagnosticSink SetDiagnosticSink(DiagnosticSink sink, void* context) {
   DiagnosticSink previous = g_sink;

@@ -9,8 +9,14 @@
 namespace platform {
 using DiagnosticSink = void (*)(const char* line, void* context);
 
-// One line per call. Default sink: standard error.
+// One line per call, for a failure. Default sink: standard error.
 ORV_DIAG_API void Diagnostic(std::string_view line);
+// A line that reports no failure (what a stand-in was handed), to the same
+// sink.
+ORV_DIAG_API void Note(std::string_view line);
+// How many failures Diagnostic has reported in this process so far: a
+// caller compares the count before and after a call.
+ORV_DIAG_API unsigned long DiagnosticsReported();
 // nullptr restores the default. Returns the previous sink.
 ORV_DIAG_API DiagnosticSink SetDiagnosticSink(DiagnosticSink sink, void* context);
 // The sink installed now (nullptr: the default); its context goes to

@@ -48,7 +48,10 @@ void FindInto(const std::string& folder, std::string_view pattern, bool recursiv
     struct stat st;
     if (!StatOf(full, &st)) continue;
     if (S_ISDIR(st.st_mode)) {
-      if (recursive) subfolders.push_back(full);
+      // A link to a folder is not followed: it may lead out of the folder
+      // searched, or round in a loop.
+      struct stat entry;
+      if (recursive && ::lstat(full.c_str(), &entry) == 0 && !S_ISLNK(entry.st_mode)) subfolders.push_back(full);
     } else if (WildcardMatch(pattern, name)) {
       out.push_back(full);
     }
@@ -57,12 +60,13 @@ void FindInto(const std::string& folder, std::string_view pattern, bool recursiv
   for (const std::string& sub : subfolders) FindInto(sub, pattern, recursive, out);
 }
 
-// A file (not a folder) opened for reading, with its status; -1 on failure.
+// A regular file opened for reading, with its status; -1 on failure. Opened
+// without blocking, so that a FIFO or a device is refused, not waited on.
 int OpenForReading(std::string_view path, struct stat* st) {
   std::string host = MapPath(path);
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return -1;
-  if (::fstat(fd, st) != 0 || S_ISDIR(st->st_mode)) {
+  if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
     ::close(fd);
     return -1;
   }
@@ -92,11 +96,17 @@ std::optional<std::string> ReadFile(std::string_view path) {
   int fd = OpenForReading(path, &st);
   if (fd < 0) return std::nullopt;
   // Read straight into the string: one read of a file whose size is known,
-  // growing it only for one that grew since (or reports no size).
-  std::string data(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : std::size_t{1} << 16, '\0');
+  // and no more than that size, so a file that grows meanwhile cannot make
+  // the read endless. A file that reports no size (as /proc does) is read
+  // to its end.
+  const bool sized = st.st_size > 0;
+  std::string data(sized ? static_cast<std::size_t>(st.st_size) : std::size_t{1} << 16, '\0');
   std::size_t got = 0;
   for (;;) {
-    if (got == data.size()) data.resize(data.size() * 2);
+    if (got == data.size()) {
+      if (sized) break;
+      data.resize(data.size() * 2);
+    }
     ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -185,7 +195,18 @@ std::string WriteErrorText(int error) {
     default: return std::strerror(error);
   }
 }
+
+// A folder, device, FIFO or socket is never replaced by a file.
+std::string KindRefused(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "a folder";
+  return S_ISREG(st.st_mode) ? "" : "not a regular file";
+}
 }  // namespace
+
+std::string NotARegularFile(std::string_view path) {
+  struct stat st;
+  return ::stat(FollowLinks(MapPath(path)).c_str(), &st) == 0 ? KindRefused(st) : "";
+}
 
 bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* why) {
   auto fail = [why](std::string reason) {
@@ -196,7 +217,7 @@ bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* 
   std::string host = FollowLinks(MapPath(path));
   struct stat old;
   bool replacing = ::stat(host.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return fail("a folder");
+  if (replacing && !KindRefused(old).empty()) return fail(KindRefused(old));
   if (replacing && !MayWrite(host, old)) return fail("permission denied");
   std::string temp;
   int fd = CreateFreshFile(FolderOrCurrent(host), &temp);
@@ -226,7 +247,7 @@ std::string WhyNotWritable(std::string_view path) {
   std::string host = FollowLinks(MapPath(path));
   struct stat st;
   if (::stat(host.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return "a folder";
+    if (!KindRefused(st).empty()) return KindRefused(st);
     if (!MayWrite(host, st)) return "permission denied";
   }
   std::string folder = FolderOrCurrent(host);
@@ -240,7 +261,8 @@ std::string WhyUnreadable(std::string_view path) {
   struct stat st;
   if (::stat(host.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? "missing" : std::strerror(errno);
   if (S_ISDIR(st.st_mode)) return "a folder";
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (!S_ISREG(st.st_mode)) return "not a regular file";
+  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd >= 0) {
     ::close(fd);
     return "read error";
@@ -274,6 +296,9 @@ bool MoveFile(std::string_view from, std::string_view to, bool replace) {
   struct stat st;
   if (!StatOf(source, &st)) return false;
   if (!replace && StatOf(target, &st)) return false;
+  // Nor is a FIFO, socket or device (a link is replaced, not what it names).
+  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode) && !S_ISDIR(st.st_mode))
+    return false;
   // A write-protected file is not replaced, as on Windows.
   if (replace && StatOf(target, &st) && !S_ISDIR(st.st_mode) && !MayWrite(target, st)) return false;
   if (::rename(source.c_str(), target.c_str()) == 0) return true;

@@ -13,10 +13,12 @@ bool Exists(std::string_view path);
 bool IsFolder(std::string_view path);
 std::optional<std::uintmax_t> FileSize(std::string_view path);
 
-// The whole file as bytes, or nothing when it cannot be read.
+// The whole file as bytes, or nothing when it cannot be read. Only a regular
+// file is read (a link's target too): a folder, device, FIFO or socket is
+// refused without waiting on it.
 std::optional<std::string> ReadFile(std::string_view path);
-// After a failed read: "missing", "a folder", "permission denied" or the
-// system's reason.
+// After a failed read: "missing", "a folder", "not a regular file",
+// "permission denied" or the system's reason.
 std::string WhyUnreadable(std::string_view path);
 // Up to `size` bytes from `offset`; fewer where the file ends sooner, nothing
 // when it cannot be opened.
@@ -25,14 +27,19 @@ std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, 
 // Writes the whole file: the bytes go to a new file in the same folder, which
 // is renamed over the target only when complete. A symbolic link is followed:
 // the file it points to is replaced, in its own folder, keeping its
-// permission bits. A file without write permission is refused. On failure the
-// target is as it was, the new file is gone and `why` says in a few words
-// what stood in the way ("permission denied", "folder not writable",
-// "no such folder", "a folder", "file too large", "disk full").
+// permission bits. A file without write permission is refused, and so is a
+// target that is no regular file (a device, FIFO or socket is never
+// replaced). On failure the target is as it was, the new file is gone and
+// `why` says in a few words what stood in the way ("permission denied",
+// "folder not writable", "no such folder", "a folder", "not a regular file",
+// "file too large", "disk full").
 bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* why = nullptr);
 // Why WriteFileWhole would refuse the path before writing a byte, in its
 // words; "" when nothing stands in the way.
 std::string WhyNotWritable(std::string_view path);
+// "a folder" or "not a regular file" when the path (or a link's target) is
+// there but is no regular file; "" otherwise.
+std::string NotARegularFile(std::string_view path);
 // For a caller that must do more before the new file takes its place: writes
 // the bytes completely to a new file with a fresh name in the folder of
 // `path`, and returns that file's host path (nothing on failure, and no file).
@@ -45,7 +52,8 @@ bool DeleteFile(std::string_view path);
 bool CreateFolder(std::string_view path);
 
 // Files in `folder` whose names match the wildcard (`*`, `?`) without regard to
-// case; host paths, sorted. Recursive descends into subfolders.
+// case; host paths, sorted. Recursive descends into subfolders, but not
+// through a link to a folder.
 std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern,
                                    bool recursive = false);
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 #include "platform/testing/temp_root.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -91,6 +95,60 @@ TEST(Files, WholeWriteFollowsLinksAndRefusesWhatItMayNotWrite) {
   }
 }
 
+// Only regular files are read or replaced: a device, FIFO or socket, or a
+// link to one, is refused at once (a FIFO without a writer would make a read
+// wait for ever, /dev/zero one grow without end), and nothing is written in
+// its place. (Devices are only read here: a write that went wrong would
+// replace one.)
+TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
+  orvtest::TempRoot root;
+  root.Write("Work/.keep", "");
+  ASSERT_EQ(::mkfifo((root / "Work/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("fifo", (root / "Work/fifo-link").c_str()), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (root / "Work/zero-link").c_str()), 0);
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::string socketPath = root / "Work/socket";
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    const char* path;
+    const char* why;
+    bool write;
+  } cases[] = {
+      {"Work/fifo", "not a regular file", true},   {"Work/fifo-link", "not a regular file", true},
+      {"Work/socket", "not a regular file", true}, {"Work/zero-link", "not a regular file", false},
+      {"/dev/zero", "not a regular file", false},  {"Work", "a folder", true},
+  };
+  for (const Case& c : cases) {
+    std::string path = c.path[0] == '/' ? std::string(c.path) : root / c.path;
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(platform::ReadFile(path).has_value());
+    EXPECT_FALSE(platform::ReadAt(path, 0, 16).has_value());
+    EXPECT_FALSE(platform::ReadTextLines(path).has_value());
+    EXPECT_EQ(platform::WhyUnreadable(path), c.why);
+    EXPECT_EQ(platform::WhyNotWritable(path), c.why);
+    if (!c.write) continue;
+    std::string why;
+    EXPECT_FALSE(platform::WriteFileWhole(path, "new", &why));
+    EXPECT_EQ(why, c.why);
+  }
+  root.Write("Work/plain.txt", "plain");
+  for (const char* special : {"Work/fifo", "Work/socket"}) {
+    EXPECT_FALSE(platform::CopyFile(root / "Work/plain.txt", root / special, true)) << special;
+    EXPECT_FALSE(platform::MoveFile(root / "Work/plain.txt", root / special, true)) << special;
+  }
+  EXPECT_EQ(root.Read("Work/plain.txt"), "plain");
+  ::close(sock);
+  struct stat st;
+  EXPECT_TRUE(::lstat((root / "Work/fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << "the FIFO is still one";
+  EXPECT_TRUE(::lstat((root / "Work/socket").c_str(), &st) == 0 && S_ISSOCK(st.st_mode));
+  EXPECT_TRUE(::lstat((root / "Work/fifo-link").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+  EXPECT_TRUE(platform::FindFiles(root / "Work", "*.tmp").empty());
+}
+
 TEST(Files, ReadAtClampsToTheFile) {
   orvtest::TempRoot root;
   root.Write("a.bin", "0123456789");
@@ -153,6 +211,12 @@ TEST(Files, FindFilesByWildcardWithoutCase) {
   EXPECT_EQ(names(platform::FindFiles("C:\\ORV\\MATRIX_I", "*.tba", true)),
             (std::vector<std::string>{"Matrix_I/a.TBA", "Matrix_I/b.tba", "Matrix_I/sub/d.Tba"}));
   EXPECT_EQ(platform::FindFiles("C:\\ORV\\Matrix_I", "*.*").size(), 5u - 1u);
+  // A link to a folder is not searched: outside the folder, or in a loop.
+  root.Write("Elsewhere/e.tba", "");
+  ASSERT_EQ(::symlink((root / "Elsewhere").c_str(), (root / "Matrix_I/out").c_str()), 0);
+  ASSERT_EQ(::symlink(".", (root / "Matrix_I/loop").c_str()), 0);
+  EXPECT_EQ(names(platform::FindFiles("C:\\ORV\\MATRIX_I", "*.tba", true)),
+            (std::vector<std::string>{"Matrix_I/a.TBA", "Matrix_I/b.tba", "Matrix_I/sub/d.Tba"}));
   EXPECT_TRUE(platform::FindFiles("C:\\ORV\\none", "*").empty());
 }
 

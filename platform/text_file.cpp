@@ -45,21 +45,25 @@ std::optional<std::string> ReadTextFile(std::string_view path) {
   return text;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
-  std::optional<std::string> text = ReadTextFile(path);
-  if (!text) return std::nullopt;
+std::vector<std::string> SplitTextLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  while (start < text->size()) {
-    std::size_t end = text->find('\n', start);
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
     if (end == std::string::npos) {
-      lines.emplace_back(text->substr(start));
+      lines.emplace_back(text.substr(start));
       break;
     }
-    lines.emplace_back(text->substr(start, end - start));
+    lines.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
   return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
+  std::optional<std::string> text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  return SplitTextLines(*text);
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text, std::string* why) {

@@ -15,6 +15,8 @@ void FromTextModeInPlace(std::string& text);       // one pass, no copy
 std::optional<std::string> ReadTextFile(std::string_view path);
 // Its lines without their ends; a last line without an end counts too.
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path);
+// The lines of a text in memory, as ReadTextLines gives them.
+std::vector<std::string> SplitTextLines(const std::string& text);
 
 // Whole-file write in text mode (see WriteFileWhole).
 bool WriteTextFile(std::string_view path, std::string_view text, std::string* why = nullptr);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "platform/diagnostic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -52,6 +54,8 @@ void LoadLanguageTexts(const std::string& lang, TextTable& table, int first, int
     if (std::optional<std::string> content = ReadFile(file)) {
       for (auto& [id, text] : ParseLanguageFile(*content))
         if (id >= first && id <= last) table.Set(id, std::move(text));
+    } else if (std::string why = WhyUnreadable(file); why != "missing") {
+      Diagnostic("cannot read the language file " + MapPath(file) + ": " + why + "; the built-in texts are shown");
     }
   }
   for (std::size_t i = 0; i < builtinCount; ++i)

@@ -6,6 +6,7 @@
 #include "camlink/engine/dlg_bau_laden.h"
 #include "camlink/engine/dlg_erg_laden.h"
 #include "camlink/engine/request_file.h"
+#include "platform/cam_run_lock.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "ui/message_box.h"
@@ -20,6 +21,11 @@ int MVersion(int hostVersion) { return hostVersion / 100 == 16 ? hostVersion : 1
 
 int RunAddIn(const AddInProfile& profile) {
   ui::ModuleScope scope;
+  platform::CamRunLock run;
+  if (run.Refused()) {
+    platform::Diagnostic(std::string("CAM link: ") + platform::kCamRunInUse);
+    return profile.mainResult;
+  }
   try {
     StartCall(profile);
     if (!platform::IsFolder(profile.controlFolder)) platform::CreateFolder(profile.controlFolder);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/library_calls.h"
 #include "camlink/engine/request_file.h"
@@ -89,7 +90,7 @@ void DLG_BauLaden::OnNewBlock() {
   std::optional<int> written = CallBlockLibrary(0);
   if (!written || *written == 0) return;
   ClearRows();
-  if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(Profile().blockTemplateFile))
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile))
     ReadTemplateRows(*lines, 0);
   EnableEditButton();
 }
@@ -98,7 +99,7 @@ void DLG_BauLaden::OnLoadBlock() {
   ui::FileDialogResult chosen =
       ui::FileDialog(ui::FileDialogKind::Open, Text(Profile().macroFilterText), Profile().macroFolder);
   if (!chosen.ok) return;
-  if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(chosen.path)) {
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(chosen.path)) {
     if (lines->empty() || lines->front().size() != kLineLength) {
       ui::MessageBox(Text(kTextWrongFormat));
     } else {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/result_merge.h"
 #include "platform/files.h"
@@ -49,7 +50,7 @@ bool DLG_ErgLaden::OnInitDialog() {
                                         {kCancelContinueButton, 1132}, {kCancelEndButton, 1133},
                                         {kManageButtonId, 1108}};
   for (auto [id, text] : labels) SetDlgItemText(id, Text(text));
-  if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(Profile().handOverRead)) {
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().handOverRead)) {
     ClearRows();
     for (const std::string& line : *lines) AddLine(line);
   }
@@ -67,7 +68,7 @@ void DLG_ErgLaden::MergeResultIntoBlock() {
     ui::MessageBox(Text(kTextNoResultFile));
     return;
   }
-  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(file);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(file);
   if (!lines) return;
   SetRows(MergeResult(Rows(), m_blockText, *lines, m_unitNumber, State().blockPlane, State().xyOutput));
 }

@@ -128,4 +128,30 @@ TEST_F(ResultDialog, MissingFiles) {
   EXPECT_EQ(root.Read("Tplus/x.tba"), platform::ToTextMode(Closing() + "*\n"));
 }
 
+// A result or hand-over file with a NUL byte is refused whole, as a missing
+// one is: no row of it reaches the block.
+TEST_F(ResultDialog, FilesWithANulByteAreRefused) {
+  struct Case {
+    const char* file;
+    const char* message;
+    int rows;
+  } cases[] = {
+      {"TMP/Ergebnis.dat", "C:\\ORV\\TMP\\Ergebnis.dat: NUL byte at offset 8", 4},
+      {"TMP/chook.tba", "C:\\ORV\\TMP\\chook.tba: NUL byte at offset 8", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteText("TMP/chook.tba", Block());
+    WriteText("TMP/Ergebnis.dat", "[LINIE]\n20.000 0.000 20.000 -15.000 \n");
+    std::string bytes = root.Read(c.file);
+    root.Write(c.file, bytes.substr(0, 8) + '\0' + bytes.substr(8));
+    ui::script::Driver driver;
+    driver.MessageBox(ui::IDOK, std::string("Datei konnte nicht gelesen werden -> ") + c.message)
+        .Expect(kIdd)
+        .ExpectCount(19000, c.rows)
+        .Click(kCancelEnd);
+    RunDialog(driver);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/block_lines.h"
 #include "camlink/engine/dlg_datei_schreiben.h"
@@ -74,7 +75,11 @@ std::vector<std::string> FindMacroFiles(const std::string& folder, const std::st
   for (const auto& entry : std::filesystem::directory_iterator(platform::MapPath(base), error)) {
     std::string name = entry.path().filename().string();
     if (!platform::WildcardMatch(pattern.empty() ? "*.*" : pattern, name)) continue;
-    entries.emplace_back(name, entry.is_directory(error));
+    bool isFolder = entry.is_directory(error);
+    // A link to a folder is neither listed nor searched: it may lead out of
+    // the root, where deleting all would reach, or round in a loop.
+    if (isFolder && entry.is_symlink(error)) continue;
+    entries.emplace_back(name, isFolder);
   }
   // In name order, as the system's file search gives them.
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
@@ -145,7 +150,7 @@ void DLG_Verwalten::FillMacroList() {
 }
 
 void DLG_Verwalten::ShowMacroContent(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(path);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(path);
   if (!lines) return;
   m_contentList.ResetContent();
   for (const std::string& line : *lines) m_contentList.AddString(std::string_view(line).substr(0, kTextColumns));

@@ -49,7 +49,7 @@ class DLG_Verwalten : public ui::Dialog {
 
 // The macro files below a folder: files matching the pattern, and the
 // sub-folders whose names match it, searched in turn; full paths in the
-// folder's own form.
+// folder's own form. Links to folders are not followed.
 std::vector<std::string> FindMacroFiles(const std::string& folder, const std::string& pattern, bool recurse);
 
 }  // namespace camlink

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -104,6 +105,26 @@ TEST_F(MacroManager, Deleting) {
   EXPECT_FALSE(root.Has("Tplus/B.tba"));
 }
 
+// Folder links below the macro folder are not followed: a "*.tba" link to a
+// folder outside the root is neither listed nor emptied by "Alle löschen",
+// and a link back up lists nothing twice.
+TEST_F(MacroManager, FolderLinksAreNotFollowed) {
+  root.Write("Outside/Kept.tba", "outside");
+  ASSERT_EQ(::symlink((root / "Outside").c_str(), (root / "Tplus/Out.tba").c_str()), 0);
+  ASSERT_EQ(::symlink(".", (root / "Tplus/Loop.tba").c_str()), 0);
+  ui::script::Driver driver;
+  driver.Expect(kIdd)
+      .ExpectCount(kMacros, 2)
+      .ExpectRow(kMacros, 0, MacroPath("A.tba"))
+      .ExpectRow(kMacros, 1, MacroPath("B.tba"))
+      .Click(kDeleteAll)
+      .ExpectCount(kMacros, 0)
+      .Ok();
+  Run(driver);
+  EXPECT_EQ(root.Read("Outside/Kept.tba"), "outside");
+  EXPECT_TRUE(root.Has("Tplus/Out.tba"));
+}
+
 TEST_F(MacroManager, ChoosingAndOrdering) {
   WriteText("Tplus/C.tba", UnitBlock("1100", "AUS") + "*\n");
   ui::script::Driver driver;
@@ -153,9 +174,15 @@ TEST_F(MacroManager, PreviewShowsTheJoinedProgram) {
   driver.Do([this](ui::script::Screen&) { std::remove((root / "Tplus/A.tba").c_str()); })
       .Click(kPreview)
       .ExpectRow(kContent, 4, Text131(Line("1         PLA", "")))
+      // A chosen macro that holds a NUL byte ends the join: no program
+      // without it.
+      .Do([this](ui::script::Screen&) { root.Write("Tplus/B.tba", std::string("abcde\0f", 7)); })
+      .Click(kPreview)
+      .MessageBox(ui::IDOK, "Datei konnte nicht gelesen werden -> C:\\ORV\\Tplus\\B.tba: NUL byte at offset 5")
+      .ExpectCount(kContent, 0)
       .Ok();
   Run(driver);
-  EXPECT_EQ(root.Read("TMP/modes"), "1 5 1 5 ");
+  EXPECT_EQ(root.Read("TMP/modes"), "1 5 1 5 1 ");
 }
 
 TEST_F(MacroManager, CombineEncodesAndConverts) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/block_lines.h"
 #include "camlink/engine/library_calls.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "ui/message_box.h"
 
@@ -75,15 +77,21 @@ std::optional<std::vector<std::string>> JoinProgram(const std::vector<std::strin
     std::optional<int> written = CallBlockLibrary(mode);
     if (!written) return std::nullopt;
     if (*written == 0) return std::vector<std::string>();
-    return platform::ReadTextLines(profile.blockTemplateFile).value_or(std::vector<std::string>());
+    // A template that is there but cannot be used ends the join.
+    if (!platform::Exists(profile.blockTemplateFile)) return std::vector<std::string>();
+    return ReadAddInLines(profile.blockTemplateFile);
   };
   std::optional<std::vector<std::string>> common = templateLines(profile.commonBlockMode);
   if (!common) return std::nullopt;
   join.Common(*common);
   bool fits = true;
   for (const std::string& path : macroPaths) {
-    std::optional<std::vector<std::string>> macro = platform::ReadTextLines(path);
-    if (macro && !(fits = join.Macro(*macro))) break;
+    // A macro that is there but cannot be used ends the join: a program
+    // without it would be written as if it were whole.
+    if (!platform::Exists(path)) continue;
+    std::optional<std::vector<std::string>> macro = ReadAddInLines(path);
+    if (!macro) return std::nullopt;
+    if (!(fits = join.Macro(*macro))) break;
   }
   if (fits) {
     std::optional<std::vector<std::string>> end = templateLines(profile.endBlockMode);

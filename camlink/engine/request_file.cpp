@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "platform/text_file.h"
 #include "ui/message_box.h"
@@ -27,7 +28,7 @@ std::string RequestKeyword(int unit, std::string_view plane) {
 bool WriteRequestFile(std::string_view keyword) { return platform::WriteTextFile(Profile().requestFile, keyword); }
 
 int ReadRequestKind() {
-  std::optional<std::string> text = platform::ReadTextFile(Profile().requestFile);
+  std::optional<std::string> text = ReadAddInText(Profile().requestFile);
   if (!text) {
     ui::MessageBox(Text(kTextNoRequest));
     std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -62,9 +62,13 @@ TEST_F(RequestFile, TheKeywordIsReadBackAsItsKind) {
   // Only the first 79 characters count.
   root.Write("TMP/Anfrage.tba", std::string(79, 'A') + "DREHEN");
   EXPECT_EQ(camlink::ReadRequestKind(), -1);
-  // The line is read as a C string.
+  // A NUL byte would cut the line where it stands: the file is refused.
   root.Write("TMP/Anfrage.tba", std::string("DREHEN\0X", 8));
-  EXPECT_EQ(camlink::ReadRequestKind(), 1);
+  ui::script::Driver driver;
+  driver.MessageBox(ui::IDOK, "Datei konnte nicht gelesen werden -> C:\\ORV\\TMP\\Anfrage.tba: NUL byte at offset 6")
+      .MessageBox(ui::IDOK, "Anfrage nicht gefunden");
+  EXPECT_EQ(camlink::ReadRequestKind(), -1);
+  EXPECT_TRUE(driver.Finished()) << driver.Report();
 }
 
 TEST_F(RequestFile, WrittenAsTheKeywordAlone) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "camlink/engine/library_calls.h"
+#include "platform/cam_run_lock.h"
 #include "platform/config.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
@@ -111,6 +112,14 @@ bool DLG_Start::OnInitDialog() {
 
 int LauncherCall(void (*work)(const LauncherControl*), const LauncherControl* control) {
   ui::ModuleScope scope;
+  // The TMP folder is the launcher's to make, so it is there to be held for
+  // the whole run, the add-in's part included.
+  if (!platform::IsFolder(platform::kCamRunFolder)) platform::CreateFolder("C:\\ORV\\Tmp");
+  platform::CamRunLock run;
+  if (run.Refused()) {
+    platform::Diagnostic(std::string("CAM link launcher: ") + platform::kCamRunInUse);
+    return kMainResult;
+  }
   try {
     platform::ReadConfig(State().config);
     LoadLauncherTexts();

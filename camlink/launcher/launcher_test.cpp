@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "camlink/launcher/launcher_controls.h"
+#include "camlink/testing/other_run.h"
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "platform/testing/temp_root.h"
@@ -44,6 +46,26 @@ class Launcher : public ::testing::Test {
   orvtest::TempRoot root;
   std::unique_ptr<platform::Library> library_;
 };
+
+// While another run holds the root's TMP folder, neither the dialog nor a
+// control's export starts: no dialog, no folder, no machine list.
+TEST_F(Launcher, ASecondRunInTheRootIsRefusedAtOnce) {
+  root.Write("TMP/.keep", "");
+  std::map<std::string, std::string> before = root.Snapshot();
+  camtest::OtherRun other(root / "TMP");
+  for (const char* entry : {"m_main", "Tplus"}) {
+    SCOPED_TRACE(entry);
+    std::vector<std::string> said;
+    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
+        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    ui::script::Driver driver;  // no dialog may open
+    EXPECT_EQ(Call(entry, driver), kMainResult);
+    platform::SetDiagnosticSink(previous, nullptr);
+    EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: C:\\ORV\\TMP is in use by another CAM run; try "
+                                              "again when it has ended"}));
+    EXPECT_EQ(root.Snapshot(), before);
+  }
+}
 
 TEST_F(Launcher, TheDialogOnAnEmptyRootMakesTheFoldersOnly) {
   for (const char* entry : {"m_main", "CamExport"}) {

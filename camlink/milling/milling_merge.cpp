@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/library_calls.h"
 #include "camlink/milling/milling_profile.h"
@@ -47,7 +48,7 @@ std::optional<IndexLayout> LayoutInUse() {
 void InsertIndexUnit(std::vector<Row>& rows, const std::vector<std::string>& angles) {
   std::optional<int> written = CallBlockLibrary(kIndexUnitMode, "Baustein");
   if (!written || *written == 0) return;
-  std::optional<std::vector<std::string>> lines = platform::ReadTextLines(Profile().blockTemplateFile);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile);
   if (!lines) return;
   lines->resize(std::min<std::size_t>(lines->size(), kIndexRow + 1));
   auto angle = [&](std::size_t n) { return n < angles.size() ? angles[n] : std::string(); };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "camlink/engine/addin_files.h"
 #include "camlink/engine/addin_state.h"
 #include "platform/files.h"
 
@@ -60,7 +61,7 @@ int ScanWholeNumbers(std::string_view text, int* values, int count) {
 }
 
 void ReadMillingOptions() {
-  std::optional<std::string> text = platform::ReadAt(kOptionsFile, 0, kMostRead);
+  std::optional<std::string> text = CheckedFileBytes(kOptionsFile, platform::ReadAt(kOptionsFile, 0, kMostRead));
   if (!text) return;
   ScanWholeNumbers(*text, State().millingOptions, 3);
 }

@@ -49,6 +49,8 @@ TEST_F(OptionsFile, WhatTheFileLacksKeepsItsValue) {
       {"short", true, "3 4", {3, 4, 1}},
       {"a word after the first", true, "5 x 0", {5, 8, 1}},
       {"binary", true, "\x00\x01\x02 0 0 0"sv, {7, 8, 1}},
+      // The numbers are not taken from a file that holds a NUL byte.
+      {"a NUL byte after the numbers", true, "3 4 5\0"sv, {7, 8, 1}},
       {"a sign alone", true, "- 0 0", {7, 8, 1}},
       {"0x without a digit", true, "0x 2 3", {0, 8, 1}},
   };

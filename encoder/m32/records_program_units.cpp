@@ -1,6 +1,9 @@
 // Unit lines of the program level: common, AGP, correction, end,
 // sub-program, conventional, M-code, MMS, pallet change and indexing units
 // and the number-only line. None of them sets CurrentUnitKind.
+#include <climits>
+#include <cstdint>
+
 #include "encoder/core/conversions.h"
 #include "encoder/m32/keywords.h"
 #include "encoder/m32/m32_format.h"
@@ -37,11 +40,18 @@ void BinaryDigits(FieldEnv& env, std::string_view text) {
   env.Set(env.field->at, int(value & 0xFF));
 }
 
+// The number after a zero point word's prefix, moved by `offset`; as every
+// number, outside the 32-bit range 0x80000000 (the sum is not wrapped).
+std::int32_t OffsetNumber(std::string_view text, int offset) {
+  std::int64_t sum = std::int64_t{ScaledNumber(text, 1)} + offset;
+  return sum < INT32_MIN || sum > INT32_MAX ? INT32_MIN : static_cast<std::int32_t>(sum);
+}
+
 // G54 .. G59, G54.1P<n>, and the letters of the further zero points.
 void ZeroPointWord(FieldEnv& env, std::string_view text) {
   int code;
-  if (text.starts_with("G54.1P")) code = ScaledNumber(text.substr(6), 1) + 16;
-  else if (text.starts_with("G5")) code = ScaledNumber(text.substr(2), 1) - 3;
+  if (text.starts_with("G54.1P")) code = OffsetNumber(text.substr(6), 16);
+  else if (text.starts_with("G5")) code = OffsetNumber(text.substr(2), -3);
   else if (text == "J" || text == "K") code = text.front() - 59;
   else code = static_cast<unsigned char>(text.front()) - 58;
   env.Set(env.field->at, code);

@@ -24,6 +24,10 @@ TEST(ProgramUnitRecords, Fields) {
         B32(34, 40000), B32(38, 30000)}},
       {"AGP: G54.1P3", Line("0200", {{27, "G54.1P3"}}), {{0, 0x02}, {4, 0x01}, {7, 19}}},
       {"AGP: G59", Line("0200", {{27, "G59"}}), {{0, 0x02}, {4, 0x01}, {7, 6}}},
+      // A number past the 32-bit range reads as 0x80000000, and the offset
+      // does not wrap it round (its low byte 0xFD).
+      {"AGP: G5 with a number out of range", Line("0200", {{27, "G51e10"}}), {{0, 0x02}, {4, 0x01}}},
+      {"AGP: G5 with a negative number out of range", Line("0200", {{27, "G5-1e10"}}), {{0, 0x02}, {4, 0x01}}},
       {"AGP: K", Line("0200", {{27, "K"}}), {{0, 0x02}, {4, 0x01}, {7, 16}}},
       {"AGP: H", Line("0200", {{27, "H"}}), {{0, 0x02}, {4, 0x01}, {7, 14}}},
       {"correction unit",

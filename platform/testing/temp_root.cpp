@@ -57,6 +57,8 @@ std::map<std::string, std::string> TempRoot::Snapshot(std::string_view relative)
       files[name] = "-> " + target;
     } else if (it->is_directory()) {
       files[name + "/"] = "";
+    } else if (!it->is_regular_file()) {
+      files[name] = "(not a regular file)";  // a FIFO is not read: it would wait
     } else {
       files[name] = ReadBytes(it->path().string());
     }

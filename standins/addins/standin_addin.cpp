@@ -6,6 +6,6 @@
 ORV_EXPORT int m_version(int version) { return version / 100 == 16 ? version : 1600; }
 
 ORV_EXPORT int m_main(int) {
-  platform::Diagnostic(STANDIN_CONTROL ": no add-in in this suite; its stand-in returns at once");
+  platform::Note(STANDIN_CONTROL ": no add-in in this suite; its stand-in returns at once");
   return static_cast<int>(0x80000000u);
 }

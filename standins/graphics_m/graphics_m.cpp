@@ -7,6 +7,6 @@
 
 ORV_EXPORT void GraphicsMStart(const char* first, const char* second) {
   std::string a(orv::ArgumentString(first)), b(orv::ArgumentString(second));
-  platform::Diagnostic("GraphicsM: " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes" +
-                       (a == b ? ", the same text" : ", different texts"));
+  platform::Note("GraphicsM: " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes" +
+                 (a == b ? ", the same text" : ", different texts"));
 }

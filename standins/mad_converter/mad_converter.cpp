@@ -15,7 +15,7 @@ ORV_EXPORT char* MadConverterStart(const char* path, const char* control) {
   } else if (!platform::WriteFileWhole(input.substr(0, input.size() - 3) + "MAD", *bytes)) {
     platform::Diagnostic("MadConverter: cannot write the MAD file of " + input);
   } else {
-    platform::Diagnostic("MadConverter: " + input + " (" + std::string(orv::ArgumentString(control)) + ")");
+    platform::Note("MadConverter: " + input + " (" + std::string(orv::ArgumentString(control)) + ")");
   }
   return orv::NewResultString("");
 }

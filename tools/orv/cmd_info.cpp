@@ -44,7 +44,12 @@ void Info() {
     return;
   }
   std::optional<std::string> content = platform::ReadFile(file);
-  std::cout << "language:     " << platform::MapPath(file) << (content ? "" : " (missing: built-in German texts)") << "\n";
+  std::string languageNote;
+  if (!content) {
+    std::string why = platform::WhyUnreadable(file);
+    languageNote = why == "missing" ? " (missing: built-in German texts)" : " (cannot be read: " + why + "; built-in German texts)";
+  }
+  std::cout << "language:     " << platform::MapPath(file) << languageNote << "\n";
   if (!content) return;
   auto texts = platform::ParseLanguageFile(*content);
   std::cout << "texts:        " << texts.size() << "\n";

@@ -1,11 +1,15 @@
-// orv edit and orv encode given what a careless or hostile user gives them:
-// NUL bytes, an output that is the input, links, write-protected files and a
-// file-size limit. Each case checks the exit code, the message and that
-// every file is as it was, but the one the call was to write.
+// orv edit, orv encode and orv cam given what a careless or hostile user
+// gives them: NUL bytes, an output that is the input, links, devices and
+// FIFOs, write-protected files, a file-size limit and a second CAM run in the
+// same root. Each case checks the exit code, the message and that every file
+// is as it was, but the one the call was to write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
+#include "platform/folder_lock.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
@@ -19,6 +23,7 @@ struct Hostile {
   std::string says;     // in standard output or standard error; W as in args; "^" at the start of the output
   std::string changed = "";  // the one file that changes, "" none
   bool limited = false;  // under a file-size limit of 100 bytes
+  std::vector<std::string> scratch = {};  // where the call may write files: paths' beginnings
 };
 
 std::string Expand(std::string text, const std::string& work) {
@@ -44,6 +49,10 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
       EXPECT_NE((run.out + run.err).find(Expand(c.says, work)), std::string::npos) << run.out << run.err;
     }
     std::map<std::string, std::string> after = root.Snapshot();
+    for (const std::string& scratch : c.scratch) {
+      std::erase_if(before, [&](const auto& file) { return file.first.starts_with(scratch); });
+      std::erase_if(after, [&](const auto& file) { return file.first.starts_with(scratch); });
+    }
     if (!c.changed.empty()) {
       ASSERT_TRUE(before.count(c.changed) && after.count(c.changed)) << c.changed;
       EXPECT_NE(after[c.changed], before[c.changed]) << c.changed;
@@ -119,6 +128,10 @@ TEST(HostileInput, Encode) {
       ::chmod((root / "work/out.M3M").c_str(), 0444);
     }
     if (setup == "old output") root.Write("work/out.M3M", "old");
+    if (setup == "output links to a FIFO") {
+      ASSERT_EQ(::mkfifo((root / "Data/fifo").c_str(), 0644), 0);
+      Link(root, "../Data/fifo", "work/out.M3M");
+    }
   };
   std::vector<Hostile> cases = {
       {"NUL byte", "nul", "encode m32 W/prog.txt", 2, "orv: W/prog.txt: NUL byte at offset 300; nothing changed\n"},
@@ -138,7 +151,109 @@ TEST(HostileInput, Encode) {
        "the file cannot be written: file too large", "", true},
       {"--out without a three-letter extension", "", "encode m32 W/prog.txt --out W/prog", 2,
        "orv: --out W/prog has no three-letter extension: the file would be W/pM3M; nothing written\n"},
+      {"--out a link to a FIFO", "output links to a FIFO", "encode m32 W/prog.txt --out W/out.m3m", 1,
+       "the file cannot be written: not a regular file"},
+      {"a FIFO as the program", "output links to a FIFO", "encode m32 W/out.M3M --out W/x.m3m", 2,
+       "orv: cannot read input file W/out.M3M: not a regular file\n"},
       {"a folder", "", "encode m32 W/", 2, "orv: cannot read input file W/: a folder\n"},
+  };
+  RunHostile(cases, fill);
+}
+
+// The configuration and language files linked to a device or made a FIFO:
+// refused at once with the reason, the defaults taken.
+TEST(HostileInput, Info) {
+  auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
+    root.Write("Common/.keep", "");
+    if (setup == "config device") Link(root, "/dev/zero", "ORV.cfg");
+    if (setup == "language FIFO") {
+      ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
+    }
+  };
+  std::vector<Hostile> cases = {
+      {"configuration linked to a device", "config device", "info", 0,
+       "ORV.cfg (cannot be read: not a regular file)\nLang:         DEU\n"},
+      {"language file a FIFO", "language FIFO", "info", 0,
+       "LangGerman.lng (cannot be read: not a regular file; built-in German texts)\n"},
+  };
+  RunHostile(cases, fill);
+}
+
+TEST(HostileInput, Cam) {
+  const std::string macro = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.tba"));
+  const std::string load = "dialog 19000\nclick 19006\nfile \"tplus_welle.tba\"\n";
+  // The message box's text in a script line, its backslashes escaped.
+  auto fileNotRead = [](std::string why) {
+    for (std::size_t at = 0; (at = why.find('\\', at)) != std::string::npos; at += 2) why.insert(at, 1, '\\');
+    return "message ok \"Datei konnte nicht gelesen werden -> C:\\\\ORV\\\\Tplus\\\\" + why + "\"\n";
+  };
+  ASSERT_FALSE(macro.empty());
+  std::unique_ptr<platform::FolderLock> otherRun;
+  auto fill = [&](orvtest::TempRoot& root, const std::string& setup) {
+    otherRun.reset();
+    root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
+    root.LinkFromBuild("Edit/TPlusBlocks.so");
+    root.Write("TMP/Anfrage.tba", "DREHEN");
+    root.Write("Tplus/tplus_welle.tba", macro);
+    root.Write("Tplus/Welle.tba", "old");
+    root.Write("x.tba", "old");
+    root.Write("work/welle.picks", orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.picks")));
+    root.Write("work/run.script", setup.substr(setup.find('|') + 1));
+    std::string files = setup.substr(0, setup.find('|'));
+    // Another process holds the TMP folder, as a run in it does.
+    if (files == "another run") {
+      otherRun = std::make_unique<platform::FolderLock>(root / "TMP", platform::FolderLock::Wait::kNo);
+      ASSERT_TRUE(otherRun->Held());
+    }
+    if (files == "nul macro") root.Write("Tplus/tplus_welle.tba", macro.substr(0, 150) + '\0' + macro.substr(150));
+    if (files == "fifo macro") {
+      ::unlink((root / "Tplus/tplus_welle.tba").c_str());
+      ASSERT_EQ(::mkfifo((root / "Tplus/tplus_welle.tba").c_str(), 0644), 0);
+    }
+    if (files == "fifo drawing") {
+      ASSERT_EQ(::mkfifo((root / "work/fifo.dxf").c_str(), 0644), 0);
+    }
+    if (files == "template folder") {
+      ASSERT_EQ(::mkdir((root / "TMP/BAU.TBA").c_str(), 0755), 0);
+    }
+  };
+  const std::string drawing = " --model " + orvtest::SourcePath("samples/cam/welle.dxf");
+  const std::string cam = "cam tplus" + drawing + " --picks W/welle.picks --script W/run.script";
+  const std::string noPicks = "cam tplus" + drawing + " --script W/run.script --transcript";
+  const std::string sample = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.script"));
+  auto saveAs = [&](const std::string& name) {
+    std::string script = sample;
+    script.replace(script.find("file \"Welle\""), 12, "file \"" + name + "\"");
+    return script;
+  };
+  std::vector<Hostile> cases = {
+      {"a whole run", "|" + sample, cam + " --transcript", 0, "m_main(0) = 0x80000000", "Tplus/Welle.tba", false,
+       {"TMP/"}},
+      // The save dialog's answer is taken from its folder, C:\ORV\Tplus\,
+      // and never leads above the root.
+      {"macro saved by a relative name", "|" + saveAs("../Tplus/./Welle"), cam, 0, "", "Tplus/Welle.tba", false,
+       {"TMP/"}},
+      {"macro saved above the root", "|" + saveAs("../../../../x"), cam, 0, "", "x.tba", false, {"TMP/"}},
+      {"macro saved without a name", "|" + saveAs(""), cam, 1,
+       "run.script: line 9: the file dialog refuses the name \"\": no file name", "", false, {"TMP/"}},
+      {"macro name with a control character", "|" + saveAs("We\\x1Blle"), cam, 1,
+       "the file dialog refuses the name \"We\\x1Blle\": a file name holds no control characters", "", false,
+       {"TMP/"}},
+      {"another run in the root", "another run|" + sample, cam, 2,
+       "C:\\ORV\\TMP is in use by another CAM run; try again when it has ended\n"},
+      {"macro with a NUL byte", "nul macro|" + load + fileNotRead("tplus_welle.tba: NUL byte at offset 150") + "cancel\n",
+       noPicks, 0, "m_main(0) = 0x80000000"},
+      {"macro that is a FIFO", "fifo macro|" + load + fileNotRead("tplus_welle.tba: not a regular file") + "cancel\n",
+       noPicks, 0, "m_main(0) = 0x80000000"},
+      {"drawing that is a device", "|cancel\n", "cam tplus --model /dev/zero --script W/run.script", 2,
+       "/dev/zero: cannot read the file"},
+      {"drawing that is a FIFO", "fifo drawing|cancel\n", "cam tplus --model W/fifo.dxf --script W/run.script", 2,
+       "W/fifo.dxf: cannot read the file"},
+      {"no pick source", "|" + sample, "cam tplus" + drawing + " --script W/run.script", 1,
+       "host: nothing to pick with (no pick script, no terminal): picking cancelled", "Tplus/Welle.tba", false,
+       {"TMP/"}},
+      {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
+       1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
   };
   RunHostile(cases, fill);
 }

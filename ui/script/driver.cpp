@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/paths.h"
+#include "ui/file_answer.h"
 #include "ui/script/steps.h"
 #include "ui/script/transcript.h"
 
@@ -561,14 +561,10 @@ std::optional<std::string> Driver::FileDialog(const FileDialogRequest& request) 
   }
   ++st.next;
   if (s.kind == Step::Kind::FileCancel) return std::nullopt;
-  std::string path = *s.text;
-  if (path.find_first_of("\\/") == std::string::npos) {
-    // A bare name, as typed into the dialog: it goes into the folder shown.
-    std::string folder = request.initialFolder;
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
-      folder += platform::IsSystemPath(folder) ? "\\" : "/";
-    path = folder + path;
-  }
+  // As typed into the dialog: a relative name is taken from the folder shown.
+  std::string why;
+  std::optional<std::string> path = FileDialogAnswer(request.initialFolder, *s.text, &why);
+  if (!path) st.Fail(s.where + ": the file dialog refuses the name " + Quoted(*s.text) + ": " + why);
   return path;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "ui/file_answer.h"
+#include "ui/message_box.h"
 #include "ui/terminal/own_template.h"
 #include "ui/terminal/own_texts.h"
 
@@ -102,7 +104,13 @@ void FileDialogBox::Take(const std::string& name) {
     Open(ParentFolder(folder_));
     return;
   }
-  std::string path = JoinPath(folder_, name);
+  std::string why;
+  std::optional<std::string> answer = FileDialogAnswer(folder_, name, &why);
+  if (!answer) {
+    MessageBox(name + ": " + why);
+    return;
+  }
+  const std::string& path = *answer;
   if (platform::IsFolder(path)) {
     Open(path);
     SetDlgItemText(kName, "");

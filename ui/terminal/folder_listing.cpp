@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/file_answer.h"
 
 namespace ui::terminal {
 
@@ -13,8 +14,6 @@ namespace {
 constexpr std::size_t kSystemRootLength = 7;  // "C:\ORV\"
 
 char SeparatorOf(std::string_view path) { return platform::IsSystemPath(path) ? '\\' : '/'; }
-
-bool IsWholePath(std::string_view name) { return (!name.empty() && name[0] == '/') || platform::IsSystemPath(name); }
 
 bool LessNoCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -43,7 +42,7 @@ std::string FolderPath(std::string_view path) {
   if (folder.empty()) {
     std::error_code ec;
     folder = std::filesystem::current_path(ec).string();
-    if (ec) folder = "/";
+    if (ec) folder.assign(1, '/');
   }
   char separator = SeparatorOf(folder);
   if (folder.back() != separator && folder.back() != '/') folder += separator;
@@ -60,8 +59,7 @@ std::string ParentFolder(std::string_view folder) {
 }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
-  if (IsWholePath(name)) return std::string(name);
-  return FolderPath(folder) + std::string(name);
+  return ResolveDialogPath(FolderPath(folder), name);
 }
 
 std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view patterns) {

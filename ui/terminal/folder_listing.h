@@ -18,7 +18,8 @@ struct FolderEntry {
 std::string FolderPath(std::string_view path);
 // One level up; the root ("C:\ORV\", "/") stays.
 std::string ParentFolder(std::string_view folder);
-// A name below the folder; a name that is a whole path stands alone.
+// A name below the folder, "." and ".." resolved (ResolveDialogPath); a name
+// that is a whole path stands alone.
 std::string JoinPath(std::string_view folder, std::string_view name);
 // The sub-folders, then the files that match one of the patterns ("*.iba;*.tba";
 // empty: every file), each sorted without regard to case; names beginning

@@ -26,6 +26,8 @@ TEST(FolderListing, PathsKeepTheirForm) {
       {"a name below", JoinPath("C:\\ORV\\TMP\\", "x.iba"), "C:\\ORV\\TMP\\x.iba"},
       {"a whole host path", JoinPath("C:\\ORV\\TMP\\", "/tmp/x"), "/tmp/x"},
       {"a whole system path", JoinPath("/tmp/", "c:\\orv\\x"), "c:\\orv\\x"},
+      {"a relative name, from the folder and not above the root", JoinPath("C:\\ORV\\TMP\\", "../sub/../../../x.iba"),
+       "C:\\ORV\\x.iba"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
   EXPECT_EQ(FolderPath("").back(), '/') << "the current folder";

@@ -1,0 +1,37 @@
+#include "camlink/engine/addin_files.h"
+
+#include "camlink/engine/addin_state.h"
+#include "platform/files.h"
+#include "platform/format.h"
+#include "platform/text_file.h"
+#include "ui/message_box.h"
+
+namespace camlink {
+
+std::optional<std::string> CheckedFileBytes(const std::string& path, std::optional<std::string> bytes) {
+  std::string why;
+  if (!bytes) {
+    why = platform::WhyUnreadable(path);
+    if (why == "missing") return std::nullopt;
+  } else if (std::size_t nul = bytes->find('\0'); nul != std::string::npos) {
+    why = "NUL byte at offset " + std::to_string(nul);
+  } else {
+    return bytes;
+  }
+  ui::MessageBox(platform::FormatText(Text(kTextFileNotRead), {path + ": " + why}));
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadAddInText(const std::string& path) {
+  std::optional<std::string> text = CheckedFileBytes(path, platform::ReadFile(path));
+  if (text) platform::FromTextModeInPlace(*text);
+  return text;
+}
+
+std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path) {
+  std::optional<std::string> text = ReadAddInText(path);
+  if (!text) return std::nullopt;
+  return platform::SplitTextLines(*text);
+}
+
+}  // namespace camlink
