@@ -118,6 +118,18 @@ void ChainPick(benchmark::State& state) {
   }
 }
 
+// A pick starting: the outlines, the grid of the view, the ends that touch
+// and the first paint (before the first key).
+void Open(benchmark::State& state) {
+  host::Drawing drawing = Serpentine(static_cast<int>(state.range(0)));
+  ui::terminal::Canvas canvas(160, 50);
+  for (auto _ : state) {
+    PickerScreen screen(drawing, host::kTop, PickerScreen::Mode::Contours, "");
+    screen.Paint(canvas);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 #define PICKER_BENCH(name) \
   BENCHMARK(name)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 
@@ -128,6 +140,7 @@ PICKER_BENCH(Zoom);
 PICKER_BENCH(ViewChange);
 PICKER_BENCH(ViewChangeBack);
 PICKER_BENCH(ChainPick);
+PICKER_BENCH(Open);
 
 }  // namespace
 

@@ -155,7 +155,7 @@ void PickerScreen::Choose(const Entity& e) {
           if (!choices_.Chosen(e)) choices_.AddChain(ChainFrom(d_, Ends(), e, false));
           break;
         case Chaining::Single: {
-          bool extend = singleChain_ + 1 == chains().size() && !chains().back().closed;
+          bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
           choices_.Append({{&e, false}}, !extend);
           singleChain_ = chains().size() - 1;
           break;
