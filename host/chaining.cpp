@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
-#include <cstdint>
 #include <unordered_map>
 
 namespace host {
 
 namespace {
 bool Curve(const Entity& e) { return e.kind != Kind::Point; }
+bool Touches(const Entity& e, Vec3 at);
 }  // namespace
 
 // The curves' ends in cells of twice the tolerance (ends that count as
@@ -31,11 +32,12 @@ class EndIndex {
   }
 
   // Calls `f` once for each curve with an end in the cells around the point,
-  // or for every entity of the drawing.
+  // or for every entity of the drawing, until it answers false.
   template <typename F>
   void Around(Vec3 at, F f) const {
     if (all_) {
-      for (const Entity& e : *all_) f(e);
+      for (const Entity& e : *all_)
+        if (!f(e)) return;
       return;
     }
     // Ends within the tolerance lie at most one cell over, on the side
@@ -52,7 +54,7 @@ class EndIndex {
           for (const Entity* e : it->second)
             if (std::find(seen.begin(), seen.end(), e) == seen.end()) {
               seen.push_back(e);
-              f(*e);
+              if (!f(*e)) return;
             }
         }
   }
@@ -97,15 +99,29 @@ class EndIndex {
   const std::vector<Entity>* all_ = nullptr;
 };
 
+namespace {
+bool Touches(const Entity& e, Vec3 at) {
+  return Curve(e) && (Near(e.e1, at, kChainTolerance) || Near(e.e2, at, kChainTolerance));
+}
+}  // namespace
+
 // What touches each end, found once, so that following a contour is a walk
-// along lists (a drawing too far out for cells is searched each time).
+// along lists (a drawing too far out for cells is searched each time). A
+// list stops at a few more curves than a chain can pass: where that many
+// meet, the chain has a branch however many of them it has taken.
 ChainEnds::ChainEnds(const Drawing& d) : d_(d), index_(std::make_unique<EndIndex>(d)) {
   if (index_->everything()) return;
+  constexpr std::size_t kListed = 8;
   first_.reserve(d.entities.size() * 2 + 1);
   for (const Entity& e : d.entities)
     for (Vec3 end : {e.e1, e.e2}) {
-      first_.push_back(static_cast<std::uint32_t>(touching_.size()));
-      if (Curve(e)) index_->Around(end, [&](const Entity& t) { touching_.push_back(&t); });
+      std::size_t from = touching_.size();
+      first_.push_back(static_cast<std::uint32_t>(from));
+      if (!Curve(e)) continue;
+      index_->Around(end, [&](const Entity& t) {
+        if (Touches(t, end)) touching_.push_back(&t);
+        return touching_.size() - from < kListed;
+      });
     }
   first_.push_back(static_cast<std::uint32_t>(touching_.size()));
 }
@@ -118,7 +134,10 @@ std::span<const Entity* const> ChainEnds::Touching(const Entity& e, bool second,
     return {touching_.data() + first_[end], touching_.data() + first_[end + 1]};
   }
   buffer.clear();
-  index_->Around(at, [&](const Entity& t) { buffer.push_back(&t); });
+  index_->Around(at, [&](const Entity& t) {
+    if (Touches(t, at)) buffer.push_back(&t);
+    return true;
+  });
   return buffer;
 }
 
@@ -150,11 +169,9 @@ std::optional<ChainElement> Next(const ChainEnds& ends, const Used& used, const 
   std::vector<const Entity*> buffer;
   std::optional<ChainElement> found;
   for (const Entity* e : ends.Touching(*from.entity, leaving != from.reversed, at, buffer)) {
-    if (!Curve(*e) || used(*e)) continue;
-    bool atFirst = Near(e->e1, at, kChainTolerance), atSecond = Near(e->e2, at, kChainTolerance);
-    if (!atFirst && !atSecond) continue;
+    if (used(*e)) continue;
     if (found) return std::nullopt;  // a branch
-    found = ChainElement{e, leaving ? !atFirst : !atSecond};
+    found = ChainElement{e, leaving ? !Near(e->e1, at, kChainTolerance) : !Near(e->e2, at, kChainTolerance)};
   }
   return found;
 }

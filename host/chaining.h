@@ -37,8 +37,8 @@ class ChainEnds {
  public:
   explicit ChainEnds(const Drawing& drawing);
   ~ChainEnds();
-  // The curves with an end near the entity's first or `second` end, at `at`
-  // (`buffer` holds them where they are looked up).
+  // The curves with an end at the entity's first or `second` end, which is
+  // `at` (`buffer` holds them where they are looked up).
   std::span<const Entity* const> Touching(const Entity& e, bool second, Vec3 at,
                                           std::vector<const Entity*>& buffer) const;
 

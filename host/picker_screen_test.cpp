@@ -297,6 +297,23 @@ TEST(PickerZoomTest, ZoomsInAndOutWithoutEndAndKeepsThePlot) {
   for (int r = 1; r < 37; ++r)
     for (int c = 0; c < 80; ++c) underlined |= canvas.At(c, r).look == ui::terminal::Look::Selected;
   EXPECT_TRUE(underlined) << canvas.Text();
+
+  // A drawing whose extent overflows: plotted and zoomed without end too.
+  Drawing far;
+  for (Vec3 a : {Vec3{-1e308, -1e308, 0}, Vec3{1e308, 1e308, 0}, Vec3{0, 0, 0}}) {
+    Entity e;
+    e.kind = Kind::Line;
+    e.handle = "1";
+    e.e1 = a, e.e2 = a + Vec3{1, 1, 0};
+    far.entities.push_back(e);
+  }
+  PickerScreen wide(far, kTop, PickerScreen::Mode::Contours, "");
+  wide.Paint(canvas);
+  for (int i = 0; i < 100; ++i) wide.Press(Key::ZoomIn), wide.Press(Key::Right), wide.Paint(canvas);
+  wide.Press(Key::Tab);
+  wide.Press(Key::Choose);
+  wide.Paint(canvas);
+  EXPECT_EQ(wide.chains().size(), 1u);
 }
 
 }  // namespace

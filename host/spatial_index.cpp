@@ -90,8 +90,12 @@ ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) {
   cell_ = w > 0 && h > 0 ? std::sqrt(w * h / target) : std::max(w, h) / target;
   if (segments > 0 && std::isfinite(length)) cell_ = std::max(cell_, length / static_cast<double>(segments));
   if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
-  columns_ = std::clamp(static_cast<long>(w / cell_) + 1, 1L, static_cast<long>(kMostCells));
-  rows_ = std::clamp(static_cast<long>(h / cell_) + 1, 1L, static_cast<long>(kMostCells) / columns_);
+  auto along = [&](double extent, double most) {  // cells along an extent, in the double range first
+    double cells = extent / cell_ + 1;
+    return static_cast<long>(cells < most ? cells : most);
+  };
+  columns_ = along(w, static_cast<double>(kMostCells));
+  rows_ = along(h, static_cast<double>(kMostCells / static_cast<std::size_t>(columns_)));
   cell_ = std::max({cell_, w / static_cast<double>(columns_) * 1.0000001, h / static_cast<double>(rows_) * 1.0000001});
 
   // The (cell, entity) pairs, then sorted by cell (counting).
@@ -122,13 +126,14 @@ bool ViewIndex::Bounds(Point2* lo, Point2* hi) const {
   return true;
 }
 
+// Clamped to the grid; what is not a number goes to the first cell.
 long ViewIndex::CellX(double x) const {
   double c = std::floor((x - lo_.x) / cell_);
-  return c < 0 ? 0 : c >= static_cast<double>(columns_) ? columns_ - 1 : static_cast<long>(c);
+  return std::isnan(c) || c <= 0 ? 0 : c >= static_cast<double>(columns_) ? columns_ - 1 : static_cast<long>(c);
 }
 long ViewIndex::CellY(double y) const {
   double c = std::floor((y - lo_.y) / cell_);
-  return c < 0 ? 0 : c >= static_cast<double>(rows_) ? rows_ - 1 : static_cast<long>(c);
+  return std::isnan(c) || c <= 0 ? 0 : c >= static_cast<double>(rows_) ? rows_ - 1 : static_cast<long>(c);
 }
 
 // The cells under samples at most half a cell apart along the outline; a

@@ -64,7 +64,7 @@ TEST(ViewIndexTest, FindsTheNearestEntityAsASearchOfTheWholeDrawingDoes) {
   }
 }
 
-TEST(ViewIndexTest, AnEmptyDrawingOrASinglePointHasNothingToGetWrong) {
+TEST(ViewIndexTest, AnswersForAnEmptyDrawingASinglePointAndCoordinatesFarOut) {
   Drawing empty;
   Outlines none(empty);
   ViewIndex index(none, Mat3{});
@@ -80,6 +80,16 @@ TEST(ViewIndexTest, AnEmptyDrawingOrASinglePointHasNothingToGetWrong) {
   ViewIndex at(single, Mat3{});
   EXPECT_EQ(at.Nearest({3, 4.5}, 1), 0u);
   EXPECT_EQ(at.Nearest({3, 6}, 1), std::nullopt);
+
+  // Bounds beyond the range of doubles: one cell holds everything.
+  Drawing far;
+  far.entities.push_back(Line({-1e308, -1e308, 0}, {-1e308, 1e308, 0}));
+  far.entities.push_back(Line({1e308, 0, 0}, {1e308, 1, 0}));
+  far.entities.push_back(Line({0, 0, 0}, {1, 0, 0}));
+  Outlines outlines(far);
+  ViewIndex wide(outlines, Mat3{});
+  EXPECT_EQ(wide.Nearest({0.5, 0.1}, 1), 2u);
+  EXPECT_EQ(wide.Nearest({1e308, 0.5}, 1), 1u);
 }
 
 }  // namespace
