@@ -130,6 +130,20 @@ void Open(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// A later pick of the same drawing: the lookups are kept, as the terminal
+// keeps them from pick to pick.
+void OpenAgain(benchmark::State& state) {
+  host::Drawing drawing = Serpentine(static_cast<int>(state.range(0)));
+  host::PickIndex index(drawing);
+  ui::terminal::Canvas canvas(160, 50);
+  PickerScreen(index, host::kTop, PickerScreen::Mode::Contours, "").Paint(canvas);
+  for (auto _ : state) {
+    PickerScreen screen(index, host::kTop, PickerScreen::Mode::Contours, "");
+    screen.Paint(canvas);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 #define PICKER_BENCH(name) \
   BENCHMARK(name)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 
@@ -141,6 +155,7 @@ PICKER_BENCH(ViewChange);
 PICKER_BENCH(ViewChangeBack);
 PICKER_BENCH(ChainPick);
 PICKER_BENCH(Open);
+PICKER_BENCH(OpenAgain);
 
 }  // namespace
 

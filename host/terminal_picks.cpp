@@ -62,32 +62,23 @@ bool FullCircle(const Entity& e) { return e.kind == Kind::Arc && std::fabs(e.swe
 }  // namespace
 
 PickerScreen::PickerScreen(const Drawing& drawing, short view, Mode mode, std::string prompt)
-    : d_(drawing),
-      view_(drawing.views.Find(view)),
+    : PickerScreen(std::make_unique<PickIndex>(drawing), nullptr, view, mode, std::move(prompt)) {}
+
+PickerScreen::PickerScreen(PickIndex& index, short view, Mode mode, std::string prompt)
+    : PickerScreen(nullptr, &index, view, mode, std::move(prompt)) {}
+
+PickerScreen::PickerScreen(std::unique_ptr<PickIndex> own, PickIndex* shared, short view, Mode mode,
+                           std::string prompt)
+    : own_(std::move(own)),
+      lookups_(own_ ? *own_ : *shared),
+      d_(lookups_.drawing()),
+      view_(d_.views.Find(view)),
       mode_(mode),
       prompt_(std::move(prompt)),
-      outlines_(drawing),
-      choices_(drawing, mode != Mode::Points) {
-  if (!view_) view_ = drawing.views.Find(kTop);
-  index_ = &IndexOf(view_->number);
-  if (mode == Mode::Contours) Ends();  // now, not at the first Enter
-}
-
-const ChainEnds& PickerScreen::Ends() {
-  if (!ends_) ends_ = std::make_unique<ChainEnds>(d_);
-  return *ends_;
-}
-
-const ViewIndex& PickerScreen::IndexOf(short view) {
-  for (std::size_t i = 0; i < indexes_.size(); ++i)
-    if (indexes_[i].first == view) {
-      std::rotate(indexes_.begin(), indexes_.begin() + static_cast<long>(i), indexes_.begin() + static_cast<long>(i) + 1);
-      return *indexes_.front().second;
-    }
-  constexpr std::size_t kKept = 3;  // each holds the whole drawing
-  if (indexes_.size() == kKept) indexes_.pop_back();
-  indexes_.insert(indexes_.begin(), {view, std::make_unique<ViewIndex>(outlines_, d_.views.Find(view)->matrix)});
-  return *indexes_.front().second;
+      choices_(d_, mode != Mode::Points) {
+  if (!view_) view_ = d_.views.Find(kTop);
+  index_ = &lookups_.View(view_->number);
+  if (mode == Mode::Contours) lookups_.Ends();  // now, not at the first Enter
 }
 
 Vec3 PickerScreen::ToScreen(Vec3 world) const {
@@ -130,7 +121,7 @@ void PickerScreen::SetView(short number) {
   std::erase_if(seen_, [&](const ViewState& s) { return s.view == view_->number; });
   seen_.push_back({view_->number, frame_, fitScale_, cursorCol_, cursorRow_});
   view_ = view;
-  index_ = &IndexOf(number);
+  index_ = &lookups_.View(number);
   window_ = window_ == Window::Off ? Window::Off : Window::FirstCorner;  // a corner lies in the old view's plane
   auto again = std::find_if(seen_.begin(), seen_.end(), [&](const ViewState& s) { return s.view == number; });
   if (again == seen_.end()) {
@@ -152,7 +143,7 @@ void PickerScreen::Choose(const Entity& e) {
     case Mode::Contours:
       switch (chaining_) {
         case Chaining::Chain:
-          if (!choices_.Chosen(e)) choices_.AddChain(ChainFrom(d_, Ends(), e, false));
+          if (!choices_.Chosen(e)) choices_.AddChain(ChainFrom(d_, lookups_.Ends(), e, false));
           break;
         case Chaining::Single: {
           bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
@@ -163,7 +154,7 @@ void PickerScreen::Choose(const Entity& e) {
         case Chaining::Partial:
           if (!partialStart_) {
             partialStart_ = &e;
-          } else if (std::optional<Chain> part = ChainBetween(d_, Ends(), *partialStart_, e)) {
+          } else if (std::optional<Chain> part = ChainBetween(d_, lookups_.Ends(), *partialStart_, e)) {
             choices_.AddChain(std::move(*part));
             partialStart_ = nullptr;
           } else {
@@ -291,15 +282,9 @@ bool PickerScreen::Press(Key key) {
 // The whole drawing is plotted once per view and frame; a few stay, so that
 // going back to a view or a zoom shows at once.
 const PlotLayer& PickerScreen::Base() {
-  for (std::size_t i = 0; i < plots_.size(); ++i)
-    if (plots_[i].first == view_->number && plots_[i].second.frame() == frame_) {
-      std::rotate(plots_.begin(), plots_.begin() + static_cast<long>(i), plots_.begin() + static_cast<long>(i) + 1);
-      return plots_.front().second;
-    }
-  constexpr std::size_t kKept = 8;
-  if (plots_.size() == kKept) plots_.pop_back();
-  plots_.insert(plots_.begin(), {view_->number, PlotLayer()});
-  PlotLayer& layer = plots_.front().second;
+  std::pair<short, PlotFrame> key{view_->number, frame_};
+  if (const PlotLayer* kept = plots_.Find(key)) return *kept;
+  PlotLayer& layer = plots_.Add(key, std::make_unique<PlotLayer>());
   layer.Reset(frame_);
   for (std::size_t i = 0; i < index_->size(); ++i) layer.Draw(*index_, i);
   return layer;
@@ -436,7 +421,7 @@ class TerminalPicks : public PickSource {
   explicit TerminalPicks(Session& session) : session_(session) {}
 
   std::optional<std::vector<Chain>> Chains(PickKind kind, const std::string& prompt) override {
-    PickerScreen screen(session_.drawing(), session_.constructionView(),
+    PickerScreen screen(Lookups(), session_.constructionView(),
                         kind == PickKind::Contours ? PickerScreen::Mode::Contours : PickerScreen::Mode::Points, prompt);
     bool chosen = Run(screen);
     FollowView(screen);
@@ -446,7 +431,7 @@ class TerminalPicks : public PickSource {
     return chains;
   }
   std::optional<Vec3> Point(const std::string& prompt) override {
-    PickerScreen screen(session_.drawing(), session_.constructionView(), PickerScreen::Mode::Zero, prompt);
+    PickerScreen screen(Lookups(), session_.constructionView(), PickerScreen::Mode::Zero, prompt);
     bool chosen = Run(screen);
     FollowView(screen);
     if (!chosen) return std::nullopt;
@@ -454,6 +439,11 @@ class TerminalPicks : public PickSource {
   }
 
  private:
+  // Made at the first pick, again only when the drawing changed.
+  PickIndex& Lookups() {
+    if (!lookups_ || !lookups_->Fits(session_.drawing())) lookups_ = std::make_unique<PickIndex>(session_.drawing());
+    return *lookups_;
+  }
   // The view shown last is the construction view from now on, as a pick
   // script's view step makes it.
   void FollowView(const PickerScreen& screen) {
@@ -482,6 +472,7 @@ class TerminalPicks : public PickSource {
   }
 
   Session& session_;
+  std::unique_ptr<PickIndex> lookups_;
   ui::terminal::CursesScreen terminal_;
   Canvas canvas_;
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "host/pick_choices.h"
+#include "host/pick_index.h"
 #include "host/picker_plot.h"
 #include "host/session.h"
 #include "ui/terminal/canvas.h"
@@ -35,6 +36,8 @@ class PickerScreen {
   // (the elements building one chain), or the part between two elements.
   enum class Chaining { Chain, Single, Partial };
   PickerScreen(const Drawing& drawing, short view, Mode mode, std::string prompt);
+  // The same with the lookups of earlier picks of the drawing.
+  PickerScreen(PickIndex& index, short view, Mode mode, std::string prompt);
 
   enum class Key { Left, Right, Up, Down, PageUp, PageDown, Home, End, Choose, Reverse, Undo, ZoomIn, ZoomOut,
                    Fit, Tab, Done, Cancel, NextChaining, Window, NextView,
@@ -59,6 +62,7 @@ class PickerScreen {
   static constexpr int kColumns = 120, kRows = 40;
 
  private:
+  PickerScreen(std::unique_ptr<PickIndex> own, PickIndex* shared, short view, Mode mode, std::string prompt);
   struct ViewState {
     short view;
     PlotFrame frame;
@@ -67,8 +71,6 @@ class PickerScreen {
   };
   void Fit();
   void SetView(short number);
-  const ViewIndex& IndexOf(short view);
-  const ChainEnds& Ends();
   Vec3 ToScreen(Vec3 world) const;  // dot coordinates (2 across, 4 down per cell) and view depth
   Point2 CursorView() const;
   Vec3 CursorWorld() const;
@@ -77,20 +79,19 @@ class PickerScreen {
   const PlotLayer& Base();
   std::string Title() const;
 
+  std::unique_ptr<PickIndex> own_;  // a screen of its own, not a terminal's
+  PickIndex& lookups_;
   const Drawing& d_;
   const View* view_;
   Mode mode_;
   std::string prompt_;  // CP1252
-  Outlines outlines_;
-  std::vector<std::pair<short, std::unique_ptr<ViewIndex>>> indexes_;  // the latest views' first
-  const ViewIndex* index_ = nullptr;
-  std::unique_ptr<ChainEnds> ends_;  // made at the first chain
+  const ViewIndex* index_ = nullptr;  // of the view shown
   int cols_ = 80, rows_ = 24, plotTop_ = 1;
   PlotFrame frame_{80, 20};
   double fitScale_ = 1;
   bool fitted_ = false;
   std::vector<ViewState> seen_;  // the zoom each view was left at
-  std::vector<std::pair<short, PlotLayer>> plots_;  // the drawing as plotted lately, by view and frame
+  RecentlyUsed<std::pair<short, PlotFrame>, PlotLayer> plots_{8};  // the drawing as plotted lately
   PlotLayer chosenDots_, currentDots_;
   std::uint64_t chosenVersion_ = ~std::uint64_t{0};
   const Entity* chosenStart_ = nullptr;
