@@ -224,16 +224,18 @@ TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
 
 TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentres) {
   Drawing d = Sample("stirnseite.dxf");
-  ui::terminal::Canvas canvas(120, 40);
+  // The plot is higher than wide for the face: the fitted drawing reaches the
+  // top and bottom cells, which the window takes whole.
+  ui::terminal::Canvas canvas(160, 50);
   PickerScreen s(d, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
   s.Paint(canvas);
   s.Press(Key::View5);
   s.Press(Key::Window);
-  for (int i = 0; i < 10; ++i) s.Press(Key::PageUp), s.Press(Key::Home);
+  for (int i = 0; i < 12; ++i) s.Press(Key::PageUp), s.Press(Key::Home);
   s.Press(Key::Choose);
   s.Paint(canvas);
   EXPECT_NE(canvas.Row(0).find("window: Enter the other corner"), std::string::npos) << canvas.Row(0);
-  for (int i = 0; i < 10; ++i) s.Press(Key::PageDown), s.Press(Key::End);
+  for (int i = 0; i < 12; ++i) s.Press(Key::PageDown), s.Press(Key::End);
   s.Press(Key::Choose);
   // The circles and the points, in drawing order; not the slot's half circles.
   EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 102+ 103+ 104+ 105+ 106+ 107+ 108+]");
@@ -250,7 +252,7 @@ TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentre
   s.Press(Key::Right);
   s.Press(Key::Window);
   s.Press(Key::Choose);
-  for (int i = 0; i < 10; ++i) s.Press(Key::PageUp), s.Press(Key::End);
+  for (int i = 0; i < 12; ++i) s.Press(Key::PageUp), s.Press(Key::End);
   s.Press(Key::Choose);
   EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 108+]");
 }

@@ -176,22 +176,25 @@ void PickerScreen::Choose(const Entity& e) {
   }
 }
 
-// Points and circle centres inside the window, in drawing order.
+// Points and circle centres inside the window, in drawing order. The
+// window takes the corner cells whole: what shows in them is inside.
 void PickerScreen::WindowCorner() {
-  Point2 at = CursorView();
+  Point2 a = frame_.ToView({cursorCol_ * 2.0, cursorRow_ * 4.0});
+  Point2 b = frame_.ToView({cursorCol_ * 2.0 + 2, cursorRow_ * 4.0 + 4});
+  Point2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
   if (window_ == Window::FirstCorner) {
-    corner_ = at;
+    cornerLo_ = lo, cornerHi_ = hi;
     window_ = Window::SecondCorner;
     return;
   }
   window_ = Window::Off;
-  double x0 = std::min(at.x, corner_.x), x1 = std::max(at.x, corner_.x);
-  double y0 = std::min(at.y, corner_.y), y1 = std::max(at.y, corner_.y);
+  lo = {std::min(lo.x, cornerLo_.x), std::min(lo.y, cornerLo_.y)};
+  hi = {std::max(hi.x, cornerHi_.x), std::max(hi.y, cornerHi_.y)};
   std::vector<ChainElement> inside;
   for (const Entity& e : d_.entities) {
     if (e.kind != Kind::Point && !FullCircle(e)) continue;
     Vec3 p = ToView(view_->matrix, e.kind == Kind::Point ? e.e1 : Centre(d_, e));
-    if (p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1) inside.push_back({&e, false});
+    if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) inside.push_back({&e, false});
   }
   if (inside.empty()) note_ = "no points in the window";
   else choices_.Append(inside, chains().empty());

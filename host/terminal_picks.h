@@ -104,7 +104,7 @@ class PickerScreen {
   std::size_t singleChain_ = SIZE_MAX;  // the chain that Enter extends element by element
   const Entity* partialStart_ = nullptr;
   enum class Window { Off, FirstCorner, SecondCorner } window_ = Window::Off;
-  Point2 corner_{0, 0};
+  Point2 cornerLo_{0, 0}, cornerHi_{0, 0};  // the first corner's cell in the view
   std::string note_;  // why the last key did nothing, CP1252
   std::optional<Vec3> zero_;
   bool cancelled_ = false, ended_ = false;
