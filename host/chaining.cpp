@@ -20,6 +20,7 @@ bool Touches(const Entity& e, Vec3 at);
 class EndIndex {
  public:
   explicit EndIndex(const Drawing& d) {
+    cells_.reserve(d.entities.size() * 2);  // growing it costs more than the lookups
     for (const Entity& e : d.entities) {
       if (!Curve(e)) continue;
       if (!Add(e, e.e1) || !Add(e, e.e2)) {
