@@ -42,6 +42,24 @@ host::Drawing Serpentine(int entities) {
   return d;
 }
 
+// Full circles of radius 0.4 on a square grid one unit apart, as a plate of
+// holes: each circle is an outline of 97 vertices.
+host::Drawing Circles(int entities) {
+  host::Drawing d;
+  int perRow = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(entities))));
+  for (int i = 0; i < entities; ++i) {
+    host::Entity e;
+    e.kind = host::Kind::Arc;
+    e.handle = "C";
+    e.center = {static_cast<double>(i % perRow), static_cast<double>(i / perRow), 0};
+    e.radius = 0.4;
+    e.sweep = 2 * host::kPi;
+    host::SetArcEnds(d.views, e);
+    d.entities.push_back(e);
+  }
+  return d;
+}
+
 struct Fixture {
   explicit Fixture(benchmark::State& state)
       : drawing(Serpentine(static_cast<int>(state.range(0)))),
@@ -91,6 +109,21 @@ void Zoom(benchmark::State& state) {
   Fixture f(state);
   int in = 0;
   for (auto _ : state) f.Key(++in % 40 ? Key::ZoomIn : Key::Fit);
+}
+
+// Zooming in on the plate of holes: an outline is drawn with no more
+// vertices than it has dots on the screen, and not at all off it.
+void ZoomOnCircles(benchmark::State& state) {
+  host::Drawing drawing = Circles(static_cast<int>(state.range(0)));
+  ui::terminal::Canvas canvas(160, 50);
+  PickerScreen screen(drawing, host::kTop, PickerScreen::Mode::Points, "");
+  screen.Paint(canvas);
+  int in = 0;
+  for (auto _ : state) {
+    screen.Press(++in % 40 ? Key::ZoomIn : Key::Fit);
+    screen.Paint(canvas);
+  }
+  state.SetComplexityN(state.range(0));
 }
 
 // Round the seven fixed views: more than the screen keeps, so each is
@@ -154,6 +187,8 @@ PICKER_BENCH(Zoom);
 PICKER_BENCH(ViewChange);
 PICKER_BENCH(ViewChangeBack);
 PICKER_BENCH(ChainPick);
+// Not at a million: that many circles hold 10^8 outline vertices.
+BENCHMARK(ZoomOnCircles)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 PICKER_BENCH(Open);
 PICKER_BENCH(OpenAgain);
 

@@ -58,9 +58,22 @@ void PlotLayer::Draw(const ViewIndex& index, std::size_t entity) {
     if (cell >= 0) marks_[static_cast<std::size_t>(cell)] = true;
     return;
   }
+  // An outline off the plot costs its box; one smaller than the plot's dots
+  // is drawn with as many of its vertices as show.
   double w = frame_.cols * 2, h = frame_.rows * 4;
-  for (std::size_t k = 0; k + 1 < count; ++k) {
-    Point2 a = frame_.ToDots(p[k]), b = frame_.ToDots(p[k + 1]);
+  const ViewIndex::Box& box = index.box(entity);
+  Point2 lo = frame_.ToDots(box.lo), hi = frame_.ToDots(box.hi);  // y runs down the plot
+  double across = hi.x - lo.x, down = lo.y - hi.y;
+  if (!(hi.x >= 0 && lo.x <= w && lo.y >= 0 && hi.y <= h)) return;
+  std::size_t stride = 1;
+  if (across + down < static_cast<double>(count)) {
+    double shown = std::max(2.0, across + down);
+    stride = static_cast<std::size_t>(static_cast<double>(count) / shown);
+    stride = std::max<std::size_t>(stride, 1);
+  }
+  for (std::size_t k = 0; k + 1 < count; k += stride) {
+    std::size_t next = std::min(k + stride, count - 1);
+    Point2 a = frame_.ToDots(p[k]), b = frame_.ToDots(p[next]);
     if (!Clip(a, b, w, h)) continue;
     double steps = std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
     for (double s = 0; s <= steps; ++s) {

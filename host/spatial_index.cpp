@@ -63,18 +63,24 @@ ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) {
   std::size_t n = o.size();
   first_.reserve(n + 1);
   points_.reserve(n * 2);
+  boxes_.reserve(n);
   bool any = false;
   for (std::size_t i = 0; i < n; ++i) {
     first_.push_back(points_.size());
     const Vec3* p = o.begin(i);
+    Box box{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
     for (std::size_t k = 0; k < o.count(i); ++k) {
       Vec3 v = ToView(view, p[k]);
       points_.push_back({v.x, v.y});
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
-      if (!any) lo_ = hi_ = {v.x, v.y}, any = true;
-      lo_.x = std::min(lo_.x, v.x), lo_.y = std::min(lo_.y, v.y);
-      hi_.x = std::max(hi_.x, v.x), hi_.y = std::max(hi_.y, v.y);
+      box.lo.x = std::min(box.lo.x, v.x), box.lo.y = std::min(box.lo.y, v.y);
+      box.hi.x = std::max(box.hi.x, v.x), box.hi.y = std::max(box.hi.y, v.y);
     }
+    boxes_.push_back(box);
+    if (!(box.lo.x <= box.hi.x)) continue;
+    if (!any) lo_ = box.lo, hi_ = box.hi, any = true;
+    lo_.x = std::min(lo_.x, box.lo.x), lo_.y = std::min(lo_.y, box.lo.y);
+    hi_.x = std::max(hi_.x, box.hi.x), hi_.y = std::max(hi_.y, box.hi.y);
   }
   first_.push_back(points_.size());
   seen_.assign(n, 0);

@@ -37,6 +37,11 @@ class ViewIndex {
   std::size_t size() const { return first_.size() - 1; }
   // The view's bounds of every outline; nothing for an empty drawing.
   bool Bounds(Point2* lo, Point2* hi) const;
+  // The bounds of one entity's outline (lo above hi when it has no finite point).
+  struct Box {
+    Point2 lo, hi;
+  };
+  const Box& box(std::size_t entity) const { return boxes_[entity]; }
 
   // The entity whose outline comes nearest the point within `radius` (view
   // units), ties going to the later entity in drawing order.
@@ -52,6 +57,7 @@ class ViewIndex {
 
   std::vector<Point2> points_;
   std::vector<std::size_t> first_;
+  std::vector<Box> boxes_;
   Point2 lo_{0, 0}, hi_{0, 0};
   double cell_ = 1;
   long columns_ = 1, rows_ = 1;
