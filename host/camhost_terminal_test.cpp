@@ -100,11 +100,15 @@ TEST_F(CamhostTerminal, APartialChainNamesItsFirstElementOnTheTopLine) {
   ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
 }
 
-// The face holes are circles in view 5; a window over the face takes them
-// and the points, and the view stays the construction view.
-TEST_F(CamhostTerminal, AWindowInTheFaceViewChoosesEveryPointAndCircleCentre) {
+// The face holes are circles in view 5; after a point picked alone, a window
+// over the face takes them and the points, and the view stays the
+// construction view.
+TEST_F(CamhostTerminal, PointsOneByOneAndByAWindowInTheFaceView) {
   auto s = Camhost("p", "samples/cam/stirnseite.dxf");
   ASSERT_TRUE(s->WaitFor("Punkte wählen   view 1 Top   one by one")) << s->Screen();
+  // One point from the list first, then the window.
+  s->Keys({"Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Enter", "Tab"});
+  ASSERT_TRUE(s->WaitFor("chosen: 1 point")) << s->Screen();
   s->Keys({"5", "w"});
   ASSERT_TRUE(s->WaitFor("view 5 Right   window: Enter a corner")) << s->Screen();
   // Corner to corner of the plot (93 x 37 cells).
@@ -112,11 +116,11 @@ TEST_F(CamhostTerminal, AWindowInTheFaceViewChoosesEveryPointAndCircleCentre) {
   s->Keys({"Enter"});
   for (int i = 0; i < 12; ++i) s->Keys({"PageDown", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right"});
   s->Keys({"Enter"});
-  ASSERT_TRUE(s->WaitFor("chosen: 9 points")) << s->Screen();
+  ASSERT_TRUE(s->WaitFor("chosen: 10 points")) << s->Screen();
   s->Keys({"d"});
   ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
   std::string screen = s->Screen();
-  EXPECT_NE(screen.find("points 0 [100+ 101+ 102+ 103+ 104+ 105+ 106+ 107+ 108+]\nview 5"), std::string::npos)
+  EXPECT_NE(screen.find("points 0 [106+ 100+ 101+ 102+ 103+ 104+ 105+ 106+ 107+ 108+]\nview 5"), std::string::npos)
       << screen;
 }
 
