@@ -50,10 +50,10 @@ void PlotLayer::Dot(double x, double y) {
 }
 
 void PlotLayer::Draw(const ViewIndex& index, std::size_t entity) {
-  const Point2* p = index.begin(entity);
   std::size_t count = index.count(entity);
+  if (count == 0) return;
   if (count == 1) {
-    Point2 d = frame_.ToDots(p[0]);
+    Point2 d = frame_.ToDots(index.vertex(entity, 0));
     long cell = CellAt(d.x, d.y);
     if (cell >= 0) marks_[static_cast<std::size_t>(cell)] = true;
     return;
@@ -73,7 +73,7 @@ void PlotLayer::Draw(const ViewIndex& index, std::size_t entity) {
   }
   for (std::size_t k = 0; k + 1 < count; k += stride) {
     std::size_t next = std::min(k + stride, count - 1);
-    Point2 a = frame_.ToDots(p[k]), b = frame_.ToDots(p[next]);
+    Point2 a = frame_.ToDots(index.vertex(entity, k)), b = frame_.ToDots(index.vertex(entity, next));
     if (!Clip(a, b, w, h)) continue;
     double steps = std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
     for (double s = 0; s <= steps; ++s) {

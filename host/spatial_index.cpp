@@ -59,19 +59,23 @@ Outlines::Outlines(const Drawing& d) {
   first_.push_back(points_.size());
 }
 
-ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) {
+ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) : outlines_(o), x_(view.Row(0)), y_(view.Row(1)) {
   std::size_t n = o.size();
-  first_.reserve(n + 1);
-  points_.reserve(n * 2);
   boxes_.reserve(n);
   bool any = false;
+  double length = 0;
+  std::size_t segments = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    first_.push_back(points_.size());
-    const Vec3* p = o.begin(i);
     Box box{{HUGE_VAL, HUGE_VAL}, {-HUGE_VAL, -HUGE_VAL}};
-    for (std::size_t k = 0; k < o.count(i); ++k) {
-      Vec3 v = ToView(view, p[k]);
-      points_.push_back({v.x, v.y});
+    std::size_t count = o.count(i);
+    vertices_ += count;
+    for (std::size_t k = 0; k < count; ++k) {
+      Point2 v = vertex(i, k);
+      if (k + 1 < count) {
+        Point2 next = vertex(i, k + 1);
+        length += std::hypot(next.x - v.x, next.y - v.y);
+        ++segments;
+      }
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
       box.lo.x = std::min(box.lo.x, v.x), box.lo.y = std::min(box.lo.y, v.y);
       box.hi.x = std::max(box.hi.x, v.x), box.hi.y = std::max(box.hi.y, v.y);
@@ -82,17 +86,12 @@ ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) {
     lo_.x = std::min(lo_.x, box.lo.x), lo_.y = std::min(lo_.y, box.lo.y);
     hi_.x = std::max(hi_.x, box.hi.x), hi_.y = std::max(hi_.y, box.hi.y);
   }
-  first_.push_back(points_.size());
   seen_.assign(n, 0);
 
   // About one cell per segment, and no smaller than a segment on average:
   // outlines seen edge-on lie on top of each other.
-  double w = hi_.x - lo_.x, h = hi_.y - lo_.y, length = 0;
-  std::size_t segments = 0;
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t k = first_[i]; k + 1 < first_[i + 1]; ++k, ++segments)
-      length += std::hypot(points_[k + 1].x - points_[k].x, points_[k + 1].y - points_[k].y);
-  double target = static_cast<double>(std::clamp<std::size_t>(points_.size(), 1, kMostCells));
+  double w = hi_.x - lo_.x, h = hi_.y - lo_.y;
+  double target = static_cast<double>(std::clamp<std::size_t>(vertices_, 1, kMostCells));
   cell_ = w > 0 && h > 0 ? std::sqrt(w * h / target) : std::max(w, h) / target;
   if (segments > 0 && std::isfinite(length)) cell_ = std::max(cell_, length / static_cast<double>(segments));
   if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
@@ -107,7 +106,7 @@ ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) {
   // The (cell, entity) pairs, then sorted by cell (counting).
   std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
   std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs;
-  pairs.reserve(points_.size());
+  pairs.reserve(vertices_);
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t from = pairs.size();
     EachCell(i, [&](std::size_t c) {
@@ -127,7 +126,7 @@ ViewIndex::ViewIndex(const Outlines& o, const Mat3& view) {
 }
 
 bool ViewIndex::Bounds(Point2* lo, Point2* hi) const {
-  if (points_.empty()) return false;
+  if (vertices_ == 0) return false;
   *lo = lo_, *hi = hi_;
   return true;
 }
@@ -146,15 +145,16 @@ long ViewIndex::CellY(double y) const {
 // query looks one cell further out for what falls between them.
 template <typename F>
 void ViewIndex::EachCell(std::size_t entity, F f) const {
-  const Point2* p = begin(entity);
   std::size_t count = this->count(entity);
   auto at = [&](Point2 q) {
     if (std::isfinite(q.x) && std::isfinite(q.y))
       f(static_cast<std::size_t>(CellY(q.y) * columns_ + CellX(q.x)));
   };
-  if (count == 1) at(p[0]);
+  if (count == 1) at(vertex(entity, 0));
+  Point2 b = count > 0 ? vertex(entity, 0) : Point2{0, 0};
   for (std::size_t k = 0; k + 1 < count; ++k) {
-    Point2 a = p[k], b = p[k + 1];
+    Point2 a = b;
+    b = vertex(entity, k + 1);
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
     long x0 = CellX(std::min(a.x, b.x)), x1 = CellX(std::max(a.x, b.x));
     long y0 = CellY(std::min(a.y, b.y)), y1 = CellY(std::max(a.y, b.y));
@@ -173,15 +173,20 @@ void ViewIndex::EachCell(std::size_t entity, F f) const {
 }
 
 double ViewIndex::Distance(std::size_t entity, Point2 at) const {
-  const Point2* p = begin(entity);
   std::size_t count = this->count(entity);
-  double best = count == 1 ? SegmentDistance(at, p[0], p[0]) : HUGE_VAL;
-  for (std::size_t k = 0; k + 1 < count; ++k) best = std::min(best, SegmentDistance(at, p[k], p[k + 1]));
+  if (count == 0) return HUGE_VAL;
+  Point2 b = vertex(entity, 0);
+  double best = count == 1 ? SegmentDistance(at, b, b) : HUGE_VAL;
+  for (std::size_t k = 0; k + 1 < count; ++k) {
+    Point2 a = b;
+    b = vertex(entity, k + 1);
+    best = std::min(best, SegmentDistance(at, a, b));
+  }
   return best;
 }
 
 std::optional<std::size_t> ViewIndex::Nearest(Point2 at, double radius) const {
-  if (points_.empty() || !(radius >= 0)) return std::nullopt;
+  if (vertices_ == 0 || !(radius >= 0)) return std::nullopt;
   double reach = radius + cell_;
   if (at.x + reach < lo_.x || at.x - reach > hi_.x || at.y + reach < lo_.y || at.y - reach > hi_.y)
     return std::nullopt;

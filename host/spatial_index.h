@@ -28,13 +28,19 @@ struct Point2 {
   double x, y;
 };
 
+// The outlines' vertices are projected where they are needed, not kept for
+// each view: a view holds only the entities' boxes and the grid.
 class ViewIndex {
  public:
+  // The outlines must outlive the index.
   ViewIndex(const Outlines& outlines, const Mat3& view);
 
-  const Point2* begin(std::size_t entity) const { return points_.data() + first_[entity]; }
-  std::size_t count(std::size_t entity) const { return first_[entity + 1] - first_[entity]; }
-  std::size_t size() const { return first_.size() - 1; }
+  Point2 vertex(std::size_t entity, std::size_t k) const {
+    Vec3 p = outlines_.begin(entity)[k];
+    return {Dot(x_, p), Dot(y_, p)};
+  }
+  std::size_t count(std::size_t entity) const { return outlines_.count(entity); }
+  std::size_t size() const { return outlines_.size(); }
   // The view's bounds of every outline; nothing for an empty drawing.
   bool Bounds(Point2* lo, Point2* hi) const;
   // The bounds of one entity's outline (lo above hi when it has no finite point).
@@ -55,8 +61,9 @@ class ViewIndex {
   template <typename F>
   void EachCell(std::size_t entity, F f) const;
 
-  std::vector<Point2> points_;
-  std::vector<std::size_t> first_;
+  const Outlines& outlines_;
+  Vec3 x_, y_;  // the view's axes
+  std::size_t vertices_ = 0;
   std::vector<Box> boxes_;
   Point2 lo_{0, 0}, hi_{0, 0};
   double cell_ = 1;
