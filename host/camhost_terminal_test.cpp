@@ -3,6 +3,9 @@
 // add-in printed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/testing/temp_root.h"
 #include "ui/terminal/testing/tmux_session.h"
 
@@ -13,8 +16,9 @@ using orvtest::TmuxSession;
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // Each run in a root of its own: one CAM run at a time may use a root.
-std::unique_ptr<TmuxSession> Camhost(const orvtest::TempRoot& root, const std::string& ask, const char* model) {
-  auto s = std::make_unique<TmuxSession>(140, 40);
+std::unique_ptr<TmuxSession> Camhost(const orvtest::TempRoot& root, const std::string& ask, const char* model,
+                                     int cols = 140, int rows = 40) {
+  auto s = std::make_unique<TmuxSession>(cols, rows);
   EXPECT_TRUE(s->Start("ORV_ROOT=" + Quote(root.path()) + " PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
                        Quote(HOST_PROBE_ADDIN) + " --model " + Quote(orvtest::SourcePath(model)) + " --script " +
                        Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + "; echo camhost ended $?"));
@@ -74,6 +78,105 @@ TEST_F(CamhostTerminal, AnUnknownOrEmptyTerminalTypeEndsTheRun) {
         << s.Screen();
     EXPECT_EQ(s.Screen().find("m_version"), std::string::npos) << s.Screen();
   }
+}
+
+// Element by element (r turning the last one), and from one element to
+// another along the contour.
+TEST_F(CamhostTerminal, EachChainingModeChoosesWhatItsKeysSay) {
+  struct Case {
+    std::vector<std::string> modeKeys;
+    const char* title;
+    std::vector<std::string> keys;
+    const char* chosen;
+    const char* answer;
+  } cases[] = {
+      {{"m"}, "view 1 Top   single", {"Tab", "Down", "Down", "Enter", "Down", "Enter", "Down", "Enter", "r"},
+       "chosen: 1 chain (3 elements)", "contours 0 [102+ 103+ 104-]"},
+      {{"m", "m"}, "view 1 Top   partial", {"Tab", "Down", "Down", "Enter", "Down", "Down", "Down", "Enter"},
+       "chosen: 1 chain (4 elements)", "contours 0 [102+ 103- 104+ 105+]"},
+  };
+  for (const Case& c : cases) {
+    auto s = Camhost(root, "c", "samples/cam/welle.dxf");
+    ASSERT_TRUE(s->WaitFor("Konturen wählen   view 1 Top   chain")) << s->Screen();
+    for (const std::string& k : c.modeKeys) s->Keys({k});
+    ASSERT_TRUE(s->WaitFor(c.title)) << s->Screen();
+    for (const std::string& k : c.keys) s->Keys({k});
+    ASSERT_TRUE(s->WaitFor(c.chosen)) << c.title << "\n" << s->Screen();
+    s->Keys({"d"});
+    ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+    EXPECT_NE(s->Screen().find(c.answer), std::string::npos) << c.title << "\n" << s->Screen();
+  }
+}
+
+// The first element of a partial chain is named on the top line until the
+// second is chosen.
+TEST_F(CamhostTerminal, APartialChainNamesItsFirstElementOnTheTopLine) {
+  auto s = Camhost(root, "c", "samples/cam/welle.dxf");
+  ASSERT_TRUE(s->WaitFor("Konturen wählen")) << s->Screen();
+  s->Keys({"m", "m", "Tab", "Down", "Down", "Enter"});
+  ASSERT_TRUE(s->WaitFor("partial from 102: Enter the last element")) << s->Screen();
+  s->Escape();
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+}
+
+// The face holes are circles in view 5; after a point picked alone, a window
+// over the face takes them and the points, and the view stays the
+// construction view.
+TEST_F(CamhostTerminal, PointsOneByOneAndByAWindowInTheFaceView) {
+  auto s = Camhost(root, "p", "samples/cam/stirnseite.dxf");
+  ASSERT_TRUE(s->WaitFor("Punkte wählen   view 1 Top   one by one")) << s->Screen();
+  // One point from the list first, then the window.
+  s->Keys({"Tab", "Down", "Down", "Down", "Down", "Down", "Down", "Enter", "Tab"});
+  ASSERT_TRUE(s->WaitFor("chosen: 1 point")) << s->Screen();
+  s->Keys({"5", "w"});
+  ASSERT_TRUE(s->WaitFor("view 5 Right   window: Enter a corner")) << s->Screen();
+  // Corner to corner of the plot (93 x 37 cells).
+  for (int i = 0; i < 12; ++i) s->Keys({"PageUp", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "Left"});
+  s->Keys({"Enter"});
+  for (int i = 0; i < 12; ++i) s->Keys({"PageDown", "Right", "Right", "Right", "Right", "Right", "Right", "Right", "Right"});
+  s->Keys({"Enter"});
+  ASSERT_TRUE(s->WaitFor("chosen: 10 points")) << s->Screen();
+  s->Keys({"d"});
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+  std::string screen = s->Screen();
+  EXPECT_NE(screen.find("points 0 [106+ 100+ 101+ 102+ 103+ 104+ 105+ 106+ 107+ 108+]\nview 5"), std::string::npos)
+      << screen;
+}
+
+// Each view key shows its view; the add-in sees it as the construction view
+// after the pick, and the next pick starts in it (v goes on from there).
+TEST_F(CamhostTerminal, EachViewKeySetsTheConstructionView) {
+  struct Case {
+    const char* key;
+    const char* shown;
+  };
+  const Case cases[] = {{"2", "view 2 Front"}, {"3", "view 3 Back"},      {"4", "view 4 Bottom"},
+                        {"5", "view 5 Right"}, {"6", "view 6 Left"},      {"7", "view 7 Isometric"},
+                        {"v", "view 1 Top"},   {"v", "view 2 Front"},     {"1", "view 1 Top"}};
+  auto s = Camhost(root, std::string(std::size(cases), 'c'), "samples/cam/welle.dxf");
+  std::string expected;
+  std::string before = "view 1 Top";
+  for (const Case& c : cases) {
+    ASSERT_TRUE(s->WaitFor("Konturen wählen   " + before)) << c.key << "\n" << s->Screen();
+    s->Keys({c.key});
+    ASSERT_TRUE(s->WaitFor(std::string("Konturen wählen   ") + c.shown)) << c.key << "\n" << s->Screen();
+    s->Keys({"d"});  // the next pick reads the keys after it
+    before = c.shown;
+    expected += "contours 0\n" + before.substr(0, 6) + "\n";
+  }
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+  EXPECT_NE(s->Screen().find(expected), std::string::npos) << expected << "\n" << s->Screen();
+}
+
+TEST_F(CamhostTerminal, ASmallTerminalSaysWhatTheScreenNeedsAndStillPicks) {
+  auto s = Camhost(root, "c", "samples/cam/welle.dxf", 80, 24);
+  ASSERT_TRUE(s->WaitFor("terminal 80x24: 120x40 or more shows the whole drawing")) << s->Screen();
+  ASSERT_TRUE(s->WaitFor("Konturen wählen   view 1 Top")) << s->Screen();
+  s->Keys({"Tab", "Down", "Down", "Enter"});
+  ASSERT_TRUE(s->WaitFor("chosen: 1 chain (12 elements)")) << s->Screen();
+  s->Keys({"d"});
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+  EXPECT_NE(s->Screen().find("contours 0 [100+ 101+ 102+"), std::string::npos) << s->Screen();
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
-#include <set>
 #include <unordered_map>
 
 namespace host {
 
 namespace {
-
 bool Curve(const Entity& e) { return e.kind != Kind::Point; }
+bool Touches(const Entity& e, Vec3 at);
+}  // namespace
 
 // The curves' ends in cells of twice the tolerance (ends that count as
 // connected lie in the same or neighbouring cells, rounding included), so that finding what touches a
@@ -19,6 +20,7 @@ bool Curve(const Entity& e) { return e.kind != Kind::Point; }
 class EndIndex {
  public:
   explicit EndIndex(const Drawing& d) {
+    cells_.reserve(d.entities.size() * 2);  // growing it costs more than the lookups
     for (const Entity& e : d.entities) {
       if (!Curve(e)) continue;
       if (!Add(e, e.e1) || !Add(e, e.e2)) {
@@ -31,37 +33,49 @@ class EndIndex {
   }
 
   // Calls `f` once for each curve with an end in the cells around the point,
-  // or for every entity of the drawing.
+  // or for every entity of the drawing, until it answers false.
   template <typename F>
   void Around(Vec3 at, F f) const {
     if (all_) {
-      for (const Entity& e : *all_) f(e);
+      for (const Entity& e : *all_)
+        if (!f(e)) return;
       return;
     }
-    std::optional<Key> centre = KeyOf(at);
-    if (!centre) return;
+    // Ends within the tolerance lie at most one cell over, on the side
+    // the point is nearer: two cells a coordinate.
+    Vec3 reach{1.5 * kChainTolerance, 1.5 * kChainTolerance, 1.5 * kChainTolerance};
+    std::optional<Key> lo = KeyOf(at - reach), hi = KeyOf(at + reach);
+    if (!lo || !hi) return;
     std::vector<const Entity*> seen;  // a few: the curves meeting at one point
-    for (long dx = -1; dx <= 1; ++dx)
-      for (long dy = -1; dy <= 1; ++dy)
-        for (long dz = -1; dz <= 1; ++dz) {
-          auto it = cells_.find({centre->x + dx, centre->y + dy, centre->z + dz});
+    for (long x = lo->x; x <= hi->x; ++x)
+      for (long y = lo->y; y <= hi->y; ++y)
+        for (long z = lo->z; z <= hi->z; ++z) {
+          auto it = cells_.find({x, y, z});
           if (it == cells_.end()) continue;
           for (const Entity* e : it->second)
             if (std::find(seen.begin(), seen.end(), e) == seen.end()) {
               seen.push_back(e);
-              f(*e);
+              if (!f(*e)) return;
             }
         }
   }
+  bool everything() const { return all_ != nullptr; }
 
  private:
   struct Key {
     long x, y, z;
     bool operator==(const Key&) const = default;
   };
+  // Ends on a regular grid make plain xor hashes collide: mix each number.
   struct Hash {
+    static std::size_t Mix(std::uint64_t v) {
+      v ^= v >> 33;
+      v *= 0xff51afd7ed558ccdULL;
+      v ^= v >> 33;
+      return static_cast<std::size_t>(v);
+    }
     std::size_t operator()(const Key& k) const {
-      return std::hash<long>()(k.x) ^ (std::hash<long>()(k.y) * 31) ^ (std::hash<long>()(k.z) * 1000003);
+      return Mix(static_cast<std::uint64_t>(k.x) + Mix(static_cast<std::uint64_t>(k.y) + Mix(static_cast<std::uint64_t>(k.z))));
     }
   };
   static std::optional<long> Cell(double v) {
@@ -86,43 +100,113 @@ class EndIndex {
   const std::vector<Entity>* all_ = nullptr;
 };
 
-// The one unused curve that touches the point, oriented to start there
-// (`leaving`) or to end there; nothing at a free end or a branch.
-std::optional<ChainElement> Next(const EndIndex& index, const std::set<const Entity*>& used, Vec3 at, bool leaving) {
-  std::optional<ChainElement> found;
-  bool branch = false;
-  index.Around(at, [&](const Entity& e) {
-    if (branch || !Curve(e) || used.count(&e)) return;
-    bool atFirst = Near(e.e1, at, kChainTolerance), atSecond = Near(e.e2, at, kChainTolerance);
-    if (!atFirst && !atSecond) return;
-    if (found) branch = true;
-    found = ChainElement{&e, leaving ? !atFirst : !atSecond};
+namespace {
+bool Touches(const Entity& e, Vec3 at) {
+  return Curve(e) && (Near(e.e1, at, kChainTolerance) || Near(e.e2, at, kChainTolerance));
+}
+}  // namespace
+
+// What touches each end, found once, so that following a contour is a walk
+// along lists (a drawing too far out for cells is searched each time). A
+// list stops at a few more curves than a chain can pass: where that many
+// meet, the chain has a branch however many of them it has taken.
+ChainEnds::ChainEnds(const Drawing& d) : d_(d), index_(std::make_unique<EndIndex>(d)) {
+  if (index_->everything()) return;
+  constexpr std::size_t kListed = 8;
+  first_.reserve(d.entities.size() * 2 + 1);
+  for (const Entity& e : d.entities)
+    for (Vec3 end : {e.e1, e.e2}) {
+      std::size_t from = touching_.size();
+      first_.push_back(static_cast<std::uint32_t>(from));
+      if (!Curve(e)) continue;
+      index_->Around(end, [&](const Entity& t) {
+        if (Touches(t, end)) touching_.push_back(&t);
+        return touching_.size() - from < kListed;
+      });
+    }
+  first_.push_back(static_cast<std::uint32_t>(touching_.size()));
+}
+ChainEnds::~ChainEnds() = default;
+
+std::span<const Entity* const> ChainEnds::Touching(const Entity& e, bool second, Vec3 at,
+                                                    std::vector<const Entity*>& buffer) const {
+  if (!first_.empty() && d_.Holds(&e)) {
+    std::size_t end = static_cast<std::size_t>(&e - d_.entities.data()) * 2 + (second ? 1 : 0);
+    return {touching_.data() + first_[end], touching_.data() + first_[end + 1]};
+  }
+  buffer.clear();
+  index_->Around(at, [&](const Entity& t) {
+    if (Touches(t, at)) buffer.push_back(&t);
+    return true;
   });
-  if (branch) return std::nullopt;
+  return buffer;
+}
+
+namespace {
+
+// Which entities a chain has taken so far.
+class Used {
+ public:
+  explicit Used(const Drawing& d) : d_(d), taken_(d.entities.size(), false) {}
+  bool operator()(const Entity& e) const {
+    return d_.Holds(&e) ? taken_[static_cast<std::size_t>(&e - d_.entities.data())] : &e == outside_;
+  }
+  void Take(const Entity& e) {
+    if (d_.Holds(&e)) taken_[static_cast<std::size_t>(&e - d_.entities.data())] = true;
+    else outside_ = &e;
+  }
+
+ private:
+  const Drawing& d_;
+  std::vector<bool> taken_;
+  const Entity* outside_ = nullptr;
+};
+
+// The one unused curve that touches the element's end (`leaving`, oriented
+// to start there) or its start (oriented to end there); nothing at a free
+// end or a branch.
+std::optional<ChainElement> Next(const ChainEnds& ends, const Used& used, const ChainElement& from, bool leaving) {
+  Vec3 at = leaving ? from.End() : from.Start();
+  std::vector<const Entity*> buffer;
+  std::optional<ChainElement> found;
+  for (const Entity* e : ends.Touching(*from.entity, leaving != from.reversed, at, buffer)) {
+    if (used(*e)) continue;
+    if (found) return std::nullopt;  // a branch
+    found = ChainElement{e, leaving ? !Near(e->e1, at, kChainTolerance) : !Near(e->e2, at, kChainTolerance)};
+  }
   return found;
 }
 
 }  // namespace
 
+bool Closes(const std::vector<ChainElement>& elements) {
+  return !elements.empty() && Curve(*elements.front().entity) &&
+         Near(elements.back().End(), elements.front().Start(), kChainTolerance);
+}
+
 Chain ChainOf(std::vector<ChainElement> elements) {
   Chain c;
   c.elements = std::move(elements);
-  c.closed = !c.elements.empty() && Curve(*c.elements.front().entity) &&
-             Near(c.elements.back().End(), c.elements.front().Start(), kChainTolerance);
+  c.closed = Closes(c.elements);
   return c;
 }
 
 Chain ChainFrom(const Drawing& d, const Entity& entity, bool reversed) {
+  if (!Curve(entity)) return ChainOf({{&entity, reversed}});
+  return ChainFrom(d, ChainEnds(d), entity, reversed);
+}
+
+Chain ChainFrom(const Drawing& d, const ChainEnds& ends, const Entity& entity, bool reversed) {
   Chain c;
   c.elements.push_back({&entity, reversed});
   if (!Curve(entity)) return c;
-  EndIndex index(d);
-  std::set<const Entity*> used{&entity};
+  Used used(d);
+  used.Take(entity);
   auto closes = [&] { return Near(c.elements.back().End(), c.elements.front().Start(), kChainTolerance); };
   while (!closes()) {
-    std::optional<ChainElement> next = Next(index, used, c.elements.back().End(), true);
+    std::optional<ChainElement> next = Next(ends, used, c.elements.back(), true);
     if (!next) break;
-    used.insert(next->entity);
+    used.Take(*next->entity);
     c.elements.push_back(*next);
   }
   if (closes()) {
@@ -132,13 +216,34 @@ Chain ChainFrom(const Drawing& d, const Entity& entity, bool reversed) {
   std::deque<ChainElement> before;
   while (true) {
     std::optional<ChainElement> previous =
-        Next(index, used, before.empty() ? c.elements.front().Start() : before.front().Start(), false);
+        Next(ends, used, before.empty() ? c.elements.front() : before.front(), false);
     if (!previous) break;
-    used.insert(previous->entity);
+    used.Take(*previous->entity);
     before.push_front(*previous);
   }
   c.elements.insert(c.elements.begin(), before.begin(), before.end());
   return c;
+}
+
+std::optional<Chain> ChainBetween(const Drawing& d, const ChainEnds& ends, const Entity& from, const Entity& to) {
+  Chain whole = ChainFrom(d, ends, from, false);
+  std::vector<ChainElement>& els = whole.elements;
+  auto at = [&](const Entity& e) {
+    return static_cast<std::size_t>(
+        std::find_if(els.begin(), els.end(), [&](const ChainElement& el) { return el.entity == &e; }) - els.begin());
+  };
+  std::size_t start = at(from), end = at(to);
+  if (end == els.size()) return std::nullopt;
+  std::vector<ChainElement> part;
+  if (whole.closed || end >= start) {
+    for (std::size_t i = start;; i = (i + 1) % els.size()) {
+      part.push_back(els[i]);
+      if (i == end) break;
+    }
+  } else {
+    for (std::size_t i = start + 1; i-- > end;) part.push_back({els[i].entity, !els[i].reversed});
+  }
+  return ChainOf(std::move(part));
 }
 
 }  // namespace host

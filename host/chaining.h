@@ -1,6 +1,10 @@
 // Chains of entities: given element by element, or found from one entity by
 // following connected ends as a CAD host's chaining does.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <optional>
 #include <vector>
 
 #include "host/drawing.h"
@@ -24,6 +28,26 @@ struct Chain {
 
 // The elements as given; closed when the last ends where the first starts.
 Chain ChainOf(std::vector<ChainElement> elements);
+bool Closes(const std::vector<ChainElement>& elements);
+
+class EndIndex;
+// The curves' ends of a drawing, looked up by place: made once for many
+// chainings on the same drawing.
+class ChainEnds {
+ public:
+  explicit ChainEnds(const Drawing& drawing);
+  ~ChainEnds();
+  // The curves with an end at the entity's first or `second` end, which is
+  // `at` (`buffer` holds them where they are looked up).
+  std::span<const Entity* const> Touching(const Entity& e, bool second, Vec3 at,
+                                          std::vector<const Entity*>& buffer) const;
+
+ private:
+  const Drawing& d_;
+  std::unique_ptr<EndIndex> index_;
+  std::vector<std::uint32_t> first_;  // per entity end, where its list starts in touching_
+  std::vector<const Entity*> touching_;
+};
 
 // From the entity, in its direction or against it: forward from its end
 // while exactly one unused line, arc or spline starts or ends there, and,
@@ -31,5 +55,11 @@ Chain ChainOf(std::vector<ChainElement> elements);
 // same way, so that the chain begins at the contour's free end. It stops at
 // a branch (two entities meeting the end). A point is a chain of its own.
 Chain ChainFrom(const Drawing& drawing, const Entity& entity, bool reversed);
+Chain ChainFrom(const Drawing& drawing, const ChainEnds& ends, const Entity& entity, bool reversed);
+
+// The part of the contour through `from` that runs from it to `to`, both
+// included, leaving `from` towards `to` (on a closed contour in the
+// direction of `from`); nothing when `to` is not on that contour.
+std::optional<Chain> ChainBetween(const Drawing& drawing, const ChainEnds& ends, const Entity& from, const Entity& to);
 
 }  // namespace host

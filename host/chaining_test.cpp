@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host/dxf_import.h"
 #include "platform/testing/temp_root.h"
 
@@ -78,6 +80,17 @@ TEST(ChainFrom, StopsAtABranchAndTakesAPointAlone) {
   EXPECT_EQ(Elements(ChainFrom(d, *d.Find("A"), false)), "A+");
   EXPECT_EQ(Elements(ChainFrom(d, *d.Find("B"), false)), "B+ D+");
   EXPECT_EQ(Elements(ChainFrom(d, *d.Find("P"), false)), "P+");
+
+  // Many lines meeting at one point (a hatch's centre): each stops there,
+  // also chained through one set of ends for the whole drawing.
+  static const char* const spokes[] = {"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "SA", "SB"};
+  for (int i = 0; i < 12; ++i) line(spokes[i], {50, 50, 0}, {50 + std::cos(i * 0.5), 50 + std::sin(i * 0.5), 0});
+  line("E", {50 + std::cos(0.0), 50, 0}, {60, 50, 0});
+  ChainEnds ends(d);
+  EXPECT_EQ(Elements(ChainFrom(d, ends, *d.Find("S0"), false)), "S0+ E+");
+  EXPECT_EQ(Elements(ChainFrom(d, ends, *d.Find("E"), true)), "E- S0-");
+  EXPECT_EQ(Elements(ChainFrom(d, ends, *d.Find("SB"), false)), "SB+");
+  EXPECT_EQ(Elements(ChainFrom(d, ends, *d.Find("B"), false)), "B+ D+");
 }
 
 TEST(ChainFrom, ConnectsEndsWithinTheToleranceWhereverTheyLie) {

@@ -1,6 +1,8 @@
 // The terminal picker's screen, driven by keys and painted on a canvas.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "host/dxf_import.h"
 #include "host/terminal_picks.h"
 #include "platform/testing/temp_root.h"
@@ -100,6 +102,220 @@ TEST_F(PickerScreenTest, AZeroPointIsChosenWithOneKeyAndEscapeCancels) {
   cancel.Press(Key::Choose);
   EXPECT_FALSE(cancel.Press(Key::Cancel));
   EXPECT_TRUE(cancel.cancelled());
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+using Key = PickerScreen::Key;
+
+Drawing Sample(const char* name) {
+  std::string bytes = orvtest::ReadBytes(orvtest::SourcePath(std::string("samples/cam/") + name));
+  return std::move(*ImportDxfText(bytes, name).drawing);
+}
+
+// "[102+ 103- 104+] [100.1+ ...] closed", as the probe add-in prints chains.
+std::string Chains(const std::vector<Chain>& chains) {
+  std::string s;
+  for (const Chain& c : chains) {
+    s += s.empty() ? "[" : " [";
+    for (const ChainElement& el : c.elements)
+      s += (&el == &c.elements.front() ? "" : " ") + el.entity->handle + (el.reversed ? "-" : "+");
+    s += c.closed ? "] closed" : "]";
+  }
+  return s;
+}
+
+// Words: a handle chooses that entity from the list; m, r and u are the
+// keys for the chaining mode, reverse and undo.
+void Drive(PickerScreen& s, const Drawing& d, const std::string& words) {
+  std::istringstream in(words);
+  for (std::string w; in >> w;) {
+    if (w == "m") s.Press(Key::NextChaining);
+    else if (w == "r") s.Press(Key::Reverse);
+    else if (w == "u") s.Press(Key::Undo);
+    else {
+      const Entity* e = d.Find(w);
+      ASSERT_TRUE(e) << w;
+      s.Press(Key::Tab);
+      s.Press(Key::Home);
+      for (const Entity* at = d.entities.data(); at != e; ++at) s.Press(Key::Down);
+      s.Press(Key::Choose);
+      s.Press(Key::Tab);
+    }
+  }
+}
+
+struct ModeCase {
+  const char* drawing;
+  const char* words;
+  const char* chains;
+};
+
+class PickerModeTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(PickerModeTest, ChoosesWithTheKeysOfEachChainingMode) {
+  const ModeCase& c = GetParam();
+  Drawing d = Sample(c.drawing);
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+  s.Paint(canvas);
+  Drive(s, d, c.words);
+  EXPECT_EQ(Chains(s.chains()), c.chains) << c.words;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chaining, PickerModeTest,
+    ::testing::Values(
+        // single: the elements as picked, each in its own direction; r turns the last.
+        ModeCase{"welle.dxf", "m 102 103 104 r", "[102+ 103+ 104-]"},
+        ModeCase{"welle.dxf", "m 102 103 u", "[102+]"},
+        ModeCase{"welle.dxf", "m 102 m m m 104", "[102+] [104+]"},  // a new mode, a new chain
+        // partial: along the contour from the first element towards the second.
+        ModeCase{"welle.dxf", "m m 102 105", "[102+ 103- 104+ 105+]"},
+        ModeCase{"welle.dxf", "m m 105 102", "[105- 104- 103+ 102-]"},
+        ModeCase{"welle.dxf", "m m 10B 100", "[10B- 10A- 109- 108- 107- 106- 105- 104- 103+ 102- 101- 100-]"},
+        ModeCase{"welle.dxf", "m m 104 104", "[104+]"},
+        ModeCase{"welle.dxf", "m m 102 10C", ""},          // a point is no part of the contour
+        ModeCase{"welle.dxf", "m m 102 10C 101", "[102- 101-]"},  // the start still holds
+        ModeCase{"welle.dxf", "m m 102 u 104 105", "[104+ 105+]"},  // Backspace drops the start
+        ModeCase{"welle.dxf", "m m 102 105 r", "[105- 104- 103+ 102-]"},
+        ModeCase{"welle.dxf", "102 m m 104 104 u", "[100+ 101+ 102+ 103- 104+ 105+ 106+ 107+ 108+ 109+ 10A+ 10B+]"},
+        ModeCase{"tasche.dxf", "m m 100.3 100.2",
+                 "[100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+ 100.1+ 100.2+] closed"},
+        ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1",
+                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed [100.1+]"}));
+
+TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
+  Drawing d = Sample("welle.dxf");
+  std::optional<short> own = d.views.FindOrAdd(Mat3::FromRows({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}));
+  ASSERT_EQ(own, 8);
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+  s.Paint(canvas);
+  struct Step {
+    Key key;
+    short view;
+    const char* title;
+  };
+  const Step steps[] = {{Key::View5, 5, "view 5 Right"},  {Key::View2, 2, "view 2 Front"},
+                        {Key::NextView, 3, "view 3 Back"}, {Key::View7, 7, "view 7 Isometric"},
+                        {Key::NextView, 8, "view 8   chain"}, {Key::NextView, 1, "view 1 Top"},
+                        {Key::View9, 1, "no view 9"},     {Key::View8, 8, "view 8"}};
+  for (const Step& step : steps) {
+    s.Press(step.key);
+    s.Paint(canvas);
+    EXPECT_EQ(s.view(), step.view);
+    EXPECT_NE(canvas.Text().find(step.title), std::string::npos) << step.title << "\n" << canvas.Row(0);
+  }
+  // The zoom of view 1 comes back with it.
+  s.Press(Key::View1);
+  s.Press(Key::ZoomIn);
+  s.Paint(canvas);
+  std::string zoomed = canvas.Text();
+  s.Press(Key::View5);
+  s.Press(Key::View1);
+  s.Paint(canvas);
+  EXPECT_EQ(canvas.Text(), zoomed);
+}
+
+TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentres) {
+  Drawing d = Sample("stirnseite.dxf");
+  // The plot is higher than wide for the face: the fitted drawing reaches the
+  // top and bottom cells, which the window takes whole.
+  ui::terminal::Canvas canvas(160, 50);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
+  s.Paint(canvas);
+  s.Press(Key::View5);
+  s.Press(Key::Window);
+  for (int i = 0; i < 12; ++i) s.Press(Key::PageUp), s.Press(Key::Home);
+  s.Press(Key::Choose);
+  s.Paint(canvas);
+  EXPECT_NE(canvas.Row(0).find("window: Enter the other corner"), std::string::npos) << canvas.Row(0);
+  for (int i = 0; i < 12; ++i) s.Press(Key::PageDown), s.Press(Key::End);
+  s.Press(Key::Choose);
+  // The circles and the points, in drawing order; not the slot's half circles.
+  EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 102+ 103+ 104+ 105+ 106+ 107+ 108+]");
+  s.Press(Key::Undo);
+  EXPECT_EQ(Chains(s.chains()), "") << "the window is one choice";
+  Drive(s, d, "100");
+  EXPECT_EQ(Chains(s.chains()), "[100+]") << "a circle picked as a point closes no chain";
+  s.Press(Key::Undo);
+
+  // From just right of the middle to the top right: the holes at 0 and 60
+  // degrees and the point at (30, 0) in the view, not those on the axis.
+  s.Press(Key::Fit);
+  s.Press(Key::Right);
+  s.Press(Key::Right);
+  s.Press(Key::Window);
+  s.Press(Key::Choose);
+  for (int i = 0; i < 12; ++i) s.Press(Key::PageUp), s.Press(Key::End);
+  s.Press(Key::Choose);
+  EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 108+]");
+}
+
+TEST(PickerSizeTest, ASmallTerminalSaysSoOnTheFirstLineAndStillPicks) {
+  Drawing d = Sample("welle.dxf");
+  ui::terminal::Canvas canvas(80, 24);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+  s.Paint(canvas);
+  EXPECT_EQ(canvas.Row(0), " terminal 80x24: 120x40 or more shows the whole drawing");
+  EXPECT_NE(canvas.Row(1).find("Konturen wählen   view 1 Top   chain"), std::string::npos) << canvas.Text();
+  EXPECT_EQ(s.plotTop(), 2);
+  Drive(s, d, "102");
+  s.Paint(canvas);
+  EXPECT_EQ(s.chains().size(), 1u);
+  EXPECT_NE(canvas.Row(22).find("chosen: 1 chain (12 elements)"), std::string::npos) << canvas.Text();
+
+  ui::terminal::Canvas wide(120, 40);
+  s.Paint(wide);
+  EXPECT_NE(wide.Row(0).find("Konturen wählen"), std::string::npos) << "no warning at 120x40";
+}
+
+// Every cell of a chosen contour is underlined, however far it is zoomed:
+// the plot clips the segments and the zoom stops before the scale overflows.
+TEST(PickerZoomTest, ZoomsInAndOutWithoutEndAndKeepsThePlot) {
+  Drawing d = Sample("welle.dxf");
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+  s.Paint(canvas);
+  Drive(s, d, "104");
+  for (int i = 0; i < 3000; ++i) s.Press(Key::ZoomIn);
+  s.Paint(canvas);
+  s.Press(Key::Tab);
+  s.Press(Key::Tab);
+  for (int i = 0; i < 3000; ++i) s.Press(Key::ZoomOut);
+  s.Paint(canvas);
+  int dots = 0;
+  for (int r = 1; r < 37; ++r)
+    for (int c = 0; c < 80; ++c) dots += canvas.At(c, r).ch >= 0x2800 && canvas.At(c, r).ch <= 0x28FF;
+  EXPECT_GT(dots, 0) << "the drawing still shows, as a speck\n" << canvas.Text();
+  s.Press(Key::Fit);
+  s.Paint(canvas);
+  bool underlined = false;
+  for (int r = 1; r < 37; ++r)
+    for (int c = 0; c < 80; ++c) underlined |= canvas.At(c, r).look == ui::terminal::Look::Selected;
+  EXPECT_TRUE(underlined) << canvas.Text();
+
+  // A drawing whose extent overflows: plotted and zoomed without end too.
+  Drawing far;
+  for (Vec3 a : {Vec3{-1e308, -1e308, 0}, Vec3{1e308, 1e308, 0}, Vec3{0, 0, 0}}) {
+    Entity e;
+    e.kind = Kind::Line;
+    e.handle = "1";
+    e.e1 = a, e.e2 = a + Vec3{1, 1, 0};
+    far.entities.push_back(e);
+  }
+  PickerScreen wide(far, kTop, PickerScreen::Mode::Contours, "");
+  wide.Paint(canvas);
+  for (int i = 0; i < 100; ++i) wide.Press(Key::ZoomIn), wide.Press(Key::Right), wide.Paint(canvas);
+  wide.Press(Key::Tab);
+  wide.Press(Key::Choose);
+  wide.Paint(canvas);
+  EXPECT_EQ(wide.chains().size(), 1u);
 }
 
 }  // namespace

@@ -43,101 +43,127 @@ std::string Describe(const Drawing& d, const Entity& e) {
   }
 }
 
-double SegmentDistance(double px, double py, Vec3 a, Vec3 b) {
-  double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+constexpr double kZoomStep = 1.5;
+// Zoom bounds about the fitted scale: far enough in for any detail, never
+// so far that the scale overflows, and out until the drawing is a speck.
+constexpr double kDeepest = 1e9, kFarthest = 1.0 / 64;
+
+const char* ChainingName(PickerScreen::Chaining c) {
+  switch (c) {
+    case PickerScreen::Chaining::Chain: return "chain";
+    case PickerScreen::Chaining::Single: return "single";
+    case PickerScreen::Chaining::Partial: return "partial";
+  }
+  return "";
 }
 
-bool InChains(const std::vector<Chain>& chains, const Entity* e) {
-  for (const Chain& c : chains)
-    for (const ChainElement& el : c.elements)
-      if (el.entity == e) return true;
-  return false;
-}
+bool FullCircle(const Entity& e) { return e.kind == Kind::Arc && std::fabs(e.sweep) >= 2 * kPi - 1e-9; }
 
 }  // namespace
 
 PickerScreen::PickerScreen(const Drawing& drawing, short view, Mode mode, std::string prompt)
-    : d_(drawing), view_(drawing.views.Find(view)), mode_(mode), prompt_(std::move(prompt)) {
-  if (!view_) view_ = drawing.views.Find(kTop);
-}
+    : PickerScreen(std::make_unique<PickIndex>(drawing), nullptr, view, mode, std::move(prompt)) {}
 
-std::vector<Vec3> PickerScreen::Outline(const Entity& e) const {
-  switch (e.kind) {
-    case Kind::Point: return {e.e1};
-    case Kind::Line: return {e.e1, e.e2};
-    case Kind::Arc: {
-      int n = std::max(8, static_cast<int>(std::fabs(e.sweep) / (2 * kPi) * 96));
-      std::vector<Vec3> out;
-      for (int i = 0; i <= n; ++i) out.push_back(ArcPoint(d_.views, e, e.start + e.sweep * i / n));
-      return out;
-    }
-    case Kind::Spline: return e.spline ? e.spline->Polyline() : std::vector<Vec3>{e.e1, e.e2};
-  }
-  return {};
+PickerScreen::PickerScreen(PickIndex& index, short view, Mode mode, std::string prompt)
+    : PickerScreen(nullptr, &index, view, mode, std::move(prompt)) {}
+
+PickerScreen::PickerScreen(std::unique_ptr<PickIndex> own, PickIndex* shared, short view, Mode mode,
+                           std::string prompt)
+    : own_(std::move(own)),
+      lookups_(own_ ? *own_ : *shared),
+      d_(lookups_.drawing()),
+      view_(d_.views.Find(view)),
+      mode_(mode),
+      prompt_(std::move(prompt)),
+      choices_(d_, mode != Mode::Points) {
+  if (!view_) view_ = d_.views.Find(kTop);
+  index_ = &lookups_.View(view_->number);
+  if (mode == Mode::Contours) lookups_.Ends();  // now, not at the first Enter
 }
 
 Vec3 PickerScreen::ToScreen(Vec3 world) const {
   Vec3 v = ToView(view_->matrix, world);
-  return {(v.x - centerX_) * scale_ + plotCols_, plotRows_ * 2 - (v.y - centerY_) * scale_, v.z};
+  Point2 p = frame_.ToDots({v.x, v.y});
+  return {p.x, p.y, v.z};
+}
+
+Point2 PickerScreen::CursorView() const {
+  return frame_.ToView({cursorCol_ * 2 + 1.0, cursorRow_ * 4 + 2.0});
 }
 
 Vec3 PickerScreen::CursorWorld() const {
-  double dx = cursorCol_ * 2 + 1, dy = cursorRow_ * 4 + 2;
-  Vec3 local{(dx - plotCols_) / scale_ + centerX_, (plotRows_ * 2 - dy) / scale_ + centerY_, 0};
-  return ToWorld(view_->matrix, local);
+  Point2 p = CursorView();
+  return ToWorld(view_->matrix, {p.x, p.y, 0});
 }
 
 void PickerScreen::Fit() {
-  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
-  for (const Entity& e : d_.entities)
-    for (Vec3 p : Outline(e)) {
-      Vec3 v = ToView(view_->matrix, p);
-      lo[0] = std::min(lo[0], v.x), hi[0] = std::max(hi[0], v.x);
-      lo[1] = std::min(lo[1], v.y), hi[1] = std::max(hi[1], v.y);
-    }
-  if (lo[0] > hi[0]) lo[0] = hi[0] = lo[1] = hi[1] = 0;
-  centerX_ = (lo[0] + hi[0]) / 2;
-  centerY_ = (lo[1] + hi[1]) / 2;
-  double w = hi[0] - lo[0], h = hi[1] - lo[1];
-  double sx = w > 0 ? (plotCols_ * 2 - 4) / w : 1e300, sy = h > 0 ? (plotRows_ * 4 - 4) / h : 1e300;
-  scale_ = std::min(sx, sy);
-  if (!(scale_ < 1e300) || !(scale_ > 0)) scale_ = 1;
-  cursorCol_ = plotCols_ / 2;
-  cursorRow_ = plotRows_ / 2;
+  Point2 lo{0, 0}, hi{0, 0};
+  index_->Bounds(&lo, &hi);
+  frame_.centerX = (lo.x + hi.x) / 2;
+  frame_.centerY = (lo.y + hi.y) / 2;
+  double w = hi.x - lo.x, h = hi.y - lo.y;
+  double sx = w > 0 ? (frame_.cols * 2 - 4) / w : 1e300, sy = h > 0 ? (frame_.rows * 4 - 4) / h : 1e300;
+  frame_.scale = std::min(sx, sy);
+  if (!(frame_.scale < 1e300) || !(frame_.scale > 0)) frame_.scale = 1;
+  fitScale_ = frame_.scale;
+  cursorCol_ = frame_.cols / 2;
+  cursorRow_ = frame_.rows / 2;
   fitted_ = true;
 }
 
-const Entity* PickerScreen::Nearest() const {
-  double cx = cursorCol_ * 2 + 1, cy = cursorRow_ * 4 + 2;
-  const Entity* best = nullptr;
-  double bestDistance = kNearDots;
-  for (const Entity& e : d_.entities) {
-    std::vector<Vec3> outline = Outline(e);
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-      Vec3 a = ToScreen(outline[i]), b = i + 1 < outline.size() ? ToScreen(outline[i + 1]) : a;
-      double distance = SegmentDistance(cx, cy, a, b);
-      if (distance <= bestDistance) bestDistance = distance, best = &e;
-    }
+void PickerScreen::SetView(short number) {
+  const View* view = d_.views.Find(number);
+  if (!view) {
+    note_ = "no view " + std::to_string(number);
+    return;
   }
-  return best;
+  if (view == view_) return;
+  std::erase_if(seen_, [&](const ViewState& s) { return s.view == view_->number; });
+  seen_.push_back({view_->number, frame_, fitScale_, cursorCol_, cursorRow_});
+  view_ = view;
+  index_ = &lookups_.View(number);
+  window_ = window_ == Window::Off ? Window::Off : Window::FirstCorner;  // a corner lies in the old view's plane
+  auto again = std::find_if(seen_.begin(), seen_.end(), [&](const ViewState& s) { return s.view == number; });
+  if (again == seen_.end()) {
+    Fit();
+    return;
+  }
+  frame_ = again->frame, fitScale_ = again->fitScale;
+  cursorCol_ = again->cursorCol, cursorRow_ = again->cursorRow;
 }
 
 const Entity* PickerScreen::current() const {
   if (listFocus_) return d_.entities.empty() ? nullptr : &d_.entities[static_cast<std::size_t>(listIndex_)];
-  return Nearest();
+  std::optional<std::size_t> near = index_->Nearest(CursorView(), kNearDots / frame_.scale);
+  return near ? &d_.entities[*near] : nullptr;
 }
 
 void PickerScreen::Choose(const Entity& e) {
   switch (mode_) {
     case Mode::Contours:
-      if (!InChains(chains_, &e)) chains_.push_back(ChainFrom(d_, e, false));
+      switch (chaining_) {
+        case Chaining::Chain:
+          if (!choices_.Chosen(e)) choices_.AddChain(ChainFrom(d_, lookups_.Ends(), e, false));
+          break;
+        case Chaining::Single: {
+          bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
+          choices_.Append({{&e, false}}, !extend);
+          singleChain_ = chains().size() - 1;
+          break;
+        }
+        case Chaining::Partial:
+          if (!partialStart_) {
+            partialStart_ = &e;
+          } else if (std::optional<Chain> part = ChainBetween(d_, lookups_.Ends(), *partialStart_, e)) {
+            choices_.AddChain(std::move(*part));
+            partialStart_ = nullptr;
+          } else {
+            note_ = e.handle + " is not on the contour of " + partialStart_->handle;
+          }
+          break;
+      }
       break;
-    case Mode::Points:
-      if (chains_.empty()) chains_.emplace_back();
-      chains_[0].elements.push_back({&e, false});
-      break;
+    case Mode::Points: choices_.Append({{&e, false}}, chains().empty()); break;
     case Mode::Zero:
       if (e.kind == Kind::Arc) zero_ = Centre(d_, e);
       else if (e.kind == Kind::Point) zero_ = e.e1;
@@ -150,18 +176,43 @@ void PickerScreen::Choose(const Entity& e) {
   }
 }
 
+// Points and circle centres inside the window, in drawing order. The
+// window takes the corner cells whole: what shows in them is inside.
+void PickerScreen::WindowCorner() {
+  Point2 a = frame_.ToView({cursorCol_ * 2.0, cursorRow_ * 4.0});
+  Point2 b = frame_.ToView({cursorCol_ * 2.0 + 2, cursorRow_ * 4.0 + 4});
+  Point2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  if (window_ == Window::FirstCorner) {
+    cornerLo_ = lo, cornerHi_ = hi;
+    window_ = Window::SecondCorner;
+    return;
+  }
+  window_ = Window::Off;
+  lo = {std::min(lo.x, cornerLo_.x), std::min(lo.y, cornerLo_.y)};
+  hi = {std::max(hi.x, cornerHi_.x), std::max(hi.y, cornerHi_.y)};
+  std::vector<ChainElement> inside;
+  for (const Entity& e : d_.entities) {
+    if (e.kind != Kind::Point && !FullCircle(e)) continue;
+    Vec3 p = ToView(view_->matrix, e.kind == Kind::Point ? e.e1 : Centre(d_, e));
+    if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y) inside.push_back({&e, false});
+  }
+  if (inside.empty()) note_ = "no points in the window";
+  else choices_.Append(inside, chains().empty());
+}
+
 bool PickerScreen::Press(Key key) {
   if (ended_) return false;
   if (!fitted_) Fit();
+  note_.clear();
   int count = static_cast<int>(d_.entities.size());
   auto moveList = [&](int by) {
     if (count > 0) listIndex_ = std::clamp(listIndex_ + by, 0, count - 1);
   };
   auto moveCursor = [&](int dc, int dr) {
-    cursorCol_ = std::clamp(cursorCol_ + dc, 0, plotCols_ - 1);
-    cursorRow_ = std::clamp(cursorRow_ + dr, 0, plotRows_ - 1);
+    cursorCol_ = std::clamp(cursorCol_ + dc, 0, frame_.cols - 1);
+    cursorRow_ = std::clamp(cursorRow_ + dr, 0, frame_.rows - 1);
   };
-  int page = std::max(1, plotRows_ - 1);
+  int page = std::max(1, frame_.rows - 1);
   switch (key) {
     case Key::Left: moveCursor(-1, 0); break;
     case Key::Right: moveCursor(1, 0); break;
@@ -173,26 +224,49 @@ bool PickerScreen::Press(Key key) {
     case Key::End: listFocus_ ? moveList(count) : moveCursor(8, 0); break;
     case Key::Tab: listFocus_ = !listFocus_ && count > 0; break;
     case Key::Choose:
-      if (const Entity* e = current()) Choose(*e);
+      if (mode_ == Mode::Points && window_ != Window::Off) WindowCorner();
+      else if (const Entity* e = current()) Choose(*e);
       else if (mode_ == Mode::Zero) zero_ = CursorWorld(), ended_ = true;
       break;
+    case Key::NextChaining:
+      if (mode_ != Mode::Contours) break;
+      chaining_ = static_cast<Chaining>((static_cast<int>(chaining_) + 1) % 3);
+      singleChain_ = SIZE_MAX;
+      partialStart_ = nullptr;
+      break;
+    case Key::Window:
+      if (mode_ == Mode::Points) window_ = window_ == Window::Off ? Window::FirstCorner : Window::Off;
+      break;
+    case Key::NextView: {
+      const std::vector<View>& all = d_.views.all();
+      auto it = std::find_if(all.begin(), all.end(), [&](const View& v) { return &v == view_; });
+      SetView(it == all.end() || it + 1 == all.end() ? all.front().number : (it + 1)->number);
+      break;
+    }
+    case Key::View1: case Key::View2: case Key::View3: case Key::View4: case Key::View5:
+    case Key::View6: case Key::View7: case Key::View8: case Key::View9:
+      SetView(static_cast<short>(static_cast<int>(key) - static_cast<int>(Key::View1) + 1));
+      break;
     case Key::Reverse:
-      if (mode_ == Mode::Contours && !chains_.empty()) {
-        Chain& c = chains_.back();
-        std::reverse(c.elements.begin(), c.elements.end());
-        for (ChainElement& el : c.elements) el.reversed = !el.reversed;
-      }
+      if (mode_ != Mode::Contours) break;
+      if (chaining_ == Chaining::Single) choices_.ReverseLastElement();
+      else choices_.ReverseLastChain();
       break;
     case Key::Undo:
-      if (mode_ == Mode::Points && !chains_.empty() && !chains_[0].elements.empty()) chains_[0].elements.pop_back();
-      else if (mode_ == Mode::Contours && !chains_.empty()) chains_.pop_back();
+      if (partialStart_) partialStart_ = nullptr;
+      else if (window_ == Window::SecondCorner) window_ = Window::FirstCorner;
+      else {
+        choices_.Undo();
+        if (singleChain_ >= chains().size()) singleChain_ = SIZE_MAX;
+      }
       break;
     case Key::ZoomIn:
     case Key::ZoomOut: {
-      Vec3 at = ToView(view_->matrix, CursorWorld());
-      scale_ *= key == Key::ZoomIn ? 1.5 : 1 / 1.5;
-      centerX_ = at.x, centerY_ = at.y;
-      cursorCol_ = plotCols_ / 2, cursorRow_ = plotRows_ / 2;
+      Point2 at = CursorView();
+      double scale = frame_.scale * (key == Key::ZoomIn ? kZoomStep : 1 / kZoomStep);
+      frame_.scale = std::clamp(scale, fitScale_ * kFarthest, fitScale_ * kDeepest);
+      frame_.centerX = at.x, frame_.centerY = at.y;
+      cursorCol_ = frame_.cols / 2, cursorRow_ = frame_.rows / 2;
       break;
     }
     case Key::Fit: Fit(); break;
@@ -208,89 +282,103 @@ bool PickerScreen::Press(Key key) {
   return !ended_;
 }
 
+// The whole drawing is plotted once per view and frame; a few stay, so that
+// going back to a view or a zoom shows at once.
+const PlotLayer& PickerScreen::Base() {
+  std::pair<short, PlotFrame> key{view_->number, frame_};
+  if (const PlotLayer* kept = plots_.Find(key)) return *kept;
+  PlotLayer& layer = plots_.Add(key, std::make_unique<PlotLayer>());
+  layer.Reset(frame_);
+  for (std::size_t i = 0; i < index_->size(); ++i) layer.Draw(*index_, i);
+  return layer;
+}
+
+std::string PickerScreen::Title() const {
+  std::string title = " " + prompt_ + "   view " + std::to_string(view_->number) +
+                      (view_->name.empty() ? "" : " " + view_->name);
+  if (mode_ == Mode::Contours) {
+    title += "   ";
+    title += ChainingName(chaining_);
+    if (partialStart_) title += " from " + partialStart_->handle + ": Enter the last element";
+  }
+  if (mode_ == Mode::Points)
+    title += window_ == Window::FirstCorner    ? "   window: Enter a corner"
+             : window_ == Window::SecondCorner ? "   window: Enter the other corner"
+                                               : "   one by one";
+  return title;
+}
+
 void PickerScreen::Paint(Canvas& canvas) {
-  int cols = std::max(canvas.cols(), 20), rows = std::max(canvas.rows(), 6);
+  int cols = std::max(canvas.cols(), 20), rows = std::max(canvas.rows(), 7);
+  bool small = canvas.cols() < kColumns || canvas.rows() < kRows;
+  int top = small ? 2 : 1;
   int listCols = std::min(48, cols / 3);
-  int plotCols = cols - listCols - 1, plotRows = rows - 3;
-  if (plotCols != plotCols_ || plotRows != plotRows_ || cols != cols_ || rows != rows_) {
-    cols_ = cols, rows_ = rows, plotCols_ = plotCols, plotRows_ = plotRows;
+  int plotCols = cols - listCols - 1, plotRows = rows - top - 2;
+  if (plotCols != frame_.cols || plotRows != frame_.rows || cols != cols_ || rows != rows_ || top != plotTop_) {
+    cols_ = cols, rows_ = rows, plotTop_ = top, frame_.cols = plotCols, frame_.rows = plotRows;
     fitted_ = false;
+    seen_.clear();
   }
   if (!fitted_) Fit();
   canvas.Clear();
 
-  const Entity* now = current();
-  std::vector<unsigned char> dots(static_cast<std::size_t>(plotCols_ * plotRows_), 0);
-  std::vector<Look> looks(dots.size(), Look::Plain);
-  std::vector<char32_t> marks(dots.size(), 0);
-  auto cellAt = [&](double dx, double dy) -> long {
-    if (!(dx >= 0 && dy >= 0 && dx < plotCols_ * 2 && dy < plotRows_ * 4)) return -1;
-    return static_cast<long>(dy / 4) * plotCols_ + static_cast<long>(dx / 2);
-  };
-  auto plot = [&](double dx, double dy, Look look) {
-    long cell = cellAt(dx, dy);
-    if (cell < 0) return;
-    static const unsigned char bits[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
-    dots[static_cast<std::size_t>(cell)] |= bits[static_cast<int>(dy) % 4][static_cast<int>(dx) % 2];
-    Look& l = looks[static_cast<std::size_t>(cell)];
-    if (look == Look::Marked || (look == Look::Selected && l == Look::Plain)) l = look;
-  };
-  for (const Entity& e : d_.entities) {
-    Look look = &e == now ? Look::Marked : InChains(chains_, &e) ? Look::Selected : Look::Plain;
-    std::vector<Vec3> outline = Outline(e);
-    if (e.kind == Kind::Point) {
-      Vec3 p = ToScreen(e.e1);
-      long cell = cellAt(p.x, p.y);
-      if (cell >= 0) {
-        marks[static_cast<std::size_t>(cell)] = U'+';
-        looks[static_cast<std::size_t>(cell)] = look == Look::Plain ? looks[static_cast<std::size_t>(cell)] : look;
-      }
-      continue;
-    }
-    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
-      Vec3 a = ToScreen(outline[i]), b = ToScreen(outline[i + 1]);
-      double steps = std::ceil(std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
-      if (!(steps < 1e5)) steps = 1e5;
-      for (double k = 0; k <= steps; ++k) {
-        double t = steps > 0 ? k / steps : 0;
-        plot(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), look);
-      }
-    }
+  const PlotLayer& base = Base();
+  if (chosenVersion_ != choices_.version() || chosenStart_ != partialStart_ || chosenView_ != view_->number ||
+      !(chosenDots_.frame() == frame_)) {
+    chosenVersion_ = choices_.version(), chosenStart_ = partialStart_, chosenView_ = view_->number;
+    chosenDots_.Reset(frame_);
+    for (const Chain& c : chains())
+      for (const ChainElement& el : c.elements)
+        chosenDots_.Draw(*index_, static_cast<std::size_t>(el.entity - d_.entities.data()));
+    if (partialStart_) chosenDots_.Draw(*index_, static_cast<std::size_t>(partialStart_ - d_.entities.data()));
   }
-  for (int r = 0; r < plotRows_; ++r)
-    for (int c = 0; c < plotCols_; ++c) {
-      std::size_t cell = static_cast<std::size_t>(r * plotCols_ + c);
-      char32_t ch = marks[cell] ? marks[cell] : dots[cell] ? static_cast<char32_t>(0x2800 + dots[cell]) : U' ';
+  const Entity* now = current();
+  currentDots_.Reset(frame_);
+  if (now) currentDots_.Draw(*index_, static_cast<std::size_t>(now - d_.entities.data()));
+
+  for (int r = 0; r < frame_.rows; ++r)
+    for (int c = 0; c < frame_.cols; ++c) {
+      std::size_t cell = static_cast<std::size_t>(r * frame_.cols + c);
+      char32_t ch = base.mark(cell)   ? U'+'
+                    : base.dots(cell) ? static_cast<char32_t>(0x2800 + base.dots(cell))
+                                      : U' ';
       if (!listFocus_ && c == cursorCol_ && r == cursorRow_ && ch == U' ') ch = U'┼';
-      canvas.Put(c, r + 1, ch, looks[cell]);
+      Look look = currentDots_.any(cell) ? Look::Marked : chosenDots_.any(cell) ? Look::Selected : Look::Plain;
+      canvas.Put(c, r + plotTop_, ch, look);
     }
 
-  // Title, the list of entities, the status and the keys.
-  std::string title = " " + prompt_ + "   view " + std::to_string(view_->number) +
-                      (view_->name.empty() ? "" : " " + view_->name);
-  canvas.Fill({0, 0, cols_, 1}, Look::Title);
-  canvas.Text(0, 0, title, Look::Title, cols_);
-  int listRows = plotRows_;
+  // The warning, the title, the list of entities, the status and the keys.
+  if (small) {
+    std::string warning = " terminal " + std::to_string(canvas.cols()) + "x" + std::to_string(canvas.rows()) + ": " +
+                          std::to_string(kColumns) + "x" + std::to_string(kRows) + " or more shows the whole drawing";
+    canvas.Fill({0, 0, cols_, 1}, Look::Title);
+    canvas.Text(0, 0, warning, Look::Title, cols_);
+  }
+  canvas.Fill({0, plotTop_ - 1, cols_, 1}, Look::Title);
+  canvas.Text(0, plotTop_ - 1, Title(), Look::Title, cols_);
+  int listRows = frame_.rows;
   int count = static_cast<int>(d_.entities.size());
   if (listIndex_ < listTop_) listTop_ = listIndex_;
   if (listIndex_ >= listTop_ + listRows) listTop_ = listIndex_ - listRows + 1;
-  for (int r = 0; r < plotRows_; ++r) canvas.Put(plotCols_, r + 1, U'│', Look::Frame);
+  for (int r = 0; r < frame_.rows; ++r) canvas.Put(frame_.cols, r + plotTop_, U'│', Look::Frame);
   for (int i = 0; i < listRows && listTop_ + i < count; ++i) {
     const Entity& e = d_.entities[static_cast<std::size_t>(listTop_ + i)];
-    Look look = listFocus_ && listTop_ + i == listIndex_ ? Look::Marked
-                : InChains(chains_, &e)                  ? Look::Selected
-                                                         : Look::Plain;
-    canvas.Text(plotCols_ + 1, i + 1, Describe(d_, e), look, listCols);
+    Look look = listFocus_ && listTop_ + i == listIndex_           ? Look::Marked
+                : choices_.Chosen(e) || &e == partialStart_ ? Look::Selected
+                                                                   : Look::Plain;
+    canvas.Text(frame_.cols + 1, i + plotTop_, Describe(d_, e), look, listCols);
   }
   std::string status = now ? Describe(d_, *now) : std::string("-");
   std::string chosen = mode_ == Mode::Zero ? std::string()
-                       : "  chosen: " + DescribeChains(chains_, mode_ == Mode::Points ? PickKind::Points
+                       : "  chosen: " + DescribeChains(chains(), mode_ == Mode::Points ? PickKind::Points
                                                                                           : PickKind::Contours);
-  canvas.Text(0, rows_ - 2, status + chosen, Look::Plain, cols_);
-  const char* keys = mode_ == Mode::Zero
-                         ? "arrows move  Enter choose  Tab list  +/- zoom  f fit  Esc cancel"
-                         : "arrows move  Enter choose  r reverse  Backspace undo  Tab list  +/- zoom  f fit  "
-                           "F10/d done  Esc cancel";
+  canvas.Text(0, rows_ - 2, status + chosen + (note_.empty() ? "" : "  (" + note_ + ")"), Look::Plain, cols_);
+  const char* keys = mode_ == Mode::Zero ? "arrows move  Enter choose  1-9/v view  Tab list  +/- zoom  f fit  Esc cancel"
+                     : mode_ == Mode::Points
+                         ? "arrows move  Enter choose  w window  Bksp undo  1-9/v view  Tab list  +/- zoom  f fit  "
+                           "F10/d done  Esc cancel"
+                         : "arrows move  Enter choose  m mode  r reverse  Bksp undo  1-9/v view  Tab list  +/- zoom  "
+                           "f fit  F10/d done  Esc cancel";
   canvas.Text(0, rows_ - 1, keys, Look::Disabled, cols_);
 }
 
@@ -322,7 +410,12 @@ std::optional<PickerScreen::Key> KeyOf(const ui::terminal::TerminalEvent& event)
     case 'R': return K::Reverse;
     case 'D': return K::Done;
     case 'F': return K::Fit;
+    case 'M': return K::NextChaining;
+    case 'W': return K::Window;
+    case 'V': return K::NextView;
   }
+  if (action.input.vk >= '1' && action.input.vk <= '9')
+    return static_cast<K>(static_cast<int>(K::View1) + action.input.vk - '1');
   return std::nullopt;
 }
 
@@ -331,20 +424,36 @@ class TerminalPicks : public PickSource {
   explicit TerminalPicks(Session& session) : session_(session) {}
 
   std::optional<std::vector<Chain>> Chains(PickKind kind, const std::string& prompt) override {
-    PickerScreen screen(session_.drawing(), session_.constructionView(),
+    PickerScreen screen(Lookups(), session_.constructionView(),
                         kind == PickKind::Contours ? PickerScreen::Mode::Contours : PickerScreen::Mode::Points, prompt);
-    if (!Run(screen)) return std::nullopt;
+    bool chosen = Run(screen);
+    FollowView(screen);
+    if (!chosen) return std::nullopt;
     std::vector<Chain> chains = screen.chains();
     if (kind == PickKind::Points && !chains.empty() && chains[0].elements.empty()) chains.clear();
     return chains;
   }
   std::optional<Vec3> Point(const std::string& prompt) override {
-    PickerScreen screen(session_.drawing(), session_.constructionView(), PickerScreen::Mode::Zero, prompt);
-    if (!Run(screen)) return std::nullopt;
+    PickerScreen screen(Lookups(), session_.constructionView(), PickerScreen::Mode::Zero, prompt);
+    bool chosen = Run(screen);
+    FollowView(screen);
+    if (!chosen) return std::nullopt;
     return screen.zero();
   }
 
  private:
+  // Made at the first pick, again only when the drawing changed.
+  PickIndex& Lookups() {
+    if (!lookups_ || !lookups_->Fits(session_.drawing())) lookups_ = std::make_unique<PickIndex>(session_.drawing());
+    return *lookups_;
+  }
+  // The view shown last is the construction view from now on, as a pick
+  // script's view step makes it.
+  void FollowView(const PickerScreen& screen) {
+    if (screen.view() == session_.constructionView()) return;
+    session_.SetConstructionView(screen.view());
+    session_.Note("view " + std::to_string(screen.view()));
+  }
   // False when cancelled or the terminal went away.
   bool Run(PickerScreen& screen) {
     if (!terminal_.Start()) return false;
@@ -352,7 +461,7 @@ class TerminalPicks : public PickSource {
     while (open) {
       canvas_.Resize(terminal_.cols(), terminal_.rows());
       screen.Paint(canvas_);
-      terminal_.Show(canvas_, {screen.cursorCol(), screen.cursorRow() + 1});
+      terminal_.Show(canvas_, {screen.cursorCol(), screen.cursorRow() + screen.plotTop()});
       ui::terminal::TerminalEvent event = terminal_.Next();
       if (event.kind == ui::terminal::TerminalEvent::Kind::Closed) {
         screen.Press(PickerScreen::Key::Cancel);
@@ -366,6 +475,7 @@ class TerminalPicks : public PickSource {
   }
 
   Session& session_;
+  std::unique_ptr<PickIndex> lookups_;
   ui::terminal::CursesScreen terminal_;
   Canvas canvas_;
 };

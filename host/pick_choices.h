@@ -1,0 +1,49 @@
+// What a picker has chosen so far: chains in order, each choice one step
+// that Backspace takes back, and which entities are in them, so a repaint
+// asks that of an entity at once instead of searching the chains.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "host/chaining.h"
+
+namespace host {
+
+class Choices {
+ public:
+  // `contours`: chains close when they come back to their start (a points
+  // pick gives one open chain).
+  Choices(const Drawing& drawing, bool contours);
+
+  const std::vector<Chain>& chains() const { return chains_; }
+  bool Chosen(const Entity& e) const;
+  // Changes with every choice, reversal and undo (for repainting).
+  std::uint64_t version() const { return version_; }
+
+  // One choice each:
+  void AddChain(Chain chain);
+  // The elements at the end of the last chain, or as a new chain.
+  void Append(const std::vector<ChainElement>& elements, bool newChain);
+
+  // The last chain against its direction, or only its last element.
+  void ReverseLastChain();
+  void ReverseLastElement();
+  // Takes the last choice back; false when there is none.
+  bool Undo();
+
+ private:
+  struct Step {
+    std::size_t chains, elements;  // the chains and the last one's elements before it
+  };
+  void Count(const ChainElement& el, int by);
+  void Changed();
+
+  const Drawing& d_;
+  bool contours_;
+  std::vector<Chain> chains_;
+  std::vector<Step> steps_;
+  std::vector<std::uint32_t> count_;  // per entity, how often it is chosen
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace host
