@@ -4,14 +4,14 @@
 #include <cmath>
 #include <deque>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <unordered_map>
 
 namespace host {
 
 namespace {
-
 bool Curve(const Entity& e) { return e.kind != Kind::Point; }
+}  // namespace
 
 // The curves' ends in cells of twice the tolerance (ends that count as
 // connected lie in the same or neighbouring cells, rounding included), so that finding what touches a
@@ -86,9 +86,11 @@ class EndIndex {
   const std::vector<Entity>* all_ = nullptr;
 };
 
+namespace {
+
 // The one unused curve that touches the point, oriented to start there
 // (`leaving`) or to end there; nothing at a free end or a branch.
-std::optional<ChainElement> Next(const EndIndex& index, const std::set<const Entity*>& used, Vec3 at, bool leaving) {
+std::optional<ChainElement> Next(const EndIndex& index, const std::unordered_set<const Entity*>& used, Vec3 at, bool leaving) {
   std::optional<ChainElement> found;
   bool branch = false;
   index.Around(at, [&](const Entity& e) {
@@ -112,12 +114,20 @@ Chain ChainOf(std::vector<ChainElement> elements) {
   return c;
 }
 
+ChainEnds::ChainEnds(const Drawing& drawing) : index_(std::make_unique<EndIndex>(drawing)) {}
+ChainEnds::~ChainEnds() = default;
+
 Chain ChainFrom(const Drawing& d, const Entity& entity, bool reversed) {
+  if (!Curve(entity)) return ChainOf({{&entity, reversed}});
+  return ChainEnds(d).From(entity, reversed);
+}
+
+Chain ChainEnds::From(const Entity& entity, bool reversed) const {
   Chain c;
   c.elements.push_back({&entity, reversed});
   if (!Curve(entity)) return c;
-  EndIndex index(d);
-  std::set<const Entity*> used{&entity};
+  const EndIndex& index = *index_;
+  std::unordered_set<const Entity*> used{&entity};
   auto closes = [&] { return Near(c.elements.back().End(), c.elements.front().Start(), kChainTolerance); };
   while (!closes()) {
     std::optional<ChainElement> next = Next(index, used, c.elements.back().End(), true);

@@ -1,6 +1,7 @@
 // Chains of entities: given element by element, or found from one entity by
 // following connected ends as a CAD host's chaining does.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "host/drawing.h"
@@ -31,5 +32,18 @@ Chain ChainOf(std::vector<ChainElement> elements);
 // same way, so that the chain begins at the contour's free end. It stops at
 // a branch (two entities meeting the end). A point is a chain of its own.
 Chain ChainFrom(const Drawing& drawing, const Entity& entity, bool reversed);
+
+// The drawing's curve ends found once for many chains from one drawing,
+// which must stay as it is while this lives.
+class EndIndex;
+class ChainEnds {
+ public:
+  explicit ChainEnds(const Drawing& drawing);
+  ~ChainEnds();
+  Chain From(const Entity& entity, bool reversed) const;
+
+ private:
+  std::unique_ptr<EndIndex> index_;
+};
 
 }  // namespace host
