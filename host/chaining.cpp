@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
-#include <unordered_set>
 #include <unordered_map>
 
 namespace host {
@@ -13,15 +13,23 @@ namespace {
 bool Curve(const Entity& e) { return e.kind != Kind::Point; }
 }  // namespace
 
-// The curves' ends in cells of twice the tolerance (ends that count as
-// connected lie in the same or neighbouring cells, rounding included), so that finding what touches a
-// point looks at the neighbouring cells instead of the whole drawing.
+// One end of a curve, kept with the curve so that a look-up reads no entity.
+struct End {
+  Vec3 at;
+  const Entity* entity;
+  bool second;
+};
+
+// The curves' ends in cells of many times the tolerance, so that finding
+// what touches a point looks at its own cell, and at a neighbouring one only
+// where the point lies within the tolerance of the cell's side. Each end is
+// in one cell.
 class EndIndex {
  public:
   explicit EndIndex(const Drawing& d) {
     for (const Entity& e : d.entities) {
       if (!Curve(e)) continue;
-      if (!Add(e, e.e1) || !Add(e, e.e2)) {
+      if (!Add({e.e1, &e, false}) || !Add({e.e2, &e, true})) {
         // An end too far out for a cell: every lookup walks the drawing.
         all_ = &d.entities;
         cells_.clear();
@@ -30,27 +38,36 @@ class EndIndex {
     }
   }
 
-  // Calls `f` once for each curve with an end in the cells around the point,
-  // or for every entity of the drawing.
+  // Calls `f` for each curve end in the cells around the point, or for
+  // every end of the drawing.
   template <typename F>
   void Around(Vec3 at, F f) const {
     if (all_) {
-      for (const Entity& e : *all_) f(e);
+      for (const Entity& e : *all_) {
+        if (!Curve(e)) continue;
+        f(End{e.e1, &e, false});
+        f(End{e.e2, &e, true});
+      }
       return;
     }
     std::optional<Key> centre = KeyOf(at);
     if (!centre) return;
-    std::vector<const Entity*> seen;  // a few: the curves meeting at one point
-    for (long dx = -1; dx <= 1; ++dx)
-      for (long dy = -1; dy <= 1; ++dy)
-        for (long dz = -1; dz <= 1; ++dz) {
-          auto it = cells_.find({centre->x + dx, centre->y + dy, centre->z + dz});
+    // Per axis the cells that the tolerance around the point reaches
+    // (a little more, for rounding).
+    long from[3], to[3];
+    const double v[3] = {at.x, at.y, at.z};
+    const long c[3] = {centre->x, centre->y, centre->z};
+    for (int i = 0; i < 3; ++i) {
+      double reach = 1.5 * kChainTolerance;
+      from[i] = c[i] - (Cell(v[i] - reach).value_or(c[i]) < c[i] ? 1 : 0);
+      to[i] = c[i] + (Cell(v[i] + reach).value_or(c[i]) > c[i] ? 1 : 0);
+    }
+    for (long x = from[0]; x <= to[0]; ++x)
+      for (long y = from[1]; y <= to[1]; ++y)
+        for (long z = from[2]; z <= to[2]; ++z) {
+          auto it = cells_.find({x, y, z});
           if (it == cells_.end()) continue;
-          for (const Entity* e : it->second)
-            if (std::find(seen.begin(), seen.end(), e) == seen.end()) {
-              seen.push_back(e);
-              f(*e);
-            }
+          for (const End& end : it->second) f(end);
         }
   }
 
@@ -61,11 +78,16 @@ class EndIndex {
   };
   struct Hash {
     std::size_t operator()(const Key& k) const {
-      return std::hash<long>()(k.x) ^ (std::hash<long>()(k.y) * 31) ^ (std::hash<long>()(k.z) * 1000003);
+      std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
+      h = (h ^ static_cast<std::uint64_t>(k.y)) * 0xC2B2AE3D27D4EB4Full;
+      h = (h ^ static_cast<std::uint64_t>(k.z)) * 0x165667B19E3779F9ull;
+      return static_cast<std::size_t>(h ^ (h >> 29));
     }
   };
+  // Cells centred on the multiples of their size, so that the round
+  // numbers drawings are made of lie in the middle of one.
   static std::optional<long> Cell(double v) {
-    double c = std::floor(v / (2 * kChainTolerance));
+    double c = std::floor(v / (16 * kChainTolerance) + 0.5);
     if (!(std::fabs(c) < 1e15)) return std::nullopt;
     return static_cast<long>(c);
   }
@@ -74,34 +96,49 @@ class EndIndex {
     if (!x || !y || !z) return std::nullopt;
     return Key{*x, *y, *z};
   }
-  bool Add(const Entity& e, Vec3 end) {
-    std::optional<Key> key = KeyOf(end);
+  bool Add(End end) {
+    std::optional<Key> key = KeyOf(end.at);
     if (!key) return false;
-    std::vector<const Entity*>& cell = cells_[*key];
-    if (cell.empty() || cell.back() != &e) cell.push_back(&e);
+    cells_[*key].push_back(end);
     return true;
   }
 
-  std::unordered_map<Key, std::vector<const Entity*>, Hash> cells_;
+  std::unordered_map<Key, std::vector<End>, Hash> cells_;
   const std::vector<Entity>* all_ = nullptr;
 };
 
 namespace {
 
+// The drawing's entities taken into the chain so far.
+class Used {
+ public:
+  explicit Used(const Drawing& d) : drawing_(d), taken_(d.entities.size()) {}
+  void Take(const Entity* e) {
+    if (drawing_.Holds(e)) taken_[Position(e)] = true;
+    else other_ = e;  // the entity chained from, when it is not the drawing's
+  }
+  bool Taken(const Entity* e) const { return drawing_.Holds(e) ? taken_[Position(e)] : e == other_; }
+
+ private:
+  std::size_t Position(const Entity* e) const { return static_cast<std::size_t>(e - drawing_.entities.data()); }
+  const Drawing& drawing_;
+  std::vector<bool> taken_;
+  const Entity* other_ = nullptr;
+};
+
 // The one unused curve that touches the point, oriented to start there
 // (`leaving`) or to end there; nothing at a free end or a branch.
-std::optional<ChainElement> Next(const EndIndex& index, const std::unordered_set<const Entity*>& used, Vec3 at, bool leaving) {
-  std::optional<ChainElement> found;
-  bool branch = false;
-  index.Around(at, [&](const Entity& e) {
-    if (branch || !Curve(e) || used.count(&e)) return;
-    bool atFirst = Near(e.e1, at, kChainTolerance), atSecond = Near(e.e2, at, kChainTolerance);
-    if (!atFirst && !atSecond) return;
-    if (found) branch = true;
-    found = ChainElement{&e, leaving ? !atFirst : !atSecond};
+std::optional<ChainElement> Next(const EndIndex& index, const Used& used, Vec3 at, bool leaving) {
+  const Entity* found = nullptr;
+  bool atFirst = false, atSecond = false, branch = false;
+  index.Around(at, [&](const End& end) {
+    if (branch || !Near(end.at, at, kChainTolerance) || used.Taken(end.entity)) return;
+    if (found && found != end.entity) branch = true;
+    found = end.entity;
+    (end.second ? atSecond : atFirst) = true;
   });
-  if (branch) return std::nullopt;
-  return found;
+  if (branch || !found) return std::nullopt;
+  return ChainElement{found, leaving ? !atFirst : !atSecond};
 }
 
 }  // namespace
@@ -114,7 +151,7 @@ Chain ChainOf(std::vector<ChainElement> elements) {
   return c;
 }
 
-ChainEnds::ChainEnds(const Drawing& drawing) : index_(std::make_unique<EndIndex>(drawing)) {}
+ChainEnds::ChainEnds(const Drawing& drawing) : drawing_(drawing), index_(std::make_unique<EndIndex>(drawing)) {}
 ChainEnds::~ChainEnds() = default;
 
 Chain ChainFrom(const Drawing& d, const Entity& entity, bool reversed) {
@@ -127,12 +164,13 @@ Chain ChainEnds::From(const Entity& entity, bool reversed) const {
   c.elements.push_back({&entity, reversed});
   if (!Curve(entity)) return c;
   const EndIndex& index = *index_;
-  std::unordered_set<const Entity*> used{&entity};
+  Used used(drawing_);
+  used.Take(&entity);
   auto closes = [&] { return Near(c.elements.back().End(), c.elements.front().Start(), kChainTolerance); };
   while (!closes()) {
     std::optional<ChainElement> next = Next(index, used, c.elements.back().End(), true);
     if (!next) break;
-    used.insert(next->entity);
+    used.Take(next->entity);
     c.elements.push_back(*next);
   }
   if (closes()) {
@@ -144,7 +182,7 @@ Chain ChainEnds::From(const Entity& entity, bool reversed) const {
     std::optional<ChainElement> previous =
         Next(index, used, before.empty() ? c.elements.front().Start() : before.front().Start(), false);
     if (!previous) break;
-    used.insert(previous->entity);
+    used.Take(previous->entity);
     before.push_front(*previous);
   }
   c.elements.insert(c.elements.begin(), before.begin(), before.end());

@@ -43,6 +43,7 @@ class ChainEnds {
   Chain From(const Entity& entity, bool reversed) const;
 
  private:
+  const Drawing& drawing_;
   std::unique_ptr<EndIndex> index_;
 };
 

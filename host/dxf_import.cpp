@@ -41,9 +41,12 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// Entities that inserts may place in all; past it the rest is left out, so
-// that a few inserts of arrays of arrays cannot fill the memory.
-constexpr std::size_t kMostPlaced = 2000000;
+// Entities that inserts may place in all, by the file's size; past it the
+// rest is left out, so that a few inserts of arrays of arrays cannot fill
+// the memory.
+std::size_t MostPlaced(std::size_t bytes) {
+  return std::min<std::size_t>(2000000, std::max<std::size_t>(10000, 16 * bytes));
+}
 constexpr int kDeepest = 64;
 
 // A block reference as the drawing gives it, before its block is known.
@@ -65,8 +68,8 @@ struct Block {
 
 class Reader : public DL_CreationAdapter {
  public:
-  Reader(Drawing& drawing, std::vector<std::string>& messages, const std::string& name)
-      : d_(drawing), messages_(messages), name_(name) {}
+  Reader(Drawing& drawing, std::vector<std::string>& messages, const std::string& name, std::size_t mostPlaced)
+      : d_(drawing), messages_(messages), name_(name), mostPlaced_(mostPlaced) {}
 
   void Finish() {
     FlushPending();
@@ -453,7 +456,7 @@ class Reader : public DL_CreationAdapter {
         out.push_back(std::move(list[i]));
         continue;
       }
-      if (placed_ >= kMostPlaced) {
+      if (placed_ >= mostPlaced_) {
         tooMany_ = true;
         continue;
       }
@@ -467,7 +470,7 @@ class Reader : public DL_CreationAdapter {
       out.push_back(std::move(*e));
     }
     if (depth == 0 && tooMany_)
-      Say("inserts place more than " + std::to_string(kMostPlaced) + " entities; the rest is not taken");
+      Say("inserts place more than " + std::to_string(mostPlaced_) + " entities; the rest is not taken");
   }
 
   void Expand(const InsertRef& ref, const Placement& outer, const std::string& prefix, std::vector<std::string>& path,
@@ -494,11 +497,12 @@ class Reader : public DL_CreationAdapter {
     scaled.offset = -1.0 * scaled.Apply(b.base);
     path.push_back(ref.block);
     bool array = ref.columns > 1 || ref.rows > 1;
-    for (int r = 0; r < ref.rows && placed_ < kMostPlaced; ++r)
-      for (int c = 0; c < ref.columns && placed_ < kMostPlaced; ++c) {
+    for (int r = 0; r < ref.rows && placed_ < mostPlaced_; ++r)
+      for (int c = 0; c < ref.columns && placed_ < mostPlaced_; ++c) {
         Placement shift{Mat3{}, {c * ref.columnSpacing, r * ref.rowSpacing, 0}};
         Placement local = Placement{turn, ref.point}.After(shift.After(scaled));
         Placement placement = outer.After(toPlane.After(local));
+        ++placed_;  // a copy costs as an entity does, so that empty blocks cannot loop for ever
         std::string copy = prefix + ref.handle;
         if (array) copy += ":" + std::to_string(c + 1) + ":" + std::to_string(r + 1);
         std::size_t from = out.size();
@@ -534,7 +538,7 @@ class Reader : public DL_CreationAdapter {
   bool expectSectionName_ = false, sawEntities_ = false, pendingPolylineEnd_ = false, inBlock_ = false,
        tooMany_ = false;
   int unnamed_ = 0, paperSpace_ = 0;
-  std::size_t placed_ = 0;
+  std::size_t mostPlaced_, placed_ = 0;
   std::unordered_map<std::string, Block> blocks_;
   Block* block_ = nullptr;  // the block being read, when it is not a layout's
   std::vector<InsertRef> modelInserts_;
@@ -558,7 +562,7 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
       return {std::nullopt, {printableName + ": not a DXF drawing (no entity section)"}};
     return {std::nullopt, {printableName + ": " + canonical.error}};
   }
-  Reader reader(drawing, result.messages, printableName);
+  Reader reader(drawing, result.messages, printableName, MostPlaced(bytes.size()));
   // dxflib reports every group to the reader only when it reads a FILE.
   std::string& copy = canonical.text;
   if (std::FILE* in = copy.empty() ? nullptr : ::fmemopen(copy.data(), copy.size(), "r")) {

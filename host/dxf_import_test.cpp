@@ -381,6 +381,16 @@ TEST(DxfImport, RefusesABlockThatInsertsItself) {
   }
 }
 
+// A thousand by a thousand copies of a block holding as many copies of a
+// line: what inserts place is bounded by the file's size.
+TEST(DxfImport, BoundsWhatInsertsPlace) {
+  DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath("fuzz/seeds/fuzz_dxf_import/arrays_of_arrays.dxf")), "x.dxf");
+  ASSERT_TRUE(r.drawing);
+  EXPECT_EQ(r.messages, std::vector<std::string>{"x.dxf: inserts place more than 10000 entities; the rest is not taken"});
+  EXPECT_LE(r.drawing->entities.size(), 10000u);
+  EXPECT_EQ(r.drawing->entities.front().handle, "2A:1:1.30:1:1.1F") << "each level's copy named by column and row";
+}
+
 // An ellipse of half axes 10 and 5 about the origin; the spline's knots are
 // the ellipse's parameters, so its quarter points lie at knots.
 TEST(DxfImport, TakesEllipsesAsExactSplines) {
