@@ -217,7 +217,7 @@ class Reader : public DL_CreationAdapter {
     polyline_->closed = (p.flags & 1) != 0;
     polyline_->world = (p.flags & 8) != 0;
     polyline_->elevation = polyline_->lightweight ? p.elevation : dispatched_.elevation;
-    polyline_->plane = PlaneView();
+    polyline_->plane = PlaneSystem();
     polyline_->layer = attributes.getLayer();
     polyline_->color = Color();
     polyline_->badNumber = dispatched_.badNumber;
@@ -279,7 +279,7 @@ class Reader : public DL_CreationAdapter {
     int color = 7;
     bool closed = false, world = false, tooMany = false, lightweight = false, badNumber = false;
     double elevation = 0;
-    short plane = kTop;
+    Mat3 plane;  // the plane system of its extrusion
     std::vector<Vertex> vertices;
   };
   struct SplineData {
@@ -336,8 +336,6 @@ class Reader : public DL_CreationAdapter {
     std::optional<Vec3> unit = Unit({n[0], n[1], n[2]});
     return unit ? ExtrusionSystem(*unit) : Mat3{};
   }
-  // Its view; top when no view is left for it.
-  short PlaneView() { return d_.views.FindOrAdd(PlaneSystem()).value_or(kTop); }
   void Add(Entity e, const char* what, bool readable = true) {
     if (!readable || !Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep)) {
       Say(std::string(what) + " " + Printable(e.handle) + " skipped: a number is not finite");
@@ -355,9 +353,11 @@ class Reader : public DL_CreationAdapter {
       Say(std::string(what) + " " + Printable(e.handle) + " skipped: radius not positive");
       return;
     }
-    // The centre is given in the plane's system; a plane that no view is
-    // left for takes the arc as a spline.
-    Mat3 plane = PlaneSystem();
+    AddInPlane(std::move(e), PlaneSystem(), center, radius, start, sweep, what);
+  }
+  // The arc `e` names, its centre given in the plane's system; a plane that
+  // no view is left for takes it as a spline.
+  void AddInPlane(Entity e, const Mat3& plane, Vec3 center, double radius, double start, double sweep, const char* what) {
     std::optional<Entity> arc =
         ArcInPlane(ToWorld(plane, center), plane.Row(0), plane.Row(1), radius, start, sweep, d_.views);
     if (!arc) return Add(std::move(e), what, false);
@@ -400,10 +400,9 @@ class Reader : public DL_CreationAdapter {
       return;
     }
     if (p.tooMany) Say("polyline " + Printable(p.handle) + ": only its first " + std::to_string(kMostVertices) + " vertices taken");
-    const View* plane = d_.views.Find(p.plane);
     auto world = [&](Vec3 v) {
       if (p.world) return v;
-      return ToWorld(plane->matrix, {v.x, v.y, p.elevation});
+      return ToWorld(p.plane, {v.x, v.y, p.elevation});
     };
     std::size_t n = p.vertices.size();
     std::size_t segments = p.closed ? n : (n == 0 ? 0 : n - 1);
@@ -433,14 +432,8 @@ class Reader : public DL_CreationAdapter {
       // Centre on the left of the chord for a counter-clockwise arc.
       double h = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
       double cx = mx - uy * h, cy = my + ux * h;
-      e.kind = Kind::Arc;
-      e.view = p.plane;
-      e.center = {cx, cy, p.elevation};
-      e.radius = radius;
-      e.start = std::atan2(a.p.y - cy, a.p.x - cx);
-      e.sweep = sweep;
-      SetArcEnds(d_.views, e);
-      Add(std::move(e), "polyline segment");
+      AddInPlane(std::move(e), p.plane, {cx, cy, p.elevation}, radius, std::atan2(a.p.y - cy, a.p.x - cx), sweep,
+                 "polyline segment");
     }
   }
 

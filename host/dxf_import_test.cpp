@@ -391,6 +391,34 @@ TEST(DxfImport, BoundsWhatInsertsPlace) {
   EXPECT_EQ(r.drawing->entities.front().handle, "2A:1:1.30:1:1.1F") << "each level's copy named by column and row";
 }
 
+// The view numbers run out at 32767: a circle on a plane past them is the
+// same circle as a spline, not a circle of the top view.
+TEST(DxfImport, TakesArcsOnPlanesPastTheLastViewAsSplines) {
+  const int circles = 32770;
+  std::string text;
+  auto normal = [](int i) {
+    double a = 2 * kPi * i / circles;
+    return Vec3{std::cos(a), std::sin(a), 1};
+  };
+  for (int i = 0; i < circles; ++i) {
+    Vec3 n = normal(i);
+    text += "0\nCIRCLE\n10\n0\n20\n0\n30\n0\n40\n1\n210\n" + std::to_string(n.x) + "\n220\n" + std::to_string(n.y) +
+            "\n230\n1\n";
+  }
+  DxfImport r = ImportDxfText(Entities("", text), "x.dxf");
+  ASSERT_TRUE(r.drawing);
+  ASSERT_EQ(r.drawing->entities.size(), static_cast<std::size_t>(circles));
+  EXPECT_EQ(r.drawing->entities[100].kind, Kind::Arc);
+  const Entity& last = r.drawing->entities.back();
+  ASSERT_EQ(last.kind, Kind::Spline);
+  Vec3 n = *Unit(normal(circles - 1));
+  for (double u : {0.0, 1.0, 4.0}) {
+    Vec3 p = last.spline->At(u);
+    EXPECT_NEAR(Length(p), 1, 1e-9) << "on the circle";
+    EXPECT_NEAR(Dot(p, n), 0, 1e-6) << "in its plane";
+  }
+}
+
 // An ellipse of half axes 10 and 5 about the origin; the spline's knots are
 // the ellipse's parameters, so its quarter points lie at knots.
 TEST(DxfImport, TakesEllipsesAsExactSplines) {
