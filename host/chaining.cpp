@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <unordered_map>
 
 namespace host {
 
@@ -27,15 +26,42 @@ struct End {
 class EndIndex {
  public:
   explicit EndIndex(const Drawing& d) {
+    std::vector<End> ends;
+    std::vector<Key> keys;
     for (const Entity& e : d.entities) {
       if (!Curve(e)) continue;
-      if (!Add({e.e1, &e, false}) || !Add({e.e2, &e, true})) {
-        // An end too far out for a cell: every lookup walks the drawing.
-        all_ = &d.entities;
-        cells_.clear();
-        return;
+      for (End end : {End{e.e1, &e, false}, End{e.e2, &e, true}}) {
+        std::optional<Key> key = KeyOf(end.at);
+        if (!key) {
+          // An end too far out for a cell: every lookup walks the drawing.
+          all_ = &d.entities;
+          return;
+        }
+        ends.push_back(end);
+        keys.push_back(*key);
       }
     }
+    // An open-addressed table of the cells, each naming its run of ends in
+    // one array, so that a look-up reads two places of memory.
+    std::size_t size = 16;
+    while (size < 2 * keys.size()) size *= 2;
+    slots_.assign(size, Slot{});
+    mask_ = size - 1;
+    std::vector<std::size_t> slotOf(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      std::size_t at = Probe(keys[i]);
+      if (slots_[at].count == 0) slots_[at].key = keys[i];
+      ++slots_[at].count;
+      slotOf[i] = at;
+    }
+    std::size_t first = 0;
+    for (Slot& slot : slots_) {
+      slot.first = first;
+      first += slot.count;
+    }
+    ends_.resize(ends.size());
+    std::vector<std::size_t> filled(size, 0);
+    for (std::size_t i = 0; i < ends.size(); ++i) ends_[slots_[slotOf[i]].first + filled[slotOf[i]]++] = ends[i];
   }
 
   // Calls `f` for each curve end in the cells around the point, or for
@@ -65,9 +91,8 @@ class EndIndex {
     for (long x = from[0]; x <= to[0]; ++x)
       for (long y = from[1]; y <= to[1]; ++y)
         for (long z = from[2]; z <= to[2]; ++z) {
-          auto it = cells_.find({x, y, z});
-          if (it == cells_.end()) continue;
-          for (const End& end : it->second) f(end);
+          const Slot& slot = slots_[Probe({x, y, z})];
+          for (std::size_t i = slot.first; i < slot.first + slot.count; ++i) f(ends_[i]);
         }
   }
 
@@ -96,14 +121,20 @@ class EndIndex {
     if (!x || !y || !z) return std::nullopt;
     return Key{*x, *y, *z};
   }
-  bool Add(End end) {
-    std::optional<Key> key = KeyOf(end.at);
-    if (!key) return false;
-    cells_[*key].push_back(end);
-    return true;
+  struct Slot {
+    Key key{0, 0, 0};
+    std::size_t first = 0, count = 0;  // empty while count is 0
+  };
+  // The cell's slot, or the empty one where it would go.
+  std::size_t Probe(const Key& key) const {
+    std::size_t at = Hash()(key) & mask_;
+    while (slots_[at].count != 0 && !(slots_[at].key == key)) at = (at + 1) & mask_;
+    return at;
   }
 
-  std::unordered_map<Key, std::vector<End>, Hash> cells_;
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::vector<End> ends_;
   const std::vector<Entity>* all_ = nullptr;
 };
 
