@@ -1,6 +1,7 @@
 #include "host/spline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace host {
@@ -8,6 +9,7 @@ namespace host {
 namespace {
 constexpr std::size_t kMostControlPoints = 100000;
 constexpr std::size_t kMostSamples = 200000;
+constexpr int kMostDegree = 25;
 }  // namespace
 
 std::optional<Spline> Spline::Make(int degree, std::vector<double> knots, std::vector<Vec3> points,
@@ -16,7 +18,7 @@ std::optional<Spline> Spline::Make(int degree, std::vector<double> knots, std::v
     *why = reason;
     return std::nullopt;
   };
-  if (degree < 1 || degree > 25) return fail("degree out of range");
+  if (degree < 1 || degree > kMostDegree) return fail("degree out of range");
   if (points.size() < static_cast<std::size_t>(degree) + 1) return fail("too few control points");
   if (points.size() > kMostControlPoints) return fail("too many control points");
   if (knots.size() != points.size() + static_cast<std::size_t>(degree) + 1) return fail("knot count does not fit");
@@ -62,9 +64,9 @@ Vec3 Spline::At(double u) const {
                                                   knots_.begin() + static_cast<long>(n) + 1, u) -
                                  knots_.begin()) - 1;
   }
-  // de Boor on homogeneous points.
-  std::vector<Vec3> d(p + 1);
-  std::vector<double> w(p + 1);
+  // de Boor on homogeneous points (the degree is at most kMostDegree).
+  std::array<Vec3, kMostDegree + 1> d;
+  std::array<double, kMostDegree + 1> w;
   for (std::size_t j = 0; j <= p; ++j) {
     w[j] = weights_[k - p + j];
     d[j] = w[j] * points_[k - p + j];
