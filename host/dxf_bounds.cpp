@@ -93,7 +93,7 @@ class Canonical {
       std::string_view codeText = Trim(codeLine);
       std::optional<long long> code = WholeNumber(codeText);
       // A file cut within its last line ends early, whatever that line holds.
-      if ((!code || *code < 0 || *code > kLastCode) && pos_ >= bytes_.size() && bytes_.back() != '\n') break;
+      if ((!code || *code < 0 || *code > kLastCode) && CutShort()) break;
       if (!code || *code < 0 || *code > kLastCode)
         return Fail(out, "line " + std::to_string(codeAt) + ": \"" + Excerpt(codeText) + "\" is not a group code; nothing read");
       if (!NextLine(valueLine)) break;
@@ -102,6 +102,7 @@ class Canonical {
       std::string canonical;
       if (IntegerGroup(c)) {
         std::optional<long long> n = WholeNumber(value);
+        if (!n && CutShort()) break;
         if (!n)
           return Fail(out, "line " + std::to_string(line_) + ": \"" + Excerpt(value) + "\" is not a whole number (group " +
                                std::to_string(c) + "); nothing read");
@@ -137,6 +138,9 @@ class Canonical {
     out.text.clear();
     return std::move(out);
   }
+
+  // The last line read is the file's last, without its line end.
+  bool CutShort() const { return pos_ >= bytes_.size() && !bytes_.empty() && bytes_.back() != '\n'; }
 
   bool NextLine(std::string_view& line) {
     if (pos_ >= bytes_.size()) return false;

@@ -244,6 +244,8 @@ TEST(DxfImport, RefusesWhatCannotBeReadWithOneLine) {
        "x.dxf: the drawing ends at line 11 inside its entity section; nothing read"},
       {"cut in the blanks before a code", start + "0\nLINE\n  ",
        "x.dxf: the drawing ends at line 7 inside its entity section; nothing read"},
+      {"cut in the blanks before a colour", start + "0\nLINE\n62\n ",
+       "x.dxf: the drawing ends at line 8 inside its entity section; nothing read"},
       {"cut after a code", start + line.substr(0, 15),
        "x.dxf: the drawing ends at line 9 inside its entity section; nothing read"},
       {"cut in the blocks", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n",
