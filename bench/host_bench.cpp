@@ -1,14 +1,18 @@
 // The CAD host stand-in on a large drawing: one open contour of lines, arcs,
 // bulge polylines and splines, imported from DXF text through dxflib, chained
 // from its middle entity, and walked and converted entity by entity through
-// the add-in interface. Each should grow linearly with the drawing.
+// the add-in interface; arcs each on a plane of its own; pick scripts naming
+// many entities of a large drawing. Each should grow linearly with the drawing.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "host/chaining.h"
 #include "host/dxf_import.h"
 #include "host/host_api.h"
+#include "host/pick_script.h"
 #include "host/session.h"
 
 namespace {
@@ -50,6 +54,32 @@ std::string Contour(int entities) {
   return dxf + "0\nENDSEC\n0\nEOF\n";
 }
 
+std::string Hex(int n) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%X", n);
+  return buffer;
+}
+
+// `entities` lines in a row along x, handles from 100.
+std::string Lines(int entities) {
+  std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < entities; ++i)
+    dxf += "0\nLINE\n5\n" + Hex(0x100 + i) + "\n8\n0\n10\n" + std::to_string(i) + "\n20\n0\n11\n" +
+           std::to_string(i + 1) + "\n21\n0\n";
+  return dxf + "0\nENDSEC\n0\nEOF\n";
+}
+
+// `entities` circles, each on a plane of its own (normals spread over a cone).
+std::string ArcsOnPlanes(int entities) {
+  std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < entities; ++i) {
+    double a = 6.283185307179586 * i / entities;
+    dxf += "0\nCIRCLE\n5\n" + Hex(0x100 + i) + "\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n210\n" +
+           std::to_string(std::cos(a)) + "\n220\n" + std::to_string(std::sin(a)) + "\n230\n0.5\n";
+  }
+  return dxf + "0\nENDSEC\n0\nEOF\n";
+}
+
 host::Drawing Imported(benchmark::State& state, const std::string& dxf) {
   host::DxfImport import = host::ImportDxfText(dxf, "contour.dxf");
   if (!import.drawing || !import.messages.empty()) {
@@ -68,7 +98,48 @@ void DxfImport(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dxf.size()));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DxfImport)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(DxfImport)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+void DxfImportArcsOnPlanes(benchmark::State& state) {
+  std::string dxf = ArcsOnPlanes(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    host::DxfImport import = host::ImportDxfText(dxf, "planes.dxf");
+    benchmark::DoNotOptimize(import.drawing->entities.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(DxfImportArcsOnPlanes)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// A pick script read against a drawing of `n` lines in a row.
+void ReadScript(benchmark::State& state, const std::string& script, std::size_t chained) {
+  host::Drawing drawing = Imported(state, Lines(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    host::ParsedPickScript parsed = host::ParsePickScript(script, drawing);
+    if (!parsed.errors.empty() || (chained > 0 && parsed.steps[0].chains.back().elements.size() != chained))
+      state.SkipWithError("the script did not read as it should");
+  }
+  state.SetComplexityN(state.range(0));
+}
+// The handle of the line `i` of `parts` parts along the row.
+std::string Along(benchmark::State& state, int i, int parts) {
+  return Hex(0x100 + static_cast<int>(static_cast<long>(i) * state.range(0) / parts));
+}
+
+// A `points` step naming 2,000 entities spread over the drawing.
+void PickScriptPoints(benchmark::State& state) {
+  std::string script = "points";
+  for (int i = 0; i < 2000; ++i) script += " " + Along(state, i, 2000);
+  ReadScript(state, script, 0);
+}
+BENCHMARK(PickScriptPoints)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// Twenty `chain` steps, each from another line of the one long open chain.
+void PickScriptChains(benchmark::State& state) {
+  std::string script = "contours\n";
+  for (int i = 0; i < 20; ++i) script += "chain " + Along(state, i, 20) + "\n";
+  ReadScript(state, script + "end\n", static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(PickScriptChains)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // Chaining from the middle walks forward to the contour's end, then
 // backward to its start.
@@ -86,7 +157,7 @@ void ChainFromTheMiddle(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * drawing.entities.size()));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ChainFromTheMiddle)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainFromTheMiddle)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // What a picker does with each element of a chosen chain: its record, a walk
 // to its middle from either end, and the point in the front view and back.

@@ -1,6 +1,8 @@
 // camhost end to end: the probe add-in prints what the host answers it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
@@ -14,10 +16,14 @@ class Camhost : public ::testing::Test {
                           const char* model = "samples/cam/welle.dxf") {
     root_.Write("picks.txt", picks);
     std::string line = "PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
-                       Quote(HOST_PROBE_ADDIN) + " --model " + Quote(orvtest::SourcePath(model)) + " --picks " +
+                       Quote(HOST_PROBE_ADDIN) + " --model " + Quote(Model(model)) + " --picks " +
                        Quote(root_ / "picks.txt") + " --script " +
                        Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + " " + more;
     return orvtest::RunCommand(line + " </dev/null");
+  }
+  // A source path, or a file of the test's own.
+  static std::string Model(const std::string& model) {
+    return model.front() == '/' ? model : orvtest::SourcePath(model);
   }
   orvtest::TempRoot root_;
 };
@@ -60,6 +66,8 @@ TEST_F(Camhost, CancelsAndReportsPicksThatDoNotFitTheScript) {
       {"cz", "contours\nend\n", 1, "contours 0\nview 1\nzero 0 0.000 0.000 0.000\nview 1\n",
        "end of script: the add-in asks for a zero point (\"Nullpunkt wählen\")"},
       {"", "zero 1 2 3\n", 1, "", "line 1: never reached (zero)"},
+      {"", "zero 1 2 3\ncancel\ncancel\n", 1, "", "picks.txt: line 1: never reached (zero)\ncamhost: "},
+      {"", "zero 1 2 3\ncancel\ncancel\n", 1, "", "picks.txt: and 2 more\n"},
   };
   for (const Case& c : cases) {
     orvtest::CommandRun r = Run(c.ask, c.picks);
@@ -86,6 +94,30 @@ TEST_F(Camhost, RefusesABadScriptDrawingOrAddIn) {
                                                     " </dev/null");
   EXPECT_EQ(noAddIn.code, 2);
   EXPECT_NE(noAddIn.err.find("camhost: cannot load /nonexistent/addin.so"), std::string::npos) << noAddIn.err;
+}
+
+// A drawing cut short, or one whose counts dxflib would misread, ends the
+// run with one line before the add-in is loaded.
+TEST_F(Camhost, RefusesADrawingItCannotReadWithOneLine) {
+  std::string welle = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/welle.dxf"));
+  std::size_t cut = welle.find("LINE", welle.find("ENTITIES")) + 5;
+  root_.Write("welle.dxf", welle.substr(0, cut));
+  root_.Write("seg.dxf", "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n5\nA1\n90\n1073741824x\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n");
+  long lines = std::count(welle.begin(), welle.begin() + static_cast<long>(cut), '\n');
+  struct Case {
+    const char* file;
+    std::string err;
+  } cases[] = {
+      {"welle.dxf", "the drawing ends at line " + std::to_string(lines) + " inside its entity section; nothing read"},
+      {"seg.dxf", "line 10: \"1073741824x\" is not a whole number (group 90); nothing read"},
+  };
+  for (const Case& c : cases) {
+    std::string model = root_ / c.file;
+    orvtest::CommandRun r = Run("c", "cancel\n", "", model.c_str());
+    EXPECT_EQ(r.code, 2) << c.file;
+    EXPECT_EQ(r.out, "") << c.file;
+    EXPECT_EQ(r.err, "camhost: " + model + ": " + c.err + "\n");
+  }
 }
 
 }  // namespace

@@ -17,15 +17,23 @@ const char* Entity::KindName() const {
   return "?";
 }
 
+namespace {
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
 const Entity* Drawing::Find(const std::string& handle) const {
-  for (const Entity& e : entities) {
-    if (e.handle.size() != handle.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < handle.size() && same; ++i)
-      same = std::toupper(static_cast<unsigned char>(e.handle[i])) == std::toupper(static_cast<unsigned char>(handle[i]));
-    if (same) return &e;
+  if (indexedData_ != entities.data() || indexedSize_ != entities.size()) {
+    byHandle_.clear();
+    byHandle_.reserve(entities.size());
+    for (std::size_t i = 0; i < entities.size(); ++i) byHandle_.emplace(Upper(entities[i].handle), i);
+    indexedData_ = entities.data();
+    indexedSize_ = entities.size();
   }
-  return nullptr;
+  auto it = byHandle_.find(Upper(handle));
+  return it == byHandle_.end() ? nullptr : &entities[it->second];
 }
 
 bool Drawing::Holds(const Entity* entity) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/geometry.h"
@@ -18,7 +19,8 @@ enum class Kind : int { Point = 1, Line = 2, Arc = 4, Spline = 128 };
 struct Entity {
   Kind kind = Kind::Point;
   // The DXF handle in upper-case hex; a polyline's segments are "HANDLE.N"
-  // (N from 1), entities without a handle "#N" in drawing order.
+  // (N from 1), entities without a handle "N1", "N2", ... in drawing order,
+  // an insert's entities "INSERT.ENTITY" (docs/host.md).
   std::string handle;
   std::string layer;
   short level = 1;  // the layer's number, from 1 in the order the drawing names them
@@ -40,10 +42,17 @@ class Drawing {
   Views views;
   std::string source;  // the file it came from
 
-  // The entity with this handle (without regard to case), or nothing.
+  // The first entity with this handle (without regard to case), or nothing.
   const Entity* Find(const std::string& handle) const;
   // Whether the pointer is one of this drawing's entities.
   bool Holds(const Entity* entity) const;
+
+ private:
+  // Handles (upper case) to positions, made on the first look-up after the
+  // entities changed.
+  mutable std::unordered_map<std::string, std::size_t> byHandle_;
+  mutable const Entity* indexedData_ = nullptr;
+  mutable std::size_t indexedSize_ = 0;
 };
 
 // The length of the walk along the entity (0 for a point).

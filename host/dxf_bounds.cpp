@@ -2,10 +2,15 @@
 
 #include <dxflib/dl_codes.h>
 
-#include <algorithm>
 #include <array>
-#include <charconv>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <vector>
+
+#include "host/messages.h"
+#include "platform/numbers.h"
 
 namespace host {
 namespace {
@@ -26,109 +31,177 @@ constexpr std::array<CountRule, 5> kCounts = {{
 
 // fgets into DL_DXF_MAXLINE bytes keeps the text, a CR and the LF together.
 constexpr std::size_t kMostLine = DL_DXF_MAXLINE - 3;
+constexpr int kLastCode = 1071;
 
-struct Edit {
-  std::size_t from, to;
-  std::string text;
-};
+bool IntegerGroup(int c) {
+  return (c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389) ||
+         (c >= 400 && c <= 409) || (c >= 420 && c <= 459) || (c >= 1060 && c <= 1071);
+}
+bool RealGroup(int c) {
+  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+         (c >= 1010 && c <= 1059);
+}
 
+// What dxflib keeps of a line: up to a NUL, without the blanks around it.
 std::string_view Trim(std::string_view s) {
-  std::size_t b = s.find_first_not_of(" \t\r");
+  s = s.substr(0, s.find('\0'));
+  constexpr std::string_view kBlank = " \t\r\v\f";
+  std::size_t b = s.find_first_not_of(kBlank);
   if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+  return s.substr(b, s.find_last_not_of(kBlank) - b + 1);
 }
 
-bool IsEntity(std::string_view value, std::string_view name) {
-  value = Trim(value);
-  return std::equal(value.begin(), value.end(), name.begin(), name.end(),
-                    [](char a, char b) { return (a >= 'a' && a <= 'z' ? a - 'a' + 'A' : a) == b; });
+std::string Upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return u;
 }
 
-class Bounder {
+// A whole number as written in a DXF file, saturated to 32 bits.
+std::optional<long long> WholeNumber(std::string_view s) {
+  bool negative = !s.empty() && s.front() == '-';
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  if (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  long long v = 0;
+  for (char c : s) v = std::min<long long>(v * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
+  return negative ? std::max<long long>(-v, INT_MIN) : std::min<long long>(v, INT_MAX);
+}
+
+std::string SectionWord(const std::string& name) {
+  static const std::array<std::pair<std::string_view, std::string_view>, 6> kWords = {{
+      {"ENTITIES", "entity"}, {"BLOCKS", "block"}, {"HEADER", "header"},
+      {"TABLES", "table"}, {"CLASSES", "class"}, {"OBJECTS", "object"},
+  }};
+  for (const auto& [section, word] : kWords)
+    if (name == section) return std::string(word);
+  std::string lower = name;
+  for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return lower;
+}
+
+class Canonical {
  public:
-  explicit Bounder(std::string_view bytes) : bytes_(bytes) {}
+  explicit Canonical(std::string_view bytes) : bytes_(bytes) {}
 
-  std::string Run() {
-    std::string_view code, value;
-    std::size_t valueAt = 0;
-    while (NextLine(code) && NextLine(value, &valueAt)) {
-      int number = 0;
-      std::string_view trimmed = Trim(code);
-      if (std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number).ec != std::errc()) continue;
-      if (number == 0) {
-        FinishEntity();
-        for (std::size_t i = 0; i < kCounts.size(); ++i) inEntity_[i] = IsEntity(value, kCounts[i].entity);
-        continue;
+  DxfText Run() {
+    DxfText out;
+    text_.reserve(bytes_.size() + bytes_.size() / 8);
+    if (bytes_.substr(0, 18) == "AutoCAD Binary DXF") return Fail(out, "binary DXF is not read");
+    std::string_view codeLine, valueLine;
+    while (NextLine(codeLine)) {
+      int codeAt = line_;
+      std::string_view codeText = Trim(codeLine);
+      std::optional<long long> code = WholeNumber(codeText);
+      // A file cut within its last line ends early, whatever that line holds.
+      if ((!code || *code < 0 || *code > kLastCode) && CutShort()) break;
+      if (!code || *code < 0 || *code > kLastCode)
+        return Fail(out, "line " + std::to_string(codeAt) + ": \"" + Excerpt(codeText) + "\" is not a group code; nothing read");
+      if (!NextLine(valueLine)) break;
+      std::string_view value = Trim(valueLine).substr(0, kMostLine);
+      int c = static_cast<int>(*code);
+      std::string canonical;
+      if (IntegerGroup(c)) {
+        std::optional<long long> n = WholeNumber(value);
+        if (!n && CutShort()) break;
+        if (!n)
+          return Fail(out, "line " + std::to_string(line_) + ": \"" + Excerpt(value) + "\" is not a whole number (group " +
+                               std::to_string(c) + "); nothing read");
+        canonical = std::to_string(*n);
+      } else if (RealGroup(c)) {
+        platform::ScannedNumber n = platform::ScanNumber(value);
+        // Not a number or out of range: one that the reader refuses.
+        canonical = n.length == value.size() && std::isfinite(n.value) ? std::string(value) : "nan";
+      } else {
+        canonical = value;
       }
-      for (std::size_t i = 0; i < kCounts.size(); ++i) {
-        if (!inEntity_[i]) continue;
-        if (number == kCounts[i].itemCode) ++items_[i];
-        if (number == kCounts[i].countCode) declared_.push_back({i, valueAt, valueAt + value.size(), value});
-      }
+      if (!Group(c, std::move(canonical))) break;
     }
-    FinishEntity();
-    if (edits_.empty()) return std::string(bytes_);
-    std::stable_sort(edits_.begin(), edits_.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
-    std::string out;
-    out.reserve(bytes_.size());
-    std::size_t copied = 0;
-    for (const Edit& edit : edits_) {
-      if (edit.from < copied) continue;  // inside a line already rewritten
-      out.append(bytes_.substr(copied, edit.from - copied));
-      out += edit.text;
-      copied = edit.to;
-    }
-    out.append(bytes_.substr(copied));
+    Flush();
+    out.text = std::move(text_);
+    out.looksLikeDxf = sawSection_;
+    if (!section_.empty())
+      return Fail(out, "the drawing ends at line " + std::to_string(line_) + " inside its " + SectionWord(section_) +
+                           " section; nothing read");
+    if (!sawEof_) return Fail(out, "the drawing ends at line " + std::to_string(line_) + " before its EOF; nothing read");
     return out;
   }
 
  private:
-  struct Declared {
-    std::size_t rule, from, to;
-    std::string_view value;
+  struct Item {
+    int code;
+    std::string value;
   };
 
-  // The next line as dxflib reads it, without its line end.
-  bool NextLine(std::string_view& line, std::size_t* at = nullptr) {
+  DxfText Fail(DxfText& out, std::string why) {
+    out.looksLikeDxf = sawSection_;
+    out.error = std::move(why);
+    out.text.clear();
+    return std::move(out);
+  }
+
+  // The last line read is the file's last, without its line end.
+  bool CutShort() const { return pos_ >= bytes_.size() && !bytes_.empty() && bytes_.back() != '\n'; }
+
+  bool NextLine(std::string_view& line) {
     if (pos_ >= bytes_.size()) return false;
     std::size_t lf = bytes_.find('\n', pos_);
     std::size_t stop = lf == std::string_view::npos ? bytes_.size() : lf;
-    std::size_t end = stop > pos_ && bytes_[stop - 1] == '\r' ? stop - 1 : stop;
-    if (end - pos_ > kMostLine) {
-      edits_.push_back({pos_ + kMostLine, end, ""});
-      end = pos_ + kMostLine;
-    }
-    line = bytes_.substr(pos_, end - pos_);
-    if (at != nullptr) *at = pos_;
+    line = bytes_.substr(pos_, stop - pos_);
     pos_ = lf == std::string_view::npos ? bytes_.size() : lf + 1;
+    ++line_;
     return true;
   }
 
-  void FinishEntity() {
-    for (const Declared& d : declared_) {
-      std::string_view digits = Trim(d.value);
-      if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-      if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
-      std::size_t held = items_[d.rule];
-      std::size_t declared = 0;
-      auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), declared);
-      if (error == std::errc() && declared <= held) continue;
-      edits_.push_back({d.from, d.to, std::to_string(held)});
+  // Takes one group; false after EOF.
+  bool Group(int code, std::string value) {
+    if (code == 0) {
+      Flush();
+      std::string name = Upper(value);
+      if (expectSection_) section_.clear();
+      expectSection_ = name == "SECTION";
+      if (name == "SECTION") sawSection_ = true;
+      if (name == "ENDSEC") section_.clear();
+      for (std::size_t i = 0; i < kCounts.size(); ++i) inEntity_[i] = name == kCounts[i].entity;
+      if (name == "EOF") sawEof_ = true;
+    } else if (code == 2 && expectSection_) {
+      section_ = Upper(value);
+      expectSection_ = false;
     }
-    declared_.clear();
-    items_.fill(0);
+    for (std::size_t i = 0; i < kCounts.size(); ++i)
+      if (inEntity_[i] && code == kCounts[i].itemCode) ++held_[i];
+    items_.push_back({code, std::move(value)});
+    if (sawEof_) Flush();
+    return !sawEof_;
+  }
+
+  // Writes the entity gathered so far, its counts set to what it holds.
+  void Flush() {
+    for (const Item& item : items_) {
+      const std::string* value = &item.value;
+      std::string count;
+      for (std::size_t i = 0; i < kCounts.size(); ++i)
+        if (inEntity_[i] && item.code == kCounts[i].countCode) value = &(count = std::to_string(held_[i]));
+      text_ += std::to_string(item.code);
+      text_ += '\n';
+      text_ += *value;
+      text_ += '\n';
+    }
+    items_.clear();
+    held_.fill(0);
   }
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
+  int line_ = 0;
+  std::string section_, text_;
+  bool expectSection_ = false, sawSection_ = false, sawEof_ = false;
   std::array<bool, kCounts.size()> inEntity_{};
-  std::array<std::size_t, kCounts.size()> items_{};
-  std::vector<Declared> declared_;
-  std::vector<Edit> edits_;
+  std::array<std::size_t, kCounts.size()> held_{};
+  std::vector<Item> items_;
 };
 
 }  // namespace
 
-std::string BoundForDxflib(std::string_view bytes) { return Bounder(bytes).Run(); }
+DxfText CanonicalDxf(std::string_view bytes) { return Canonical(bytes).Run(); }
 
 }  // namespace host

@@ -4,10 +4,14 @@
 #include <dxflib/dl_dxf.h>
 
 #include <cmath>
-#include <map>
 #include <cstdio>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "host/dxf_bounds.h"
+#include "host/messages.h"
+#include "host/placement.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -18,7 +22,8 @@ namespace {
 // Entity names of the entity section that the model takes (or that belong
 // to one it takes).
 bool Modelled(const std::string& name) {
-  for (const char* n : {"POINT", "LINE", "ARC", "CIRCLE", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND", "SPLINE"})
+  for (const char* n : {"POINT", "LINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE", "VERTEX", "SEQEND",
+                        "SPLINE", "INSERT"})
     if (name == n) return true;
   return false;
 }
@@ -36,17 +41,50 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// Entities that inserts may place in all, by the file's size; past it the
+// rest is left out, so that a few inserts of arrays of arrays cannot fill
+// the memory.
+std::size_t MostPlaced(std::size_t bytes) {
+  return std::min<std::size_t>(2000000, std::max<std::size_t>(10000, 16 * bytes));
+}
+constexpr int kDeepest = 64;
+
+// A block reference as the drawing gives it, before its block is known.
+struct InsertRef {
+  std::size_t at;  // before this entity of its list
+  std::string handle, block, layer;
+  int color = 7;
+  Vec3 point, scale{1, 1, 1}, normal{0, 0, 1};
+  double angle = 0;  // degrees
+  int columns = 1, rows = 1;
+  double columnSpacing = 0, rowSpacing = 0;
+};
+
+struct Block {
+  Vec3 base;
+  std::vector<Entity> entities;
+  std::vector<InsertRef> inserts;
+};
+
 class Reader : public DL_CreationAdapter {
  public:
-  Reader(Drawing& drawing, std::vector<std::string>& messages, const std::string& name)
-      : d_(drawing), messages_(messages), name_(name) {}
+  Reader(Drawing& drawing, std::vector<std::string>& messages, const std::string& name, std::size_t mostPlaced)
+      : d_(drawing), messages_(messages), name_(name), mostPlaced_(mostPlaced) {}
 
   void Finish() {
     FlushPending();
     std::string skipped;
     for (const auto& [kind, count] : skipped_)
-      skipped += (skipped.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+      skipped += (skipped.empty() ? "" : ", ") + std::to_string(count) + " " + Printable(kind);
     if (!skipped.empty()) Say("skipped " + skipped + " (not modelled)");
+    if (paperSpace_ > 0) Say("skipped " + std::to_string(paperSpace_) + " of paper space");
+    std::vector<Entity> model = std::move(d_.entities);
+    d_.entities.clear();
+    d_.entities.reserve(model.size());
+    std::vector<std::string> path;
+    Emit(model, modelInserts_, Placement{}, "", path, 0, d_.entities);
+    NumberLayers();
+    WarnRepeatedHandles();
   }
   bool sawEntities() const { return sawEntities_; }
 
@@ -55,10 +93,13 @@ class Reader : public DL_CreationAdapter {
     if (code == 0) {
       dispatched_ = current_;
       std::string name = Upper(value);
-      current_ = {name, "", 0, false};
+      current_ = {name, "", 0, false, false};
       if (name == "ENDSEC") section_.clear();
       expectSectionName_ = name == "SECTION";
       if (section_ == "ENTITIES" && !Modelled(name) && name != "ENDSEC") ++skipped_[name];
+      if (dispatched_.paperSpace && section_ == "ENTITIES" && Modelled(dispatched_.name) &&
+          dispatched_.name != "VERTEX" && dispatched_.name != "SEQEND")
+        ++paperSpace_;
       // An entity that is not a vertex ends an open polyline.
       if (name != "VERTEX" && name != "SEQEND" && polyline_) pendingPolylineEnd_ = true;
     } else if (code == 2 && expectSectionName_) {
@@ -67,6 +108,8 @@ class Reader : public DL_CreationAdapter {
       if (section_ == "ENTITIES") sawEntities_ = true;
     } else if (code == 5) {
       current_.handle = Upper(value);
+    } else if (code == 67) {
+      current_.paperSpace = value == "1";
     } else if (code == 30 && current_.name == "POLYLINE") {
       // dxflib keeps no elevation for old-style polylines.
       platform::ScannedNumber z = platform::ScanNumber(value);
@@ -75,9 +118,65 @@ class Reader : public DL_CreationAdapter {
   }
 
   void addLayer(const DL_LayerData& data) override { layerColors_[data.name] = std::abs(attributes.getColor()); }
-  void addBlock(const DL_BlockData&) override { ++blockDepth_; }
+  void addBlock(const DL_BlockData& b) override {
+    FlushPending();
+    std::string name = Upper(b.name);
+    // The layouts' blocks hold paper space.
+    block_ = name.rfind("*PAPER_SPACE", 0) == 0 ? nullptr : &blocks_[name];
+    if (block_) *block_ = Block{{b.bpx, b.bpy, b.bpz}, {}, {}};
+    inBlock_ = true;
+  }
   void endBlock() override {
-    if (blockDepth_ > 0) --blockDepth_;
+    FlushPending();
+    block_ = nullptr;
+    inBlock_ = false;
+  }
+
+  void addInsert(const DL_InsertData& i) override {
+    if (!Take()) return;
+    InsertRef ref;
+    ref.handle = HandleOrNumber();
+    if (dispatched_.badNumber) {
+      Say("insert " + Printable(ref.handle) + " skipped: a number is not finite");
+      return;
+    }
+    ref.block = Upper(i.name);
+    ref.layer = attributes.getLayer();
+    ref.color = Color();
+    ref.point = {i.ipx, i.ipy, i.ipz};
+    ref.scale = {i.sx, i.sy, i.sz};
+    ref.angle = i.angle;
+    ref.columns = std::max(1, i.cols);
+    ref.rows = std::max(1, i.rows);
+    ref.columnSpacing = i.colSp;
+    ref.rowSpacing = i.rowSp;
+    const double* n = extrusion->getDirection();
+    ref.normal = Unit({n[0], n[1], n[2]}).value_or(Vec3{0, 0, 1});
+    ref.at = Target().size();
+    (block_ ? block_->inserts : modelInserts_).push_back(std::move(ref));
+  }
+
+  void addEllipse(const DL_EllipseData& el) override {
+    if (!Take()) return;
+    Entity e = New(Kind::Spline);
+    if (dispatched_.badNumber) return Add(std::move(e), "ellipse", false);
+    const double* n = extrusion->getDirection();
+    Vec3 major{el.mx, el.my, el.mz};
+    std::optional<Vec3> normal = Unit({n[0], n[1], n[2]});
+    std::optional<Vec3> across = normal ? Unit(Cross(*normal, major)) : std::nullopt;
+    if (!(el.ratio > 0) || !across || !(Length(major) > 0)) {
+      Say("ellipse " + Printable(e.handle) + " skipped: no axes");
+      return;
+    }
+    double sweep = std::fmod(el.angle2 - el.angle1, 2 * kPi);
+    if (sweep <= 1e-12) sweep += 2 * kPi;
+    std::optional<Spline> curve =
+        EllipticSpline({el.cx, el.cy, el.cz}, major, el.ratio * Length(major) * *across, el.angle1, sweep);
+    if (!curve) return Add(std::move(e), "ellipse", false);
+    e.e1 = curve->Start();
+    e.e2 = curve->End();
+    e.spline = std::make_shared<const Spline>(std::move(*curve));
+    Add(std::move(e), "ellipse");
   }
 
   void addPoint(const DL_PointData& p) override {
@@ -118,7 +217,7 @@ class Reader : public DL_CreationAdapter {
     polyline_->closed = (p.flags & 1) != 0;
     polyline_->world = (p.flags & 8) != 0;
     polyline_->elevation = polyline_->lightweight ? p.elevation : dispatched_.elevation;
-    polyline_->plane = PlaneView();
+    polyline_->plane = PlaneSystem();
     polyline_->layer = attributes.getLayer();
     polyline_->color = Color();
     polyline_->badNumber = dispatched_.badNumber;
@@ -169,7 +268,7 @@ class Reader : public DL_CreationAdapter {
   struct Pending {
     std::string name, handle;
     double elevation = 0;
-    bool badNumber = false;
+    bool badNumber = false, paperSpace = false;
   };
   struct Vertex {
     Vec3 p;
@@ -180,7 +279,7 @@ class Reader : public DL_CreationAdapter {
     int color = 7;
     bool closed = false, world = false, tooMany = false, lightweight = false, badNumber = false;
     double elevation = 0;
-    short plane = kTop;
+    Mat3 plane;  // the plane system of its extrusion
     std::vector<Vertex> vertices;
   };
   struct SplineData {
@@ -196,10 +295,13 @@ class Reader : public DL_CreationAdapter {
 
   void Say(const std::string& text) { messages_.push_back(name_ + ": " + text); }
 
+  // Model space, or a block that is not a layout's.
   bool Take() {
     FlushPending();
-    return blockDepth_ == 0;
+    if (inBlock_) return block_ != nullptr;
+    return !dispatched_.paperSpace;
   }
+  std::vector<Entity>& Target() { return block_ ? block_->entities : d_.entities; }
   void FlushPending() {
     FlushSpline();
     if (pendingPolylineEnd_) {
@@ -210,7 +312,7 @@ class Reader : public DL_CreationAdapter {
 
   std::string HandleOrNumber() {
     if (!dispatched_.handle.empty()) return dispatched_.handle;
-    return "#" + std::to_string(++unnamed_);
+    return "N" + std::to_string(++unnamed_);
   }
   int Color() {
     int c = attributes.getColor();
@@ -228,21 +330,18 @@ class Reader : public DL_CreationAdapter {
     e.color = Color();
     return e;
   }
-  // The view of the current extrusion direction.
-  short PlaneView() {
+  // The plane system of the current extrusion direction.
+  Mat3 PlaneSystem() {
     const double* n = extrusion->getDirection();
     std::optional<Vec3> unit = Unit({n[0], n[1], n[2]});
-    if (!unit) return kTop;
-    return d_.views.FindOrAdd(ExtrusionSystem(*unit)).value_or(kTop);
+    return unit ? ExtrusionSystem(*unit) : Mat3{};
   }
   void Add(Entity e, const char* what, bool readable = true) {
     if (!readable || !Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep)) {
-      Say(std::string(what) + " " + e.handle + " skipped: a number is not finite");
+      Say(std::string(what) + " " + Printable(e.handle) + " skipped: a number is not finite");
       return;
     }
-    auto level = levels_.emplace(e.layer, static_cast<short>(levels_.size() + 1)).first;
-    e.level = level->second;
-    d_.entities.push_back(std::move(e));
+    Target().push_back(std::move(e));
   }
   void AddArc(Vec3 center, double radius, double start, double sweep, const char* what) {
     Entity e = New(Kind::Arc);
@@ -251,16 +350,21 @@ class Reader : public DL_CreationAdapter {
       return;
     }
     if (!(radius > 0)) {
-      Say(std::string(what) + " " + e.handle + " skipped: radius not positive");
+      Say(std::string(what) + " " + Printable(e.handle) + " skipped: radius not positive");
       return;
     }
-    e.view = PlaneView();
-    e.center = center;
-    e.radius = radius;
-    e.start = start;
-    e.sweep = sweep;
-    SetArcEnds(d_.views, e);
-    Add(std::move(e), what);
+    AddInPlane(std::move(e), PlaneSystem(), center, radius, start, sweep, what);
+  }
+  // The arc `e` names, its centre given in the plane's system; a plane that
+  // no view is left for takes it as a spline.
+  void AddInPlane(Entity e, const Mat3& plane, Vec3 center, double radius, double start, double sweep, const char* what) {
+    std::optional<Entity> arc =
+        ArcInPlane(ToWorld(plane, center), plane.Row(0), plane.Row(1), radius, start, sweep, d_.views);
+    if (!arc) return Add(std::move(e), what, false);
+    arc->handle = std::move(e.handle);
+    arc->layer = std::move(e.layer);
+    arc->color = e.color;
+    Add(std::move(*arc), what);
   }
 
   void FlushSpline() {
@@ -273,7 +377,7 @@ class Reader : public DL_CreationAdapter {
     else if (s.points.empty() && s.fitPoints > 0) why = "fit points only";
     else curve = Spline::Make(s.degree, s.knots, s.points, s.weights, &why);
     if (!curve) {
-      Say("spline " + s.handle + " skipped: " + why);
+      Say("spline " + Printable(s.handle) + " skipped: " + why);
       return;
     }
     Entity e;
@@ -292,14 +396,13 @@ class Reader : public DL_CreationAdapter {
     Polyline p = std::move(*polyline_);
     polyline_.reset();
     if (p.badNumber) {
-      Say("polyline " + p.handle + " skipped: a number is not finite");
+      Say("polyline " + Printable(p.handle) + " skipped: a number is not finite");
       return;
     }
-    if (p.tooMany) Say("polyline " + p.handle + ": only its first " + std::to_string(kMostVertices) + " vertices taken");
-    const View* plane = d_.views.Find(p.plane);
+    if (p.tooMany) Say("polyline " + Printable(p.handle) + ": only its first " + std::to_string(kMostVertices) + " vertices taken");
     auto world = [&](Vec3 v) {
       if (p.world) return v;
-      return ToWorld(plane->matrix, {v.x, v.y, p.elevation});
+      return ToWorld(p.plane, {v.x, v.y, p.elevation});
     };
     std::size_t n = p.vertices.size();
     std::size_t segments = p.closed ? n : (n == 0 ? 0 : n - 1);
@@ -329,15 +432,95 @@ class Reader : public DL_CreationAdapter {
       // Centre on the left of the chord for a counter-clockwise arc.
       double h = radius * std::cos(sweep / 2) * (sweep > 0 ? 1 : -1);
       double cx = mx - uy * h, cy = my + ux * h;
-      e.kind = Kind::Arc;
-      e.view = p.plane;
-      e.center = {cx, cy, p.elevation};
-      e.radius = radius;
-      e.start = std::atan2(a.p.y - cy, a.p.x - cx);
-      e.sweep = sweep;
-      SetArcEnds(d_.views, e);
-      Add(std::move(e), "polyline segment");
+      AddInPlane(std::move(e), p.plane, {cx, cy, p.elevation}, radius, std::atan2(a.p.y - cy, a.p.x - cx), sweep,
+                 "polyline segment");
     }
+  }
+
+  // The entities of `list` with the inserts among them, placed, into `out`.
+  // The model's own entities (depth 0) are moved, a block's copied.
+  void Emit(std::vector<Entity>& list, const std::vector<InsertRef>& inserts, const Placement& placement,
+            const std::string& prefix, std::vector<std::string>& path, int depth, std::vector<Entity>& out) {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+      for (; next < inserts.size() && inserts[next].at == i; ++next) Expand(inserts[next], placement, prefix, path, depth, out);
+      if (i == list.size()) break;
+      if (depth == 0) {
+        out.push_back(std::move(list[i]));
+        continue;
+      }
+      if (placed_ >= mostPlaced_) {
+        tooMany_ = true;
+        continue;
+      }
+      std::optional<Entity> e = Place(placement, list[i], d_.views);
+      if (!e) {
+        Say(std::string(list[i].KindName()) + " " + Printable(prefix + list[i].handle) + " skipped: a number is not finite");
+        continue;
+      }
+      e->handle = prefix + list[i].handle;
+      ++placed_;
+      out.push_back(std::move(*e));
+    }
+    if (depth == 0 && tooMany_)
+      Say("inserts place more than " + std::to_string(mostPlaced_) + " entities; the rest is not taken");
+  }
+
+  void Expand(const InsertRef& ref, const Placement& outer, const std::string& prefix, std::vector<std::string>& path,
+              int depth, std::vector<Entity>& out) {
+    std::string name = Printable(prefix + ref.handle);
+    auto block = blocks_.find(ref.block);
+    if (block == blocks_.end()) return Say("insert " + name + " skipped: no block " + Printable(ref.block));
+    if (std::find(path.begin(), path.end(), ref.block) != path.end()) {
+      if (selfInserting_.insert(ref.block).second) Say("block " + Printable(ref.block) + " inserts itself; not followed");
+      return;
+    }
+    if (depth >= kDeepest) return Say("insert " + name + " skipped: blocks nested more than " + std::to_string(kDeepest) + " deep");
+    Block& b = block->second;
+    // world = plane × (insertion point + turn × (array offset + scale × (p - base)))
+    Mat3 plane = ExtrusionSystem(ref.normal);
+    double a = ref.angle * kPi / 180;
+    Mat3 turn = Mat3::FromRows({std::cos(a), -std::sin(a), 0}, {std::sin(a), std::cos(a), 0}, {0, 0, 1});
+    // The plane's rows are its axes in world coordinates: world = rowsᵀ × p.
+    Placement toPlane{Mat3::FromRows({plane.m[0][0], plane.m[1][0], plane.m[2][0]},
+                                     {plane.m[0][1], plane.m[1][1], plane.m[2][1]},
+                                     {plane.m[0][2], plane.m[1][2], plane.m[2][2]}),
+                      {}};
+    Placement scaled{Mat3::FromRows({ref.scale.x, 0, 0}, {0, ref.scale.y, 0}, {0, 0, ref.scale.z}), {}};
+    scaled.offset = -1.0 * scaled.Apply(b.base);
+    path.push_back(ref.block);
+    bool array = ref.columns > 1 || ref.rows > 1;
+    for (int r = 0; r < ref.rows && placed_ < mostPlaced_; ++r)
+      for (int c = 0; c < ref.columns && placed_ < mostPlaced_; ++c) {
+        Placement shift{Mat3{}, {c * ref.columnSpacing, r * ref.rowSpacing, 0}};
+        Placement local = Placement{turn, ref.point}.After(shift.After(scaled));
+        Placement placement = outer.After(toPlane.After(local));
+        ++placed_;  // a copy costs as an entity does, so that empty blocks cannot loop for ever
+        std::string copy = prefix + ref.handle;
+        if (array) copy += ":" + std::to_string(c + 1) + ":" + std::to_string(r + 1);
+        std::size_t from = out.size();
+        Emit(b.entities, b.inserts, placement, copy + ".", path, depth + 1, out);
+        // Layer 0 and colour BYBLOCK take the insert's.
+        for (std::size_t i = from; i < out.size(); ++i) {
+          if (out[i].layer == "0") out[i].layer = ref.layer;
+          if (out[i].color == 0) out[i].color = ref.color;
+        }
+      }
+    path.pop_back();
+  }
+
+  void NumberLayers() {
+    std::unordered_map<std::string, short> levels;
+    for (Entity& e : d_.entities) e.level = levels.emplace(e.layer, static_cast<short>(levels.size() + 1)).first->second;
+  }
+
+  void WarnRepeatedHandles() {
+    std::unordered_set<std::string_view> seen, repeated;
+    std::vector<std::string> lines;
+    for (const Entity& e : d_.entities)
+      if (!seen.insert(e.handle).second && repeated.insert(e.handle).second)
+        lines.push_back("handle " + Printable(e.handle) + " is given to more than one entity; picks name the first");
+    for (const std::string& line : FirstAndCount(lines)) Say(line);
   }
 
   Drawing& d_;
@@ -345,11 +528,16 @@ class Reader : public DL_CreationAdapter {
   const std::string& name_;
   Pending current_, dispatched_;
   std::string section_;
-  bool expectSectionName_ = false, sawEntities_ = false, pendingPolylineEnd_ = false;
-  int blockDepth_ = 0, unnamed_ = 0;
+  bool expectSectionName_ = false, sawEntities_ = false, pendingPolylineEnd_ = false, inBlock_ = false,
+       tooMany_ = false;
+  int unnamed_ = 0, paperSpace_ = 0;
+  std::size_t mostPlaced_, placed_ = 0;
+  std::unordered_map<std::string, Block> blocks_;
+  Block* block_ = nullptr;  // the block being read, when it is not a layout's
+  std::vector<InsertRef> modelInserts_;
+  std::unordered_set<std::string> selfInserting_;
   std::map<std::string, int> skipped_;
   std::map<std::string, int> layerColors_;
-  std::map<std::string, short> levels_;
   std::optional<Polyline> polyline_;
   std::optional<SplineData> spline_;
 };
@@ -360,9 +548,16 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
   DxfImport result;
   Drawing drawing;
   drawing.source = name;
-  Reader reader(drawing, result.messages, name);
+  std::string printableName = Printable(name);
+  DxfText canonical = CanonicalDxf(bytes);
+  if (!canonical.error.empty()) {
+    if (!canonical.looksLikeDxf && canonical.error != "binary DXF is not read")
+      return {std::nullopt, {printableName + ": not a DXF drawing (no entity section)"}};
+    return {std::nullopt, {printableName + ": " + canonical.error}};
+  }
+  Reader reader(drawing, result.messages, printableName, MostPlaced(bytes.size()));
   // dxflib reports every group to the reader only when it reads a FILE.
-  std::string copy = BoundForDxflib(bytes);
+  std::string& copy = canonical.text;
   if (std::FILE* in = copy.empty() ? nullptr : ::fmemopen(copy.data(), copy.size(), "r")) {
     DL_Dxf dxf;
     while (dxf.readDxfGroups(in, &reader)) {
@@ -371,17 +566,17 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
   }
   reader.Finish();
   if (!reader.sawEntities()) {
-    result.messages.insert(result.messages.begin(), name + ": not a DXF drawing (no entity section)");
+    result.messages.insert(result.messages.begin(), printableName + ": not a DXF drawing (no entity section)");
     return result;
   }
-  if (drawing.entities.empty()) result.messages.push_back(name + ": no entity that can be picked");
+  if (drawing.entities.empty()) result.messages.push_back(printableName + ": no entity that can be picked");
   result.drawing = std::move(drawing);
   return result;
 }
 
 DxfImport ImportDxfFile(const std::string& path) {
   std::optional<std::string> bytes = platform::ReadFile(path);
-  if (!bytes) return {std::nullopt, {path + ": cannot read the file"}};
+  if (!bytes) return {std::nullopt, {Printable(path) + ": cannot read the file"}};
   return ImportDxfText(*bytes, path);
 }
 

@@ -30,7 +30,8 @@ TEST(DxfImport, ReadsAnOldStyleDrawingAndSaysWhatItSkipped) {
   const Drawing& d = *r.drawing;
   std::vector<std::string> handles;
   for (const Entity& e : d.entities) handles.push_back(e.handle);
-  EXPECT_EQ(handles, (std::vector<std::string>{"1F", "20.1", "20.2", "25", "#1"})) << "drawing order, block content left out";
+  EXPECT_EQ(handles, (std::vector<std::string>{"1F", "20.1", "20.2", "25", "27.90", "N1"}))
+      << "drawing order, the block's line where its insert stands";
 
   const Entity& line = d.entities[0];
   EXPECT_EQ(line.kind, Kind::Line);
@@ -58,12 +59,13 @@ TEST(DxfImport, ReadsAnOldStyleDrawingAndSaysWhatItSkipped) {
   EXPECT_TRUE(Same(below.e1, {-10, 0, 0}));
   EXPECT_TRUE(Same(below.e2, {-5, 5, 0}));
 
-  EXPECT_TRUE(Same(d.entities[4].e1, {1, 2, 3}));
+  EXPECT_TRUE(Same(d.entities[4].e2, {1, 1, 0}));
+  EXPECT_TRUE(Same(d.entities[5].e1, {1, 2, 3}));
 
   ASSERT_EQ(r.messages.size(), 3u) << ::testing::PrintToString(r.messages);
   EXPECT_THAT(r.messages, ::testing::Contains("r12_mixed.dxf: spline 29 skipped: knot count does not fit"));
   EXPECT_THAT(r.messages, ::testing::Contains("r12_mixed.dxf: circle 2A skipped: radius not positive"));
-  EXPECT_THAT(r.messages, ::testing::Contains("r12_mixed.dxf: skipped 1 INSERT, 2 TEXT (not modelled)"));
+  EXPECT_THAT(r.messages, ::testing::Contains("r12_mixed.dxf: skipped 2 TEXT (not modelled)"));
 }
 
 TEST(DxfImport, RefusesWhatIsNoDrawing) {
@@ -171,6 +173,292 @@ TEST(DxfImport, TakesNoCountOrLongLineOnTrust) {
       EXPECT_EQ(r.messages, c.messages);
     }
   }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+std::vector<std::string> Handles(const DxfImport& r) {
+  std::vector<std::string> handles;
+  if (r.drawing)
+    for (const Entity& e : r.drawing->entities) handles.push_back(e.handle);
+  return handles;
+}
+
+// The drawings of the fuzz corpus that crashed or exhausted dxflib: counts
+// and code lines that dxflib reads otherwise than a plain reading would.
+// Each is read with the counts it really holds, or refused with one line.
+TEST(DxfImport, ReadsTheCraftedCountsAsDxflibWould) {
+  const std::vector<std::string> polyline{"A1.1"};
+  struct Case {
+    const char* seed;
+    std::vector<std::string> handles;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"count_form_feed.dxf", polyline, {}},
+      {"count_vertical_tab.dxf", polyline, {}},
+      {"count_nul_then_digits.dxf", polyline, {}},
+      {"count_negative.dxf", polyline, {}},
+      {"count_of_1500_digits.dxf", polyline, {}},
+      {"code_plus_90.dxf", polyline, {}},
+      {"code_plus_0.dxf", polyline, {}},
+      {"code_form_feed_0.dxf", polyline, {}},
+      {"name_nul_x.dxf", polyline, {}},
+      {"spline_knot_count_vertical_tab.dxf", {"B1"}, {}},
+      {"count_trailing_text.dxf", {}, {"x.dxf: line 10: \"2147483647x\" is not a whole number (group 90); nothing read"}},
+      {"spline_fit_count_trailing_text.dxf",
+       {},
+       {"x.dxf: line 18: \"1431655766x\" is not a whole number (group 74); nothing read"}},
+      {"spline_65_bytes.dxf",
+       {},
+       {"x.dxf: spline N1 skipped: too few control points", "x.dxf: no entity that can be picked"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath(std::string("fuzz/seeds/fuzz_dxf_import/") + c.seed)), "x.dxf");
+    EXPECT_EQ(Handles(r), c.handles);
+    EXPECT_EQ(r.messages, c.messages);
+    EXPECT_EQ(r.drawing.has_value(), c.messages.empty() || c.messages.back().find("nothing read") == std::string::npos);
+  }
+}
+
+std::string Entities(const std::string& blocks, const std::string& entities) {
+  return "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+TEST(DxfImport, RefusesWhatCannotBeReadWithOneLine) {
+  std::string line = "0\nLINE\n5\n1F\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  std::string start = "0\nSECTION\n2\nENTITIES\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "\x00\x00", "x.dxf: binary DXF is not read"},
+      {"cut in the entity section", start + line.substr(0, 17),
+       "x.dxf: the drawing ends at line 10 inside its entity section; nothing read"},
+      {"cut in a line", start + line.substr(0, 18),
+       "x.dxf: the drawing ends at line 11 inside its entity section; nothing read"},
+      {"cut in the blanks before a code", start + "0\nLINE\n  ",
+       "x.dxf: the drawing ends at line 7 inside its entity section; nothing read"},
+      {"cut in the blanks before a colour", start + "0\nLINE\n62\n ",
+       "x.dxf: the drawing ends at line 8 inside its entity section; nothing read"},
+      {"cut after a code", start + line.substr(0, 15),
+       "x.dxf: the drawing ends at line 9 inside its entity section; nothing read"},
+      {"cut in the blocks", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n",
+       "x.dxf: the drawing ends at line 8 inside its block section; nothing read"},
+      {"no EOF", start + line + "0\nENDSEC\n", "x.dxf: the drawing ends at line 18 before its EOF; nothing read"},
+      {"a code that is none", start + "0\nLINE\nx\n1\n" + line + "0\nENDSEC\n0\nEOF\n",
+       "x.dxf: line 7: \"x\" is not a group code; nothing read"},
+      {"a code out of range", start + "0\nLINE\n99999\n1\n" + line + "0\nENDSEC\n0\nEOF\n",
+       "x.dxf: line 7: \"99999\" is not a group code; nothing read"},
+      {"a long code quoted in part", start + std::string(200, 'z') + "\n1\n",
+       "x.dxf: line 5: \"" + std::string(80, 'z') + "...\" is not a group code; nothing read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfImport r = ImportDxfText(c.text, "x.dxf");
+    EXPECT_FALSE(r.drawing);
+    EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
+  }
+}
+
+TEST(DxfImport, NamesHandlesAndFilesPrintablyAndWarnsOfRepeatedHandles) {
+  std::string circle = "0\nCIRCLE\n5\n1\x1b[2J\n10\n0\n20\n0\n40\n0\n";
+  std::string line = "0\nLINE\n5\n1F\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  std::string other = "0\nLINE\n5\n20\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  std::string unnamed = "0\nPOINT\n10\n0\n20\n0\n";
+  DxfImport r =
+      ImportDxfText(Entities("", circle + line + line + line + unnamed + unnamed + other + other), "we\x07lle.dxf");
+  ASSERT_TRUE(r.drawing);
+  EXPECT_EQ(Handles(r), (std::vector<std::string>{"1F", "1F", "1F", "N1", "N2", "20", "20"}));
+  EXPECT_EQ(r.messages, (std::vector<std::string>{
+                            "we\\x07lle.dxf: circle 1\\x1B[2J skipped: radius not positive",
+                            "we\\x07lle.dxf: handle 1F is given to more than one entity; picks name the first",
+                            "we\\x07lle.dxf: and 1 more",
+                        }));
+  EXPECT_EQ(r.drawing->Find("1f"), &r.drawing->entities[0]);
+  EXPECT_EQ(r.drawing->Find("n2"), &r.drawing->entities[4]);
+}
+
+TEST(DxfImport, LeavesPaperSpaceOut) {
+  std::string paper = "0\nLINE\n5\n50\n67\n1\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  std::string model = "0\nLINE\n5\n51\n67\n0\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  std::string layout = "0\nBLOCK\n2\n*Paper_Space0\n10\n0\n20\n0\n30\n0\n" + paper + "0\nENDBLK\n";
+  DxfImport r = ImportDxfText(Entities(layout, paper + model + "0\nINSERT\n5\n52\n2\n*Paper_Space0\n10\n0\n20\n0\n"), "x.dxf");
+  EXPECT_EQ(Handles(r), std::vector<std::string>{"51"});
+  EXPECT_EQ(r.messages, (std::vector<std::string>{"x.dxf: skipped 1 of paper space",
+                                                  "x.dxf: insert 52 skipped: no block *PAPER_SPACE0"}));
+}
+
+// A block P with its base at (1, 0, 0): the line 10 from the base to
+// (3, 0, 0) and the quarter circle 11 about the base from (2, 0, 0) to
+// (1, 1, 0). Each insert places it; the positions are worked out by hand.
+TEST(DxfImport, PlacesBlocksWhereTheirInsertsPutThem) {
+  std::string p = "0\nBLOCK\n2\nP\n10\n1\n20\n0\n30\n0\n"
+                  "0\nLINE\n5\n10\n10\n1\n20\n0\n30\n0\n11\n3\n21\n0\n31\n0\n"
+                  "0\nARC\n5\n11\n10\n1\n20\n0\n30\n0\n40\n1\n50\n0\n51\n90\n0\nENDBLK\n";
+  std::string q = "0\nBLOCK\n2\nQ\n10\n0\n20\n0\n30\n0\n0\nINSERT\n5\n30\n2\nP\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n";
+  auto insert = [](const char* handle, const std::string& groups) {
+    return std::string("0\nINSERT\n5\n") + handle + "\n8\nTEIL\n" + groups;
+  };
+  struct Case {
+    const char* name;
+    std::string insert;
+    std::vector<std::string> handles;
+    Vec3 lineStart, lineEnd, arcStart, arcEnd;
+    short view;
+  } cases[] = {
+      {"scaled", insert("2A", "2\nP\n10\n10\n20\n0\n30\n0\n41\n2\n42\n2\n43\n2\n"), {"2A.10", "2A.11"},
+       {10, 0, 0}, {14, 0, 0}, {12, 0, 0}, {10, 2, 0}, kTop},
+      {"rotated", insert("2B", "2\np\n10\n0\n20\n0\n30\n0\n50\n90\n"), {"2B.10", "2B.11"},
+       {0, 0, 0}, {0, 2, 0}, {0, 1, 0}, {-1, 0, 0}, kTop},
+      {"nested and lifted", insert("2D", "2\nQ\n10\n0\n20\n0\n30\n5\n50\n90\n"), {"2D.30.10", "2D.30.11"},
+       {0, 0, 5}, {0, 2, 5}, {0, 1, 5}, {-1, 0, 5}, kTop},
+      {"on the face", insert("2E", "2\nP\n10\n0\n20\n0\n30\n0\n210\n1\n220\n0\n230\n0\n"), {"2E.10", "2E.11"},
+       {0, 0, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 1}, kRight},
+      {"mirrored", insert("2F", "2\nP\n10\n0\n20\n0\n30\n0\n41\n-1\n"), {"2F.10", "2F.11"},
+       {0, 0, 0}, {-2, 0, 0}, {-1, 0, 0}, {0, 1, 0}, kBottom},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfImport r = ImportDxfText(Entities(p + q, c.insert), "x.dxf");
+    EXPECT_EQ(r.messages, std::vector<std::string>{});
+    ASSERT_EQ(Handles(r), c.handles);
+    const Entity& line = r.drawing->entities[0];
+    const Entity& arc = r.drawing->entities[1];
+    EXPECT_EQ(line.layer, "TEIL") << "layer 0 takes the insert's";
+    EXPECT_TRUE(Same(line.e1, c.lineStart));
+    EXPECT_TRUE(Same(line.e2, c.lineEnd));
+    ASSERT_EQ(arc.kind, Kind::Arc);
+    EXPECT_TRUE(Near(arc.e1, c.arcStart, 1e-12));
+    EXPECT_TRUE(Near(arc.e2, c.arcEnd, 1e-12));
+    EXPECT_EQ(arc.view, c.view);
+    EXPECT_NEAR(WalkLength(r.drawing->views, arc), Length(c.arcEnd - c.arcStart) * kPi / (2 * std::sqrt(2.0)), 1e-12)
+        << "a quarter circle";
+  }
+
+  // Two columns 10 apart, two rows 5 apart; each copy named by its column and row.
+  DxfImport array = ImportDxfText(
+      Entities(p, insert("2C", "2\nP\n10\n0\n20\n0\n70\n2\n71\n2\n44\n10\n45\n5\n")), "x.dxf");
+  EXPECT_EQ(Handles(array), (std::vector<std::string>{"2C:1:1.10", "2C:1:1.11", "2C:2:1.10", "2C:2:1.11", "2C:1:2.10",
+                                                      "2C:1:2.11", "2C:2:2.10", "2C:2:2.11"}));
+  ASSERT_TRUE(array.drawing);
+  EXPECT_TRUE(Same(array.drawing->Find("2C:2:2.10")->e1, {10, 5, 0}));
+  EXPECT_TRUE(Same(array.drawing->Find("2C:2:2.10")->e2, {12, 5, 0}));
+
+  // Stretched along x the quarter circle is a quarter ellipse: a spline,
+  // its middle at 45 degrees.
+  DxfImport stretched = ImportDxfText(Entities(p, insert("2G", "2\nP\n10\n0\n20\n0\n41\n2\n")), "x.dxf");
+  ASSERT_TRUE(stretched.drawing);
+  const Entity& ellipse = stretched.drawing->entities[1];
+  ASSERT_EQ(ellipse.kind, Kind::Spline);
+  EXPECT_TRUE(Same(ellipse.e1, {2, 0, 0}));
+  EXPECT_TRUE(Same(ellipse.e2, {0, 1, 0}));
+  EXPECT_TRUE(Same(ellipse.spline->At(kPi / 4), {std::sqrt(2.0), std::sqrt(0.5), 0}));
+}
+
+TEST(DxfImport, RefusesABlockThatInsertsItself) {
+  auto block = [](const char* name, const char* inserts) {
+    return std::string("0\nBLOCK\n2\n") + name + "\n10\n0\n20\n0\n30\n0\n0\nLINE\n5\n10\n10\n0\n20\n0\n11\n1\n21\n0\n" +
+           "0\nINSERT\n5\n20\n2\n" + inserts + "\n10\n0\n20\n0\n0\nENDBLK\n";
+  };
+  struct Case {
+    const char* name;
+    std::string blocks;
+    std::vector<std::string> handles;
+    std::string message;
+  } cases[] = {
+      {"directly", block("S", "S"), {"2A.10", "2B.10"}, "x.dxf: block S inserts itself; not followed"},
+      {"through another", block("S", "T") + block("T", "S"), {"2A.10", "2A.20.10", "2B.10", "2B.20.10"},
+       "x.dxf: block S inserts itself; not followed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string inserts = "0\nINSERT\n5\n2A\n2\nS\n10\n0\n20\n0\n0\nINSERT\n5\n2B\n2\nS\n10\n0\n20\n0\n";
+    DxfImport r = ImportDxfText(Entities(c.blocks, inserts), "x.dxf");
+    EXPECT_EQ(Handles(r), c.handles);
+    EXPECT_EQ(r.messages, std::vector<std::string>{c.message}) << "once, however often it is inserted";
+  }
+}
+
+// A thousand by a thousand copies of a block holding as many copies of a
+// line: what inserts place is bounded by the file's size.
+TEST(DxfImport, BoundsWhatInsertsPlace) {
+  DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath("fuzz/seeds/fuzz_dxf_import/arrays_of_arrays.dxf")), "x.dxf");
+  ASSERT_TRUE(r.drawing);
+  EXPECT_EQ(r.messages, std::vector<std::string>{"x.dxf: inserts place more than 10000 entities; the rest is not taken"});
+  EXPECT_LE(r.drawing->entities.size(), 10000u);
+  EXPECT_EQ(r.drawing->entities.front().handle, "2A:1:1.30:1:1.1F") << "each level's copy named by column and row";
+}
+
+// The view numbers run out at 32767: a circle on a plane past them is the
+// same circle as a spline, not a circle of the top view.
+TEST(DxfImport, TakesArcsOnPlanesPastTheLastViewAsSplines) {
+  const int circles = 32770;
+  std::string text;
+  auto normal = [](int i) {
+    double a = 2 * kPi * i / circles;
+    return Vec3{std::cos(a), std::sin(a), 1};
+  };
+  for (int i = 0; i < circles; ++i) {
+    Vec3 n = normal(i);
+    text += "0\nCIRCLE\n10\n0\n20\n0\n30\n0\n40\n1\n210\n" + std::to_string(n.x) + "\n220\n" + std::to_string(n.y) +
+            "\n230\n1\n";
+  }
+  DxfImport r = ImportDxfText(Entities("", text), "x.dxf");
+  ASSERT_TRUE(r.drawing);
+  ASSERT_EQ(r.drawing->entities.size(), static_cast<std::size_t>(circles));
+  EXPECT_EQ(r.drawing->entities[100].kind, Kind::Arc);
+  const Entity& last = r.drawing->entities.back();
+  ASSERT_EQ(last.kind, Kind::Spline);
+  Vec3 n = *Unit(normal(circles - 1));
+  for (double u : {0.0, 1.0, 4.0}) {
+    Vec3 p = last.spline->At(u);
+    EXPECT_NEAR(Length(p), 1, 1e-9) << "on the circle";
+    EXPECT_NEAR(Dot(p, n), 0, 1e-6) << "in its plane";
+  }
+}
+
+// An ellipse of half axes 10 and 5 about the origin; the spline's knots are
+// the ellipse's parameters, so its quarter points lie at knots.
+TEST(DxfImport, TakesEllipsesAsExactSplines) {
+  auto ellipse = [](const char* axes, const char* start, const char* end) {
+    return std::string("0\nELLIPSE\n5\n60\n10\n0\n20\n0\n30\n0\n") + axes + "40\n0.5\n41\n" + start + "\n42\n" + end + "\n";
+  };
+  const char* flat = "11\n10\n21\n0\n31\n0\n";
+  const char* face = "11\n0\n21\n10\n31\n0\n210\n1\n220\n0\n230\n0\n";
+  struct Case {
+    const char* name;
+    std::string entity;
+    Vec3 start, end;
+    double u;
+    Vec3 at;
+  } cases[] = {
+      {"full", ellipse(flat, "0", "6.283185307179586"), {10, 0, 0}, {10, 0, 0}, kPi / 2, {0, 5, 0}},
+      {"partial", ellipse(flat, "1.5707963267948966", "3.141592653589793"), {0, 5, 0}, {-10, 0, 0}, 3 * kPi / 4,
+       {-10 * std::sqrt(0.5), 5 * std::sqrt(0.5), 0}},
+      {"past the end of the turn", ellipse(flat, "4.71238898038469", "1.5707963267948966"), {0, -5, 0}, {0, 5, 0}, 2 * kPi,
+       {10, 0, 0}},
+      {"in view 5", ellipse(face, "0", "1.5707963267948966"), {0, 10, 0}, {0, 0, 5}, kPi / 4,
+       {0, 10 * std::sqrt(0.5), 5 * std::sqrt(0.5)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfImport r = ImportDxfText(Entities("", c.entity), "x.dxf");
+    EXPECT_EQ(r.messages, std::vector<std::string>{});
+    ASSERT_EQ(Handles(r), std::vector<std::string>{"60"});
+    const Entity& e = r.drawing->entities[0];
+    EXPECT_EQ(e.kind, Kind::Spline);
+    EXPECT_TRUE(Same(e.e1, c.start));
+    EXPECT_TRUE(Same(e.e2, c.end));
+    EXPECT_TRUE(Same(e.spline->At(c.u), c.at));
+  }
+  DxfImport flatAxes = ImportDxfText(Entities("", ellipse("11\n0\n21\n0\n31\n0\n", "0", "1")), "x.dxf");
+  EXPECT_THAT(flatAxes.messages, ::testing::Contains("x.dxf: ellipse 60 skipped: no axes"));
 }
 
 }  // namespace

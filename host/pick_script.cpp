@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 
+#include "host/messages.h"
 #include "platform/numbers.h"
 
 namespace host {
@@ -51,7 +53,11 @@ class Parser {
         if (!args.empty()) Error("end takes nothing");
       } else if (step == "chain") {
         if (args.size() != 1) return Error("chain takes one entity");
-        if (auto el = Element(args[0])) out_.steps[*open_].chains.push_back(ChainFrom(d_, *el->entity, el->reversed));
+        if (auto el = Element(args[0])) {
+          // One look at the drawing's ends for all the script's chains.
+          if (!ends_) ends_ = std::make_unique<ChainEnds>(d_);
+          out_.steps[*open_].chains.push_back(ChainFrom(d_, *ends_, *el->entity, el->reversed));
+        }
       } else if (step == "elements") {
         if (args.empty()) return Error("elements takes one entity or more");
         std::vector<ChainElement> elements;
@@ -62,7 +68,7 @@ class Parser {
         }
         out_.steps[*open_].chains.push_back(ChainOf(std::move(elements)));
       } else {
-        Error("\"" + words[0] + "\" inside contours: chain, elements or end expected");
+        Error("\"" + Excerpt(words[0]) + "\" inside contours: chain, elements or end expected");
       }
       return;
     }
@@ -113,7 +119,7 @@ class Parser {
     } else if (step == "chain" || step == "elements" || step == "end") {
       Error(step + " outside contours");
     } else {
-      Error("unknown step \"" + words[0] + "\"");
+      Error("unknown step \"" + Excerpt(words[0]) + "\"");
     }
   }
 
@@ -130,7 +136,7 @@ class Parser {
 
   const Entity* Find(const std::string& handle) {
     const Entity* e = d_.Find(handle);
-    if (!e) Error("no entity " + handle + " in the drawing");
+    if (!e) Error("no entity " + Excerpt(handle) + " in the drawing");
     return e;
   }
   std::optional<ChainElement> Element(const std::string& word) {
@@ -148,6 +154,7 @@ class Parser {
   ParsedPickScript& out_;
   int line_ = 0, openLine_ = 0;
   std::optional<std::size_t> open_;  // the contours step that takes chains
+  std::unique_ptr<ChainEnds> ends_;
 };
 
 }  // namespace

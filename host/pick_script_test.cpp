@@ -52,8 +52,8 @@ TEST(PickScript, ReadsEveryKindOfAnswer) {
 
 TEST(PickScript, ReportsErrorsByLine) {
   struct Case {
-    const char* script;
-    const char* error;
+    std::string script;
+    std::string error;
   } cases[] = {
       {"pick 100", "line 1: unknown step \"pick\""},
       {"\ncontours\n  chain 999\nend", "line 3: no entity 999 in the drawing"},
@@ -73,11 +73,59 @@ TEST(PickScript, ReportsErrorsByLine) {
       {"view", "line 1: view takes a view number or nine matrix entries"},
       {"view 1 0 0 0 1 0 0 0 -1", "line 1: the rows are not unit axes at right angles (right-handed)"},
       {"cancel now", "line 1: cancel takes nothing"},
+      {"pick" + std::string(200000, 'x'), "line 1: unknown step \"pick" + std::string(76, 'x') + "...\""},
+      {"points 10C \x1b[2J", "line 1: no entity \\x1B[2J in the drawing"},
+      {"view 1 \x07", "line 1: not a number: \\x07"},
   };
   for (const Case& c : cases) {
     Drawing d = Welle();
     ParsedPickScript s = ParsePickScript(c.script, d);
-    EXPECT_THAT(s.errors, ::testing::ElementsAre(c.error)) << c.script;
+    EXPECT_THAT(s.errors, ::testing::ElementsAre(c.error)) << c.script.substr(0, 100);
+  }
+}
+
+// The names a drawing gives entities without a handle and entities of
+// inserts: a block K of two lines meeting at (1, 0), inserted as 2A and
+// as two columns 2C, and nested in the block N inserted as 2D.
+TEST(PickScript, NamesTheEntitiesOfInsertsAndThoseWithoutAHandle) {
+  std::string k = "0\nBLOCK\n2\nK\n10\n0\n20\n0\n30\n0\n0\nLINE\n5\n10\n10\n0\n20\n0\n11\n1\n21\n0\n"
+                  "0\nLINE\n5\n11\n10\n1\n20\n0\n11\n1\n21\n1\n0\nENDBLK\n";
+  std::string n = "0\nBLOCK\n2\nN\n10\n0\n20\n0\n30\n0\n0\nINSERT\n5\n3F\n2\nK\n10\n0\n20\n5\n0\nENDBLK\n";
+  std::string entities = "0\nINSERT\n5\n2A\n2\nK\n10\n0\n20\n0\n"
+                         "0\nINSERT\n5\n2C\n2\nK\n10\n0\n20\n10\n70\n2\n44\n3\n"
+                         "0\nINSERT\n5\n2D\n2\nN\n10\n20\n20\n20\n"
+                         "0\nPOINT\n10\n7\n20\n8\n0\nCIRCLE\n10\n4\n20\n4\n40\n1\n";
+  DxfImport import = ImportDxfText("0\nSECTION\n2\nBLOCKS\n" + k + n + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+                                       entities + "0\nENDSEC\n0\nEOF\n",
+                                   "x.dxf");
+  ASSERT_TRUE(import.drawing);
+  Drawing& d = *import.drawing;
+  auto elements = [](const Chain& c) {
+    std::string out;
+    for (const ChainElement& e : c.elements) out += (out.empty() ? "" : " ") + e.entity->handle + (e.reversed ? "-" : "+");
+    return out;
+  };
+  struct Case {
+    const char* script;
+    std::string chains;
+    Vec3 zero;
+  } cases[] = {
+      {"contours\n  chain 2a.11\nend", "2A.10+ 2A.11+", {}},
+      {"contours\n  chain -2C:2:1.10\nend", "2C:2:1.11- 2C:2:1.10-", {}},
+      {"contours\n  elements 2D.3F.11 -2d.3f.10\nend", "2D.3F.11+ 2D.3F.10-", {}},
+      {"points N1 n2 2C:1:1.11", "N1+ N2+ 2C:1:1.11+", {}},
+      {"zero N1", "", {7, 8, 0}},
+      {"zero n2", "", {4, 4, 0}},
+      {"zero 2D.3F.10", "", {20, 25, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    ParsedPickScript s = ParsePickScript(c.script, d);
+    ASSERT_THAT(s.errors, ::testing::IsEmpty());
+    ASSERT_EQ(s.steps.size(), 1u);
+    if (s.steps[0].kind == PickStep::Kind::Zero)
+      EXPECT_TRUE(Near(s.steps[0].point, c.zero, 1e-12)) << s.steps[0].point.x << " " << s.steps[0].point.y;
+    else EXPECT_EQ(elements(s.steps[0].chains.at(0)), c.chains);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "host/script_picks.h"
 
+#include "host/messages.h"
+
 namespace host {
 
 namespace {
@@ -78,8 +80,10 @@ bool ScriptPicks::Finished() const { return errors_.empty() && next_ == steps_.s
 std::string ScriptPicks::Report() const {
   std::string report;
   for (const std::string& e : errors_) report += e + "\n";
+  std::vector<std::string> unused;
   for (std::size_t i = next_; i < steps_.size(); ++i)
-    report += "line " + std::to_string(steps_[i].line) + ": never reached (" + Answer(steps_[i].kind) + ")\n";
+    unused.push_back("line " + std::to_string(steps_[i].line) + ": never reached (" + Answer(steps_[i].kind) + ")");
+  for (const std::string& line : FirstAndCount(unused)) report += line + "\n";
   return report;
 }
 

@@ -1,6 +1,7 @@
 #include "host/spline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace host {
@@ -8,6 +9,7 @@ namespace host {
 namespace {
 constexpr std::size_t kMostControlPoints = 100000;
 constexpr std::size_t kMostSamples = 200000;
+constexpr int kMostDegree = 25;
 }  // namespace
 
 std::optional<Spline> Spline::Make(int degree, std::vector<double> knots, std::vector<Vec3> points,
@@ -16,7 +18,7 @@ std::optional<Spline> Spline::Make(int degree, std::vector<double> knots, std::v
     *why = reason;
     return std::nullopt;
   };
-  if (degree < 1 || degree > 25) return fail("degree out of range");
+  if (degree < 1 || degree > kMostDegree) return fail("degree out of range");
   if (points.size() < static_cast<std::size_t>(degree) + 1) return fail("too few control points");
   if (points.size() > kMostControlPoints) return fail("too many control points");
   if (knots.size() != points.size() + static_cast<std::size_t>(degree) + 1) return fail("knot count does not fit");
@@ -32,13 +34,19 @@ std::optional<Spline> Spline::Make(int degree, std::vector<double> knots, std::v
   }
   double first = knots[static_cast<std::size_t>(degree)], last = knots[points.size()];
   if (!(last > first)) return fail("empty knot domain");
+  // The curve stays in its control points' box: a box whose size is finite
+  // many samples over keeps the walk finite.
+  Vec3 lo = points[0], hi = points[0];
+  for (const Vec3& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  if (!std::isfinite(host::Length(hi - lo) * static_cast<double>(kMostSamples + 2))) return fail("length not finite");
   Spline s;
   s.degree_ = degree;
   s.knots_ = std::move(knots);
   s.points_ = std::move(points);
   s.weights_ = std::move(weights);
-  s.Sample();
-  if (!std::isfinite(s.Length())) return fail("length not finite");
   return s;
 }
 
@@ -56,9 +64,9 @@ Vec3 Spline::At(double u) const {
                                                   knots_.begin() + static_cast<long>(n) + 1, u) -
                                  knots_.begin()) - 1;
   }
-  // de Boor on homogeneous points.
-  std::vector<Vec3> d(p + 1);
-  std::vector<double> w(p + 1);
+  // de Boor on homogeneous points (the degree is at most kMostDegree).
+  std::array<Vec3, kMostDegree + 1> d;
+  std::array<double, kMostDegree + 1> w;
   for (std::size_t j = 0; j <= p; ++j) {
     w[j] = weights_[k - p + j];
     d[j] = w[j] * points_[k - p + j];
@@ -75,7 +83,8 @@ Vec3 Spline::At(double u) const {
   return (1.0 / w[p]) * d[p];
 }
 
-void Spline::Sample() {
+const std::vector<struct Spline::Sample>& Spline::Samples() const {
+  if (!samples_.empty()) return samples_;
   const std::size_t p = static_cast<std::size_t>(degree_), n = points_.size();
   std::vector<std::size_t> spans;
   for (std::size_t i = p; i < n; ++i)
@@ -91,12 +100,14 @@ void Spline::Sample() {
       samples_.push_back({u, s, point});
     }
   }
+  return samples_;
 }
 
 Vec3 Spline::AtLength(double s) const {
   if (!(s > 0)) return Start();
   if (s >= Length()) return End();
-  auto after = std::lower_bound(samples_.begin(), samples_.end(), s,
+  const std::vector<struct Sample>& samples = Samples();
+  auto after = std::lower_bound(samples.begin(), samples.end(), s,
                                 [](const struct Sample& a, double value) { return a.s < value; });
   auto before = after - 1;
   // Within one short piece the chord from its start measures the length.
@@ -111,10 +122,48 @@ Vec3 Spline::AtLength(double s) const {
 
 std::vector<Vec3> Spline::Polyline() const {
   std::vector<Vec3> out;
-  std::size_t step = std::max<std::size_t>(1, samples_.size() / 512);
-  for (std::size_t i = 0; i < samples_.size(); i += step) out.push_back(samples_[i].point);
+  const std::vector<struct Sample>& samples = Samples();
+  std::size_t step = std::max<std::size_t>(1, samples.size() / 512);
+  for (std::size_t i = 0; i < samples.size(); i += step) out.push_back(samples[i].point);
   if (out.empty() || !Near(out.back(), End(), 0)) out.push_back(End());
   return out;
+}
+
+std::optional<Spline> Spline::Mapped(const Mat3& linear, Vec3 offset) const {
+  std::vector<Vec3> points;
+  points.reserve(points_.size());
+  for (const Vec3& p : points_) points.push_back(ToView(linear, p) + offset);
+  std::string why;
+  return Make(degree_, knots_, std::move(points), weights_, &why);
+}
+
+std::optional<Spline> EllipticSpline(Vec3 centre, Vec3 a, Vec3 b, double start, double sweep) {
+  if (sweep < 0) {
+    // The same points walked the other way round: t' = -t along -b.
+    b = -1.0 * b;
+    start = -start;
+    sweep = -sweep;
+  }
+  if (!(sweep > 0) || !std::isfinite(start) || !std::isfinite(sweep)) return std::nullopt;
+  sweep = std::min(sweep, 2 * kPi);
+  int pieces = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 2) - 1e-12)));
+  double step = sweep / pieces, half = step / 2;
+  auto at = [&](double t) { return centre + std::cos(t) * a + std::sin(t) * b; };
+  std::vector<Vec3> points{at(start)};
+  std::vector<double> weights{1.0};
+  std::vector<double> knots{start, start, start};
+  for (int i = 0; i < pieces; ++i) {
+    double t0 = start + step * i, t1 = i + 1 == pieces ? start + sweep : start + step * (i + 1);
+    // The corner of the tangents at both ends of the piece, weighted by the
+    // cosine of half its angle.
+    points.push_back(centre + (1 / std::cos(half)) * (std::cos(t0 + half) * a + std::sin(t0 + half) * b));
+    weights.push_back(std::cos(half));
+    points.push_back(at(t1));
+    weights.push_back(1.0);
+    knots.insert(knots.end(), i + 1 == pieces ? 3 : 2, t1);
+  }
+  std::string why;
+  return Spline::Make(2, std::move(knots), std::move(points), std::move(weights), &why);
 }
 
 }  // namespace host

@@ -16,15 +16,18 @@ class Spline {
   static std::optional<Spline> Make(int degree, std::vector<double> knots, std::vector<Vec3> controlPoints,
                                     std::vector<double> weights, std::string* why);
 
-  Vec3 Start() const { return samples_.front().point; }
-  Vec3 End() const { return samples_.back().point; }
-  double Length() const { return samples_.back().s; }
+  Vec3 Start() const { return At(knots_[static_cast<std::size_t>(degree_)]); }
+  Vec3 End() const { return At(knots_[points_.size()]); }
+  double Length() const { return Samples().back().s; }
   // The point at that arc length from the start, clamped to the curve.
   Vec3 AtLength(double s) const;
   // The curve at parameter u (clamped to the knot domain).
   Vec3 At(double u) const;
   // Points along the curve for plotting, start and end included.
   std::vector<Vec3> Polyline() const;
+  // The curve under an affine map (control points mapped, weights kept:
+  // exact); nothing when the result is not finite.
+  std::optional<Spline> Mapped(const Mat3& linear, Vec3 offset) const;
 
  private:
   struct Sample {
@@ -32,13 +35,21 @@ class Spline {
     Vec3 point;
   };
   Spline() = default;
-  void Sample();
+  // The walk's samples, made when first needed: a drawing may hold very many
+  // splines that are never walked.
+  const std::vector<struct Sample>& Samples() const;
 
   int degree_ = 0;
   std::vector<double> knots_;
   std::vector<Vec3> points_;
   std::vector<double> weights_;
-  std::vector<struct Sample> samples_;
+  mutable std::vector<struct Sample> samples_;
 };
+
+// The elliptic arc centre + cos(t) a + sin(t) b for t from `start` through
+// `sweep` (radians, negative runs the other way), exactly: rational quadratic
+// pieces of at most a quarter turn. Its ends are the points at the start and
+// end parameters.
+std::optional<Spline> EllipticSpline(Vec3 centre, Vec3 a, Vec3 b, double start, double sweep);
 
 }  // namespace host

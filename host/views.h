@@ -2,8 +2,10 @@
 // right side, left side, isometric); a drawing adds a view for each plane
 // that its arcs are drawn in, and the construction view may be a new one.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/geometry.h"
@@ -28,7 +30,14 @@ class Views {
   const std::vector<View>& all() const { return views_; }
 
  private:
-  std::vector<View> views_;
+  void Index(short number);
+  std::optional<short> Lookup(const Mat3& matrix) const;
+
+  std::vector<View> views_;  // by number, from 1
+  // Views by their matrix entries in cells much larger than the tolerance
+  // of "the same matrix", so that a drawing with many planes finds each in
+  // one look-up.
+  std::unordered_multimap<std::uint64_t, short> byMatrix_;
 };
 
 // A view written as a number, or as its nine matrix entries row by row

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace host {
 namespace {
 
@@ -40,6 +42,22 @@ TEST(Views, ThePlaneSystemOfEachAxisIsItsFixedView) {
   std::optional<short> tilted = views.FindOrAdd(ExtrusionSystem(*Unit({1, 0, 1})));
   EXPECT_EQ(tilted, 8);
   EXPECT_EQ(views.FindOrAdd(ExtrusionSystem(*Unit({1, 0, 1}))), 8) << "the same plane again";
+}
+
+// Views are found by their matrix in cells of 1e-6: matrices the same
+// within the tolerance of 1e-9 but on either side of a cell's side are one view.
+TEST(Views, FindsTheSameMatrixAcrossTheSideOfItsCell) {
+  auto turned = [](double c) {
+    double s = std::sqrt(1 - c * c);
+    return Mat3::FromRows({c, -s, 0}, {s, c, 0}, {0, 0, 1});
+  };
+  Views views;
+  const double side = 0.6000005;
+  std::optional<short> below = views.FindOrAdd(turned(side - 3e-10));
+  ASSERT_EQ(below, 8);
+  EXPECT_EQ(views.FindOrAdd(turned(side + 3e-10)), 8);
+  EXPECT_EQ(views.FindOrAdd(turned(side + 3e-9)), 9) << "farther than the tolerance";
+  EXPECT_EQ(views.FindOrAdd(turned(side - 3e-10)), 8);
 }
 
 TEST(Views, ParsesANumberOrNineEntries) {
