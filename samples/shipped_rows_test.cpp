@@ -4,7 +4,8 @@
 // headings of the row's own title row (one of those its control names where
 // the control names them: the 640MT Pro library's templates, the sequence
 // and figure headings the editors write), and every unit and section has
-// that title row right above it.
+// that title row right above it. In the stand-in libraries' blocks every
+// choice field also holds one of its choices.
 //
 // Where a control's editor is a stand-in that edits raw text (Smart T,
 // Matrix M, M Plus), its blocks are opened in the suite's editor of their
@@ -271,7 +272,7 @@ class EditorRun {
 
 // What one block's rows did in its editor.
 void RoundTrip(const EditorRun& run, const Editor& editor, const NamedHeadings& named, std::string_view source,
-               const Block& block, std::set<std::string>& unopened) {
+               const Block& block, bool ownValues, std::set<std::string>& unopened) {
   SCOPED_TRACE(block.origin);
   const std::vector<std::string> rows = RowsOf(block.text);
   for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -305,6 +306,18 @@ void RoundTrip(const EditorRun& run, const Editor& editor, const NamedHeadings& 
           std::string whole = SplitWord(dialog->m_dataLine, field.column, field.width);
           EXPECT_EQ(whole, "") << "row " << row << " (" << code << "): the name at column " << field.column
                                << " width " << field.width << " is cut out of \"" << whole << "\"";
+        }
+        // In the blocks of the stand-in libraries, whose values are the
+        // suite's own, a choice field's value is one of its choices: the box
+        // shows it.
+        if (ownValues && field.control == editor::FieldControl::Combo &&
+            field.source == editor::ChoiceSource::Fixed) {
+          const ui::ControlState* box = screen.dialog().FindControl(field.valueId);
+          std::string value = Cut(dialog->m_dataLine, field.column, field.width);
+          if (box != nullptr && !box->items.empty() && !value.empty() && value != "*") {
+            EXPECT_GE(box->selection, 0) << "row " << row << " (" << code << "): \"" << value << "\" at column "
+                                         << field.column << " is none of the choices of its field";
+          }
         }
         if (field.labelId == 0) continue;
         int column = field.labelColumn >= 0 ? field.labelColumn : field.column;
@@ -547,7 +560,7 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
     block.text = text;
-    RoundTrip(run, editor, named, source.name, block, unopened);
+    RoundTrip(run, editor, named, source.name, block, source.blocks == StandinLibrary, unopened);
   }
   std::string list;
   for (const std::string& code : unopened) list += " " + code;
