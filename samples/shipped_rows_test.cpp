@@ -4,7 +4,8 @@
 // headings of the row's own title row (one of those its control names where
 // the control names them: the 640MT Pro library's templates, the sequence
 // and figure headings the editors write), and every unit and section has
-// that title row right above it.
+// that title row right above it, and every choice field shown holds one of
+// its choices.
 //
 // Where a control's editor is a stand-in that edits raw text (Smart T,
 // Matrix M, M Plus), its blocks are opened in the suite's editor of their
@@ -271,7 +272,7 @@ class EditorRun {
 
 // What one block's rows did in its editor.
 void RoundTrip(const EditorRun& run, const Editor& editor, const NamedHeadings& named, std::string_view source,
-               const Block& block, std::set<std::string>& unopened) {
+               const Block& block, bool choices, std::set<std::string>& unopened) {
   SCOPED_TRACE(block.origin);
   const std::vector<std::string> rows = RowsOf(block.text);
   for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -305,6 +306,16 @@ void RoundTrip(const EditorRun& run, const Editor& editor, const NamedHeadings& 
           std::string whole = SplitWord(dialog->m_dataLine, field.column, field.width);
           EXPECT_EQ(whole, "") << "row " << row << " (" << code << "): the name at column " << field.column
                                << " width " << field.width << " is cut out of \"" << whole << "\"";
+        }
+        // A choice field's value is one of its choices: the box shows it.
+        if (choices && field.control == editor::FieldControl::Combo &&
+            field.source == editor::ChoiceSource::Fixed) {
+          const ui::ControlState* box = screen.dialog().FindControl(field.valueId);
+          std::string value = Cut(dialog->m_dataLine, field.column, field.width);
+          if (box != nullptr && box->visible && !box->items.empty() && !value.empty() && value != "*") {
+            EXPECT_GE(box->selection, 0) << "row " << row << " (" << code << "): \"" << value << "\" at column "
+                                         << field.column << " is none of the choices of its field";
+          }
         }
         if (field.labelId == 0) continue;
         int column = field.labelColumn >= 0 ? field.labelColumn : field.column;
@@ -459,14 +470,20 @@ struct Source {
   std::vector<Block> (*blocks)(const orvtest::TempRoot&, const std::string&);
   const char* what;
   bool program = false;  // opened unit by unit
+  // Why its choice fields may hold values their lists lack; nullptr: they
+  // may not.
+  const char* choicesLeft = nullptr;
 };
 
 const Source kSources[] = {
     {"flansch", "matrix_i", SourceFile, "samples/matrix_i/flansch.txt", true},
     {"matrix_t_welle", "matrix_i", SourceFile, "samples/matrix_t/welle.txt", true},
     {"drehteil", "mt640pro", SourceFile, "samples/mt640pro/drehteil.txt", true},
-    {"platte", "smart_m", SourceFile, "samples/m32/platte.txt", true},
-    {"t640_welle", "t_plus", SourceFile, "samples/t640/welle.txt", true},
+    {"platte", "smart_m", SourceFile, "samples/m32/platte.txt", true,
+     "the M32 encoder reads a Linie R's column 77 as a length and a G code as any number; the milling editor "
+     "offers OFFEN and GESCHL there and a few G codes"},
+    {"t640_welle", "t_plus", SourceFile, "samples/t640/welle.txt", true,
+     "the 640T encoder takes the shape word CTR, which the T Plus editor's list lacks"},
     {"edit_m_code", "matrix_i", SourceFile, "samples/edit/m_code_block.txt"},
     {"edit_free_contour", "matrix_i", SourceFile, "samples/edit/free_contour_block.txt"},
     {"edit_tool_lines", "matrix_i", SourceFile, "samples/edit/tool_lines_block.txt"},
@@ -547,7 +564,7 @@ TEST_P(ShippedRows, ConfirmUnchangedUnderWholeHeadings) {
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
     block.text = text;
-    RoundTrip(run, editor, named, source.name, block, unopened);
+    RoundTrip(run, editor, named, source.name, block, source.choicesLeft == nullptr, unopened);
   }
   std::string list;
   for (const std::string& code : unopened) list += " " + code;

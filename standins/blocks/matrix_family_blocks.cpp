@@ -8,6 +8,18 @@ namespace {
 
 using standins::Lines;
 using standins::MatrixTemplate;
+using standins::Row;
+using standins::Separator;
+
+// The Matrix I end unit: the catalogue's end unit holds the 640MT Pro's
+// fields, whose counter lands in the return point's column, where the Matrix
+// I editor and encoder take a point word.
+Lines EndBlock() {
+  return {Separator(),
+          Row("0000", {{0, "ENr."}, {8, "EINH"}, {17, "WEITER"}, {27, "ANZAHL"}, {37, "ABSTAND"}, {47, "WERKST."},
+                       {57, "RUECK-PKT"}, {67, "TEXT"}, {107, "SIMUL."}}),
+          Row("0400", {{0, "1"}, {8, "ENDE"}, {17, "0"}, {27, "1"}, {47, "0"}, {57, "WKZW.PKT"}})};
+}
 
 const standins::StandinBlockLibrary kLibrary{
 #ifdef SMART_T
@@ -17,7 +29,7 @@ const standins::StandinBlockLibrary kLibrary{
 #endif
     4,
     [] { return MatrixTemplate("0100"); },
-    [] { return MatrixTemplate("0400"); },
+    EndBlock,
     nullptr,
     {
         {"ROU", [] { return MatrixTemplate("1000"); }},

@@ -2,6 +2,9 @@
 // milling family's editor, and the index unit (Baustein mode 12) whose third
 // line takes the index angles at columns 53, 65, 77 and 89; it comes in the
 // HCN layout ("*" in the VRX pair), which M Plus keeps.
+#include <string>
+#include <utility>
+
 #include "orv/abi.h"
 #include "standins/blocks/standin_blocks.h"
 
@@ -11,13 +14,27 @@ using standins::Lines;
 using standins::Row;
 using standins::Separator;
 
-Lines Unit(const char* code, const char* name, const char* shapeCode) {
-  return {Separator(),
-          Row("0000", {{0, "ENr."}, {6, "EINH"}, {17, "DURCH"}, {27, "TIEFE"}, {37, "FASE"}}),
-          Row(code, {{0, "1"}, {6, name}, {17, "10."}, {27, "5."}, {37, "0.5"}}),
-          Row("0000", {{0, "FIG"}, {8, "PTN"}, {17, "X"}, {27, "Y"}, {37, "R"}}),
-          Row(shapeCode, {{1, "1"}, {7, "LINIE"}}),
-          Separator()};
+// A unit's shape section: the point rows of the point units (pattern at
+// column 8, then Z, X and Y in 9-column fields, as the merge writes them), or
+// the contour rows (element at column 7, then X, Y and the radius).
+Lines PointShapes() {
+  return {Row("0000", {{0, "FNr."}, {8, "FORM"}, {17, "Z"}, {26, "X"}, {35, "Y"}}), Row("C000", {{1, "1"}, {8, "PKT"}})};
+}
+Lines ContourShapes() {
+  return {Row("0000", {{0, "FIG"}, {8, "PTN"}, {17, "X"}, {27, "Y"}, {37, "R"}}), Row("C200", {{1, "1"}, {7, "LINIE"}})};
+}
+
+Lines Unit(std::string unitTitle, std::string unitRow, Lines shapes) {
+  Lines lines{Separator(), std::move(unitTitle), std::move(unitRow)};
+  lines.insert(lines.end(), shapes.begin(), shapes.end());
+  lines.push_back(Separator());
+  return lines;
+}
+
+// Diameter, depth and chamfer in the first cells of the unit grid.
+Lines PlainUnit(const char* code, const char* name, Lines shapes) {
+  return Unit(Row("0000", {{0, "ENr."}, {6, "EINH"}, {17, "DURCH"}, {27, "TIEFE"}, {37, "FASE"}}),
+              Row(code, {{0, "1"}, {6, name}, {17, "10."}, {27, "5."}, {37, "0.5"}}), std::move(shapes));
 }
 
 const standins::StandinBlockLibrary kLibrary{
@@ -40,10 +57,17 @@ const standins::StandinBlockLibrary kLibrary{
                    Separator()};
     },
     {
-        {"BOHREN", [] { return Unit("2000", "BOHREN", "C000"); }},
-        {"LINIE MT", [] { return Unit("4000", "LINIE MT", "C200"); }},
-        {"TASCHE", [] { return Unit("6300", "TASCHE", "C200"); }},
-        {"NUTEN", [] { return Unit("6600", "NUTEN", "C200"); }},
+        {"BOHREN", [] { return PlainUnit("2000", "BOHREN", PointShapes()); }},
+        {"LINIE MT", [] { return PlainUnit("4000", "LINIE MT", ContourShapes()); }},
+        // The pocket's cells at 37 and 47 choose a roughness from 1 to 9.
+        {"TASCHE",
+         [] {
+           return Unit(Row("0000", {{0, "ENr."}, {6, "EINH"}, {17, "TIEFE"}, {27, "AUFMASS"}, {37, "BOD-RAU"},
+                                    {47, "WAND-RAU"}}),
+                       Row("6300", {{0, "1"}, {6, "TASCHE"}, {17, "5."}, {27, "0.5"}, {37, "1"}, {47, "2"}}),
+                       ContourShapes());
+         }},
+        {"NUTEN", [] { return PlainUnit("6600", "NUTEN", ContourShapes()); }},
     },
 };
 

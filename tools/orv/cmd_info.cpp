@@ -13,7 +13,7 @@ namespace {
 // Why the root is the one in use (platform::ChooseRoot).
 const char* RuleText(platform::RootRule rule) {
   switch (rule) {
-    case platform::RootRule::Environment: return "$ORV_ROOT";
+    case platform::RootRule::Environment: return "$ORV_ROOT, or --root DIR for this call";
     case platform::RootRule::DataHome: return "$XDG_DATA_HOME/orv (~/.local/share/orv) holds the suite";
     case platform::RootRule::BesideProgram: return "the root installed with this program";
     case platform::RootRule::Default: break;

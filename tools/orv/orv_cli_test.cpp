@@ -98,6 +98,9 @@ TEST(OrvCli, RootRules) {
     bool warns;
   } cases[] = {
       {"ORV_ROOT=" + (scratch / "empty") + " " + built, scratch / "empty", "$ORV_ROOT", true},
+      // The same rule for one call, without the environment variable.
+      {env + "'" + std::string(ORV_BINARY_DIR) + "/bin/orv' --root " + (scratch / "empty") + " info", scratch / "empty",
+       "--root DIR", true},
       {env + "XDG_DATA_HOME=" + (scratch / "data") + " " + built, scratch / "data/orv", "holds the suite", false},
       {env + "XDG_DATA_HOME=" + (scratch / "empty") + " " + built, ORV_BUILD_ROOT,
        "the root installed with this program", false},
