@@ -236,6 +236,8 @@ TEST(HostileInput, Cam) {
       {"macro saved above the root", "|" + saveAs("../../../../x"), cam, 0, "", "x.tba", false, {"TMP/"}},
       {"macro saved without a name", "|" + saveAs(""), cam, 1,
        "run.script: line 9: the file dialog refuses the name \"\": no file name", "", false, {"TMP/"}},
+      {"macro saved as the folder above", "|" + saveAs(".."), cam, 1,
+       "run.script: line 9: the file dialog refuses the name \"..\": no file name", "", false, {"TMP/"}},
       {"macro name with a control character", "|" + saveAs("We\\x1Blle"), cam, 1,
        "the file dialog refuses the name \"We\\x1Blle\": a file name holds no control characters", "", false,
        {"TMP/"}},
