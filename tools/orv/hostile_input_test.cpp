@@ -5,8 +5,11 @@
 // is as it was, but the one the call was to write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
 
 #include "platform/folder_lock.h"
@@ -20,7 +23,8 @@ struct Hostile {
   std::string setup;    // what is done to the files first (see Prepare)
   std::string args;     // after "--root ROOT"; W stands for the work folder
   int code;
-  std::string says;     // in standard output or standard error; W as in args; "^" at the start of the output
+  std::string says;     // in standard output or standard error; W as in args; "^" at the start of the
+                        // output, and "$" at its end: the whole output
   std::string changed = "";  // the one file that changes, "" none
   bool limited = false;  // under a file-size limit of 100 bytes
   std::vector<std::string> scratch = {};  // where the call may write files: paths' beginnings
@@ -43,7 +47,9 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
     std::string args = "--root " + root.path() + " " + Expand(c.args, work);
     orvtest::CommandRun run = c.limited ? orvtest::RunOrvUnderFileLimit(args, 100) : orvtest::RunOrv(args);
     EXPECT_EQ(run.code, c.code) << run.out << run.err;
-    if (c.says.starts_with("^")) {
+    if (c.says.starts_with("^") && c.says.ends_with("$")) {
+      EXPECT_EQ(run.out, Expand(c.says.substr(1, c.says.size() - 2), work)) << run.err;
+    } else if (c.says.starts_with("^")) {
       EXPECT_TRUE(run.out.starts_with(Expand(c.says.substr(1), work))) << run.out << run.err;
     } else {
       EXPECT_NE((run.out + run.err).find(Expand(c.says, work)), std::string::npos) << run.out << run.err;
@@ -65,6 +71,31 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
 void Link(const orvtest::TempRoot& root, const std::string& target, const std::string& link) {
   ASSERT_EQ(::symlink(target.c_str(), (root / link).c_str()), 0);
 }
+
+// A process that rewrites a file without pause until it is dropped, as a CAM
+// run does with the files in C:\ORV\TMP.
+class Rewriter {
+ public:
+  explicit Rewriter(const std::string& file) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      for (long i = 0;; ++i) {
+        if (FILE* out = std::fopen(file.c_str(), "w")) {
+          std::fprintf(out, "%ld\n", i);
+          std::fclose(out);
+        }
+      }
+    }
+  }
+  ~Rewriter() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_;
+};
 
 std::string BlockRow(std::string text, const char* code) { return text.append(131 - text.size(), ' ') + code + "\r\n"; }
 
@@ -189,7 +220,9 @@ TEST(HostileInput, Cam) {
   };
   ASSERT_FALSE(macro.empty());
   std::unique_ptr<platform::FolderLock> otherRun;
+  std::unique_ptr<Rewriter> otherRunWriting;
   auto fill = [&](orvtest::TempRoot& root, const std::string& setup) {
+    otherRunWriting.reset();
     otherRun.reset();
     root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
     root.LinkFromBuild("Edit/TPlusBlocks.so");
@@ -201,10 +234,11 @@ TEST(HostileInput, Cam) {
     root.Write("work/run.script", setup.substr(setup.find('|') + 1));
     std::string files = setup.substr(0, setup.find('|'));
     // Another process holds the TMP folder, as a run in it does.
-    if (files == "another run") {
+    if (files.starts_with("another run")) {
       otherRun = std::make_unique<platform::FolderLock>(root / "TMP", platform::FolderLock::Wait::kNo);
       ASSERT_TRUE(otherRun->Held());
     }
+    if (files == "another run, writing") otherRunWriting = std::make_unique<Rewriter>(root / "TMP/Anfrage.tba");
     if (files == "nul macro") root.Write("Tplus/tplus_welle.tba", macro.substr(0, 150) + '\0' + macro.substr(150));
     if (files == "fifo macro") {
       ::unlink((root / "Tplus/tplus_welle.tba").c_str());
@@ -243,6 +277,9 @@ TEST(HostileInput, Cam) {
        {"TMP/"}},
       {"another run in the root", "another run|" + sample, cam, 2,
        "C:\\ORV\\TMP is in use by another CAM run; try again when it has ended\n"},
+      // What the other run changes meanwhile is not this run's to list.
+      {"another run in the root writing its files", "another run, writing|" + sample, cam, 2, "^$", "", false,
+       {"TMP/"}},
       {"macro with a NUL byte", "nul macro|" + load + fileNotRead("tplus_welle.tba: NUL byte at offset 150") + "cancel\n",
        noPicks, 0, "m_main(0) = 0x80000000"},
       {"macro that is a FIFO", "fifo macro|" + load + fileNotRead("tplus_welle.tba: not a regular file") + "cancel\n",
