@@ -75,6 +75,9 @@ std::vector<std::string> FindMacroFiles(const std::string& folder, const std::st
   for (const auto& entry : std::filesystem::directory_iterator(platform::MapPath(base), error)) {
     std::string name = entry.path().filename().string();
     if (!platform::WildcardMatch(pattern.empty() ? "*.*" : pattern, name)) continue;
+    // No system path names a file whose name holds a backslash: its path
+    // would lead to another file, which reading or deleting would reach.
+    if (name.find('\\') != std::string::npos) continue;
     bool isFolder = entry.is_directory(error);
     // A link to a folder is neither listed nor searched: it may lead out of
     // the root, where deleting all would reach, or round in a loop.

@@ -107,11 +107,15 @@ TEST_F(MacroManager, Deleting) {
 
 // Folder links below the macro folder are not followed: a "*.tba" link to a
 // folder outside the root is neither listed nor emptied by "Alle löschen",
-// and a link back up lists nothing twice.
+// and a link back up lists nothing twice. Nor is a name holding a backslash
+// listed: no system path names it, and its path would lead to another file
+// ("C:\ORV\Tplus\..\Smart_T\W.tba" is another control's macro).
 TEST_F(MacroManager, FolderLinksAreNotFollowed) {
   root.Write("Outside/Kept.tba", "outside");
   ASSERT_EQ(::symlink((root / "Outside").c_str(), (root / "Tplus/Out.tba").c_str()), 0);
   ASSERT_EQ(::symlink(".", (root / "Tplus/Loop.tba").c_str()), 0);
+  root.Write("Smart_T/W.tba", "kept");
+  root.Write("Tplus/..\\Smart_T\\W.tba", "odd");
   ui::script::Driver driver;
   driver.Expect(kIdd)
       .ExpectCount(kMacros, 2)
@@ -123,6 +127,7 @@ TEST_F(MacroManager, FolderLinksAreNotFollowed) {
   Run(driver);
   EXPECT_EQ(root.Read("Outside/Kept.tba"), "outside");
   EXPECT_TRUE(root.Has("Tplus/Out.tba"));
+  EXPECT_EQ(root.Read("Smart_T/W.tba"), "kept");
 }
 
 TEST_F(MacroManager, ChoosingAndOrdering) {
