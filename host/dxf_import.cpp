@@ -381,7 +381,7 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
 
 DxfImport ImportDxfFile(const std::string& path) {
   std::optional<std::string> bytes = platform::ReadFile(path);
-  if (!bytes) return {std::nullopt, {path + ": cannot read the file"}};
+  if (!bytes) return {std::nullopt, {path + ": cannot read the file: " + platform::WhyUnreadable(path)}};
   return ImportDxfText(*bytes, path);
 }
 
