@@ -10,6 +10,7 @@
 #include "camlink/engine/dlg_datei_schreiben.h"
 #include "camlink/engine/library_calls.h"
 #include "camlink/engine/program_join.h"
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/paths.h"
@@ -244,7 +245,12 @@ void DLG_Verwalten::OnCombine() {
   output.m_format = 0;
   if (output.DoModal() != ui::IDOK) return;
   state.outputPath = output.m_outputPath;
+  unsigned long failures = platform::DiagnosticsReported();
   if (!CallEncoder(state.programText, Profile().programName, state.outputPath)) return;
+  // An encoder can say that it wrote no program file only on the diagnostics
+  // channel; the converter would then take the previous file of that name
+  // for this program, and delete it.
+  if (platform::DiagnosticsReported() != failures) return;
   if (!CallConverter(static_cast<std::size_t>(output.m_format), state.outputPath)) return;
   EndDialog(ui::IDOK);
 }

@@ -225,6 +225,24 @@ TEST_F(MacroManager, CombineEncodesAndConverts) {
   EXPECT_TRUE(root.Has("4711.tpm"));
 }
 
+// An encoder reports a program file it cannot write only on the diagnostics
+// channel: the previous file of that name, write-protected here, is then
+// neither converted into the MZK file nor deleted, and the manager stays open.
+TEST_F(MacroManager, AProgramFileTheEncoderCouldNotWriteIsNotConverted) {
+  CommonAndEndBlocks();
+  InstallOutput();
+  WriteText("chook.tp0", "[Maschinen]\nMCNC01|c:\\orv\\\n[Ende]\n");
+  const std::string old(300, 'o');
+  root.Write("4711.tpm", old);
+  ASSERT_EQ(::chmod((root / "4711.tpm").c_str(), 0444), 0);
+  ui::script::Driver driver;
+  driver.Expect(kIdd).Select(kMacros, 0).Click(kAdd).Click(kCombine).Expect(kOutputIdd).Ok().Expect(kIdd).Ok();
+  Run(driver);
+  EXPECT_EQ(root.Read("TMP/encoded"), "BRONTAVELL|c:\\orv\\4711.tpm\n");
+  EXPECT_EQ(root.Read("4711.tpm"), old);
+  EXPECT_FALSE(root.Has("4711.MZK"));
+}
+
 TEST_F(MacroManager, CancelledOutputKeepsTheManagerOpen) {
   CommonAndEndBlocks();
   InstallOutput();
