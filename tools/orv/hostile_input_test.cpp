@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "platform/folder_lock.h"
@@ -35,9 +36,10 @@ std::string Expand(std::string text, const std::string& work) {
   return text;
 }
 
-// Runs each case on a fresh root made by `fill` and checks the files after.
+// Runs each case on a fresh root made by `fill` and checks the files after;
+// `ran` stops what `fill` started beside the call.
 template <class Fill>
-void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
+void RunHostile(const std::vector<Hostile>& cases, Fill fill, const std::function<void()>& ran = [] {}) {
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.name);
     orvtest::TempRoot root;
@@ -46,6 +48,7 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
     std::string work = root / "work";
     std::string args = "--root " + root.path() + " " + Expand(c.args, work);
     orvtest::CommandRun run = c.limited ? orvtest::RunOrvUnderFileLimit(args, 100) : orvtest::RunOrv(args);
+    ran();
     EXPECT_EQ(run.code, c.code) << run.out << run.err;
     if (c.says.starts_with("^") && c.says.ends_with("$")) {
       EXPECT_EQ(run.out, Expand(c.says.substr(1, c.says.size() - 2), work)) << run.err;
@@ -294,7 +297,7 @@ TEST(HostileInput, Cam) {
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
   };
-  RunHostile(cases, fill);
+  RunHostile(cases, fill, [&] { otherRunWriting.reset(); });
 }
 
 }  // namespace
