@@ -162,6 +162,8 @@ TEST(HostileInput, Encode) {
       ::chmod((root / "work/out.M3M").c_str(), 0444);
     }
     if (setup == "old output") root.Write("work/out.M3M", "old");
+    // The keyword texts would end at the NUL, and the program be another.
+    if (setup == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
     if (setup == "output links to a FIFO") {
       ASSERT_EQ(::mkfifo((root / "Data/fifo").c_str(), 0644), 0);
       Link(root, "../Data/fifo", "work/out.M3M");
@@ -190,6 +192,8 @@ TEST(HostileInput, Encode) {
       {"a FIFO as the program", "output links to a FIFO", "encode m32 W/out.M3M --out W/x.m3m", 2,
        "orv: cannot read input file W/out.M3M: not a regular file\n"},
       {"a folder", "", "encode m32 W/", 2, "orv: cannot read input file W/: a folder\n"},
+      {"language file with a NUL byte", "language NUL", "encode m32 W/prog.txt --out W/out.m3m", 0,
+       "/Common/LangGerman.lng: NUL byte at offset 7; the built-in texts are shown\n", "", false, {"work/out.M3M"}},
   };
   RunHostile(cases, fill);
 }
@@ -200,6 +204,7 @@ TEST(HostileInput, Info) {
   auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
     root.Write("Common/.keep", "");
     if (setup == "config device") Link(root, "/dev/zero", "ORV.cfg");
+    if (setup == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
     if (setup == "language FIFO") {
       ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
     }
@@ -209,6 +214,8 @@ TEST(HostileInput, Info) {
        "ORV.cfg (cannot be read: not a regular file)\nLang:         DEU\n"},
       {"language file a FIFO", "language FIFO", "info", 0,
        "LangGerman.lng (cannot be read: not a regular file; built-in German texts)\n"},
+      {"language file with a NUL byte", "language NUL", "info", 0,
+       "LangGerman.lng (cannot be read: NUL byte at offset 7; built-in German texts)\n"},
   };
   RunHostile(cases, fill);
 }
