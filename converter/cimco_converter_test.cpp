@@ -1,6 +1,7 @@
 // The export and `orv convert`: files beside the program file, backups, and
 // every way a conversion is refused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,7 +113,7 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     const char* what;
     const char* program;  // in Work/; a name ending in "/" is a folder
     const char* control;
-    const char* folder;   // made in Work/ first, or ""
+    const char* folder;   // made in Work/ first, or ""; "|NAME" a FIFO
     const char* says;
     const char* message;  // the message box shown, or nullptr
   } cases[] = {
@@ -121,7 +122,10 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
       {"extension of another control", "4711.TPM", "M32", "", "is not a .M3M program file of M32", nullptr},
       {"missing program file", "", "M32", "", "cannot read the program file", nullptr},
       {"program file is a folder", "4711.M3M/", "M32", "", "cannot read the program file", nullptr},
-      {"MZK name taken by a folder", "4711.M3M", "M32", "4711.MZK/x", "cannot write the MZK file", nullptr},
+      {"MZK name taken by a folder", "4711.M3M", "M32", "4711.MZK/x", "4711.MZK: a folder; nothing converted",
+       nullptr},
+      {"MZK name taken by a FIFO", "4711.M3M", "M32", "|4711.MZK", "4711.MZK: not a regular file; nothing converted",
+       nullptr},
       {"backup cannot be replaced", "4711.M3M", "M32", "4711.mzkBAK/x", "cannot make",
        "Backup-Datei von MZK konnte nicht geschrieben werden( Schreibschutz, Systemattribut..?)"},
   };
@@ -134,7 +138,8 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     std::string program = c.program;
     if (program.ends_with("/")) fs::create_directories(root_ / ("Work/" + program));
     else if (!program.empty()) root_.Write("Work/" + program, CraftProgramFile({.name = "A"}, "data"));
-    if (*c.folder) fs::create_directories(root_ / (std::string("Work/") + c.folder));
+    if (c.folder[0] == '|') ASSERT_EQ(::mkfifo((root_ / (std::string("Work/") + (c.folder + 1))).c_str(), 0644), 0);
+    else if (*c.folder) fs::create_directories(root_ / (std::string("Work/") + c.folder));
     std::vector<std::string> before = WorkFiles();
     said_.clear();
 

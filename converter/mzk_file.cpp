@@ -20,10 +20,12 @@ MzkNames MzkNamesFor(const std::string& programFile) {
 
 bool PlaceMzkFile(const std::string& programFile, std::string_view mzkBytes) {
   MzkNames names = MzkNamesFor(programFile);
-  auto cannotWrite = [&] { Report("cannot write the MZK file " + names.mzk + "; nothing converted"); };
+  auto cannotWrite = [&](const std::string& why = "") {
+    Report("cannot write the MZK file " + names.mzk + (why.empty() ? "" : ": " + why) + "; nothing converted");
+  };
   // A folder, device, FIFO or socket of the MZK file's name is not replaced.
-  if (!platform::NotARegularFile(names.mzk).empty()) {
-    cannotWrite();
+  if (std::string why = platform::NotARegularFile(names.mzk); !why.empty()) {
+    cannotWrite(why);
     return false;
   }
   std::optional<std::string> fresh = platform::WriteNewFileBeside(names.mzk, mzkBytes);

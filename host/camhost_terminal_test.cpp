@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 #include "ui/terminal/testing/tmux_session.h"
 
@@ -62,6 +63,24 @@ TEST_F(CamhostTerminal, EscapeCancelsThePick) {
   s->Escape();
   ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
   EXPECT_NE(s->Screen().find("points 1"), std::string::npos) << s->Screen();
+}
+
+// A run waiting in a root that had no TMP folder holds the root all the
+// same: the folder that the host makes is held, so a second run, which
+// would make or find it, is refused and does not share its files.
+TEST_F(CamhostTerminal, ARunWaitingInARootWithoutATmpFolderHoldsIt) {
+  auto s = Camhost(root, "p", "samples/cam/tasche.dxf");
+  ASSERT_TRUE(s->WaitFor("Punkte wählen")) << s->Screen();
+  orvtest::CommandRun second = orvtest::RunCommand(
+      Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " + Quote(HOST_PROBE_ADDIN) + " --model " +
+      Quote(orvtest::SourcePath("samples/cam/tasche.dxf")) + " --script " +
+      Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")));
+  EXPECT_EQ(second.code, 2) << second.out << second.err;
+  EXPECT_NE(second.err.find("C:\\ORV\\TMP is in use by another CAM run; try again when it has ended"),
+            std::string::npos)
+      << second.err;
+  s->Escape();
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
 }
 
 // A terminal whose type ncurses does not know cannot show the picks or the

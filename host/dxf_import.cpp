@@ -576,7 +576,7 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
 
 DxfImport ImportDxfFile(const std::string& path) {
   std::optional<std::string> bytes = platform::ReadFile(path);
-  if (!bytes) return {std::nullopt, {Printable(path) + ": cannot read the file"}};
+  if (!bytes) return {std::nullopt, {Printable(path) + ": cannot read the file: " + platform::WhyUnreadable(path)}};
   return ImportDxfText(*bytes, path);
 }
 

@@ -74,7 +74,7 @@ TEST(DxfImport, RefusesWhatIsNoDrawing) {
   EXPECT_EQ(text.messages, (std::vector<std::string>{"not_dxf.txt: not a DXF drawing (no entity section)"}));
   DxfImport missing = ImportDxfFile("/nonexistent/x.dxf");
   EXPECT_FALSE(missing.drawing);
-  EXPECT_EQ(missing.messages, (std::vector<std::string>{"/nonexistent/x.dxf: cannot read the file"}));
+  EXPECT_EQ(missing.messages, (std::vector<std::string>{"/nonexistent/x.dxf: cannot read the file: missing"}));
   DxfImport empty = ImportDxfText("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n", "empty.dxf");
   ASSERT_TRUE(empty.drawing);
   EXPECT_EQ(empty.messages, (std::vector<std::string>{"empty.dxf: no entity that can be picked"}));

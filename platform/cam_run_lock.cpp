@@ -1,9 +1,18 @@
 #include "platform/cam_run_lock.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace platform {
+namespace {
 
-CamRunLock::CamRunLock() : lock_(MapPath(kCamRunFolder), FolderLock::Wait::kNo) {}
+std::string Held(CamRunLock::Folder folder) {
+  if (folder == CamRunLock::Folder::kMade && !IsFolder(kCamRunFolder)) CreateFolder("C:\\ORV\\Tmp");
+  return MapPath(kCamRunFolder);
+}
+
+}  // namespace
+
+CamRunLock::CamRunLock(Folder folder) : lock_(Held(folder), FolderLock::Wait::kNo) {}
 
 }  // namespace platform

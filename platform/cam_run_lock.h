@@ -13,9 +13,13 @@ inline constexpr const char* kCamRunInUse = "C:\\ORV\\TMP is in use by another C
 
 class CamRunLock {
  public:
-  CamRunLock();
+  // The host and the launcher, which start a run, make the folder first: a
+  // run that found none would hold nothing, and a run started meanwhile
+  // would make it and share its files with the first.
+  enum class Folder { kAsItIs, kMade };
+  explicit CamRunLock(Folder folder = Folder::kAsItIs);
   // Another run holds the folder: this one must change nothing. (A missing
-  // TMP folder is held by nobody: no run shares a file in it.)
+  // TMP folder is held by nobody.)
   bool Refused() const { return lock_.Busy(); }
 
  private:

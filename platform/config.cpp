@@ -13,14 +13,16 @@ void ReadConfig(Config& config) {
     config.spec = "MM";
     return;
   }
-  std::optional<std::vector<std::string>> lines = ReadTextLines(kConfigFile);
-  if (!lines) {
-    Diagnostic("cannot read the configuration file " + MapPath(kConfigFile) + ": " + WhyUnreadable(kConfigFile) +
+  std::string why;
+  std::optional<std::string> text = ReadTextBytes(kConfigFile, &why);
+  if (!text) {
+    Diagnostic("cannot read the configuration file " + MapPath(kConfigFile) + ": " + why +
                "; its values stay as they were");
     return;
   }
+  FromTextModeInPlace(*text);
   bool inSection = false;
-  for (const std::string& line : *lines) {
+  for (const std::string& line : SplitTextLines(*text)) {
     if (line == "[Common]") inSection = true;
     if (line == "[Ende]") {
       inSection = false;

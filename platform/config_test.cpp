@@ -73,29 +73,51 @@ TEST(ReadConfig, UnreadableFileKeepsValues) {
 }
 
 // A configuration or language file that is no regular file is not read (a
-// device would never end, a FIFO never start): the values stay, the
-// built-in texts are shown, and a line says why.
+// device would never end, a FIFO never start), nor one that holds a NUL
+// byte (its texts would end there): the values stay, the built-in texts are
+// shown, and a line says why.
 TEST(ReadConfig, AFileThatIsNoRegularFileIsRefusedWithAMessage) {
-  orvtest::TempRoot root;
-  ASSERT_EQ(::symlink("/dev/zero", (root / "ORV.cfg").c_str()), 0);
-  root.Write("Common/.keep", "");
-  ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
-  std::vector<std::string> said;
-  platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-      [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
-  platform::Config config{"DEU", "Y"};
-  platform::ReadConfig(config);
-  const platform::BuiltinText builtins[] = {{1001, "eingebaut"}};
-  platform::TextTable texts(1000, 5);
-  platform::LoadLanguageTexts(config.lang, texts, 1001, 1001, builtins, 1);
-  platform::SetDiagnosticSink(previous, nullptr);
-  EXPECT_EQ(config.spec, "Y");
-  EXPECT_EQ(texts(1001), "eingebaut");
-  EXPECT_EQ(said, (std::vector<std::string>{
-                      "cannot read the configuration file " + (root / "ORV.cfg") +
-                          ": not a regular file; its values stay as they were",
-                      "cannot read the language file " + (root / "Common/LangGerman.lng") +
-                          ": not a regular file; the built-in texts are shown"}));
+  struct Case {
+    const char* name;
+    void (*make)(orvtest::TempRoot& root);
+    std::string why;
+  } cases[] = {
+      {"a device and a FIFO",
+       [](orvtest::TempRoot& root) {
+         ASSERT_EQ(::symlink("/dev/zero", (root / "ORV.cfg").c_str()), 0);
+         root.Write("Common/.keep", "");
+         ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
+       },
+       "not a regular file"},
+      {"NUL bytes",
+       [](orvtest::TempRoot& root) {
+         root.Write("ORV.cfg", std::string("[Common]\r\nLang|DEU\r\nSpec|INCH\0\r\n[Ende]\r\n", 40));
+         root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
+       },
+       "NUL byte at offset "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::TempRoot root;
+    c.make(root);
+    std::vector<std::string> said;
+    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
+        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    platform::Config config{"DEU", "Y"};
+    platform::ReadConfig(config);
+    const platform::BuiltinText builtins[] = {{1001, "eingebaut"}};
+    platform::TextTable texts(1000, 5);
+    platform::LoadLanguageTexts(config.lang, texts, 1001, 1001, builtins, 1);
+    platform::SetDiagnosticSink(previous, nullptr);
+    EXPECT_EQ(config.spec, "Y");
+    EXPECT_EQ(texts(1001), "eingebaut");
+    bool nul = c.why.starts_with("NUL");
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "cannot read the configuration file " + (root / "ORV.cfg") + ": " + c.why +
+                            (nul ? "29" : "") + "; its values stay as they were",
+                        "cannot read the language file " + (root / "Common/LangGerman.lng") + ": " + c.why +
+                            (nul ? "7" : "") + "; the built-in texts are shown"}));
+  }
 }
 
 }  // namespace

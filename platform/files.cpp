@@ -121,6 +121,18 @@ std::optional<std::string> ReadFile(std::string_view path) {
   return data;
 }
 
+std::string NulByteAt(std::string_view bytes) {
+  std::size_t nul = bytes.find('\0');
+  return nul == std::string_view::npos ? "" : "NUL byte at offset " + std::to_string(nul);
+}
+
+std::optional<std::string> ReadTextBytes(std::string_view path, std::string* why) {
+  std::optional<std::string> bytes = ReadFile(path);
+  *why = bytes ? NulByteAt(*bytes) : WhyUnreadable(path);
+  if (!why->empty()) return std::nullopt;
+  return bytes;
+}
+
 std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size) {
   struct stat st;
   int fd = OpenForReading(path, &st);

@@ -20,6 +20,12 @@ std::optional<std::string> ReadFile(std::string_view path);
 // After a failed read: "missing", "a folder", "not a regular file",
 // "permission denied" or the system's reason.
 std::string WhyUnreadable(std::string_view path);
+// "NUL byte at offset N" for the first NUL in `bytes`, "" when there is none:
+// a text handed on as a C string would end there.
+std::string NulByteAt(std::string_view bytes);
+// The whole file for a reader that takes it as text: nothing, with `why`,
+// when it cannot be read (as WhyUnreadable says) or holds a NUL byte.
+std::optional<std::string> ReadTextBytes(std::string_view path, std::string* why);
 // Up to `size` bytes from `offset`; fewer where the file ends sooner, nothing
 // when it cannot be opened.
 std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size);

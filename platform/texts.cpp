@@ -51,10 +51,11 @@ void LoadLanguageTexts(const std::string& lang, TextTable& table, int first, int
                        const BuiltinText* builtins, std::size_t builtinCount) {
   std::string file = LanguageFileFor(lang);
   if (!file.empty()) {
-    if (std::optional<std::string> content = ReadFile(file)) {
+    std::string why;
+    if (std::optional<std::string> content = ReadTextBytes(file, &why)) {
       for (auto& [id, text] : ParseLanguageFile(*content))
         if (id >= first && id <= last) table.Set(id, std::move(text));
-    } else if (std::string why = WhyUnreadable(file); why != "missing") {
+    } else if (why != "missing") {
       Diagnostic("cannot read the language file " + MapPath(file) + ": " + why + "; the built-in texts are shown");
     }
   }

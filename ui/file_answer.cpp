@@ -11,6 +11,13 @@ constexpr std::size_t kSystemRootLength = 7;  // "C:\ORV\"
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+// The last part of a name: "." and ".." there name a folder, not a file.
+bool NamesAFolder(std::string_view name) {
+  std::size_t cut = name.find_last_of("\\/");
+  std::string_view last = cut == std::string_view::npos ? name : name.substr(cut + 1);
+  return last == "." || last == "..";
+}
+
 bool IsWholePath(std::string_view name) { return (!name.empty() && name[0] == '/') || platform::IsSystemPath(name); }
 
 }  // namespace
@@ -46,7 +53,7 @@ std::string ResolveDialogPath(std::string_view folder, std::string_view name) {
 
 std::optional<std::string> FileDialogAnswer(std::string_view folder, std::string_view name, std::string* why) {
   std::size_t first = name.find_first_not_of(' ');
-  if (first == std::string_view::npos || IsSeparator(name.back())) {
+  if (first == std::string_view::npos || IsSeparator(name.back()) || NamesAFolder(name)) {
     *why = "no file name";
     return std::nullopt;
   }

@@ -28,6 +28,12 @@ TEST(FileDialogAnswer, ARelativeNameIsTakenFromTheDialogsFolder) {
       {"C:\\ORV\\Tplus\\", "", "", "no file name"},
       {"C:\\ORV\\Tplus\\", "   ", "", "no file name"},
       {"C:\\ORV\\Tplus\\", "sub\\", "", "no file name"},
+      // "." and ".." name a folder, never a file in it.
+      {"C:\\ORV\\Tplus\\", ".", "", "no file name"},
+      {"C:\\ORV\\Tplus\\", "..", "", "no file name"},
+      {"C:\\ORV\\Tplus\\", "sub\\..", "", "no file name"},
+      {"C:\\ORV\\Tplus\\", "C:\\ORV\\.", "", "no file name"},
+      {"/work/orv/Tplus", "a/.", "", "no file name"},
       {"C:\\ORV\\Tplus\\", "We\x1Blle", "", "a file name holds no control characters"},
       {"C:\\ORV\\Tplus\\", "Welle\n", "", "a file name holds no control characters"},
       {"C:\\ORV\\Tplus\\", "Welle\x7F", "", "a file name holds no control characters"},

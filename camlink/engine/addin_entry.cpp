@@ -19,7 +19,7 @@ constexpr int kTextNoGeometry = 1116;
 
 int MVersion(int hostVersion) { return hostVersion / 100 == 16 ? hostVersion : 1600; }
 
-int RunAddIn(const AddInProfile& profile) {
+int RunAddIn(const AddInProfile& profile, void (*atStart)()) {
   ui::ModuleScope scope;
   platform::CamRunLock run;
   if (run.Refused()) {
@@ -29,6 +29,7 @@ int RunAddIn(const AddInProfile& profile) {
   try {
     StartCall(profile);
     if (!platform::IsFolder(profile.controlFolder)) platform::CreateFolder(profile.controlFolder);
+    if (atStart != nullptr) atStart();
     RunRequestLoop();
   } catch (const std::exception& e) {
     platform::Diagnostic(std::string("CAM link: ") + e.what());

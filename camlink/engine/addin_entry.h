@@ -6,9 +6,10 @@ namespace camlink {
 
 // The host's version when it is a 16.x one, else 1600.
 int MVersion(int hostVersion);
-// One run of the add-in: start-up, the control folder, the request loop.
-// Returns the profile's result on every path.
-int RunAddIn(const AddInProfile& profile);
+// One run of the add-in: start-up, the control folder, `atStart` (what the
+// add-in reads before its first block dialog), the request loop. Returns
+// the profile's result on every path.
+int RunAddIn(const AddInProfile& profile, void (*atStart)() = nullptr);
 // Block dialog, request, result dialog, as often as the user goes on.
 void RunRequestLoop();
 

@@ -13,9 +13,7 @@ std::optional<std::string> CheckedFileBytes(const std::string& path, std::option
   if (!bytes) {
     why = platform::WhyUnreadable(path);
     if (why == "missing") return std::nullopt;
-  } else if (std::size_t nul = bytes->find('\0'); nul != std::string::npos) {
-    why = "NUL byte at offset " + std::to_string(nul);
-  } else {
+  } else if (why = platform::NulByteAt(*bytes); why.empty()) {
     return bytes;
   }
   ui::MessageBox(platform::FormatText(Text(kTextFileNotRead), {path + ": " + why}));

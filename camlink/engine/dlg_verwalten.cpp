@@ -10,6 +10,7 @@
 #include "camlink/engine/dlg_datei_schreiben.h"
 #include "camlink/engine/library_calls.h"
 #include "camlink/engine/program_join.h"
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/paths.h"
@@ -75,6 +76,9 @@ std::vector<std::string> FindMacroFiles(const std::string& folder, const std::st
   for (const auto& entry : std::filesystem::directory_iterator(platform::MapPath(base), error)) {
     std::string name = entry.path().filename().string();
     if (!platform::WildcardMatch(pattern.empty() ? "*.*" : pattern, name)) continue;
+    // No system path names a file whose name holds a backslash: its path
+    // would lead to another file, which reading or deleting would reach.
+    if (name.find('\\') != std::string::npos) continue;
     bool isFolder = entry.is_directory(error);
     // A link to a folder is neither listed nor searched: it may lead out of
     // the root, where deleting all would reach, or round in a loop.
@@ -241,7 +245,12 @@ void DLG_Verwalten::OnCombine() {
   output.m_format = 0;
   if (output.DoModal() != ui::IDOK) return;
   state.outputPath = output.m_outputPath;
+  unsigned long failures = platform::DiagnosticsReported();
   if (!CallEncoder(state.programText, Profile().programName, state.outputPath)) return;
+  // An encoder can say that it wrote no program file only on the diagnostics
+  // channel; the converter would then take the previous file of that name
+  // for this program, and delete it.
+  if (platform::DiagnosticsReported() != failures) return;
   if (!CallConverter(static_cast<std::size_t>(output.m_format), state.outputPath)) return;
   EndDialog(ui::IDOK);
 }

@@ -107,11 +107,15 @@ TEST_F(MacroManager, Deleting) {
 
 // Folder links below the macro folder are not followed: a "*.tba" link to a
 // folder outside the root is neither listed nor emptied by "Alle löschen",
-// and a link back up lists nothing twice.
+// and a link back up lists nothing twice. Nor is a name holding a backslash
+// listed: no system path names it, and its path would lead to another file
+// ("C:\ORV\Tplus\..\Smart_T\W.tba" is another control's macro).
 TEST_F(MacroManager, FolderLinksAreNotFollowed) {
   root.Write("Outside/Kept.tba", "outside");
   ASSERT_EQ(::symlink((root / "Outside").c_str(), (root / "Tplus/Out.tba").c_str()), 0);
   ASSERT_EQ(::symlink(".", (root / "Tplus/Loop.tba").c_str()), 0);
+  root.Write("Smart_T/W.tba", "kept");
+  root.Write("Tplus/..\\Smart_T\\W.tba", "odd");
   ui::script::Driver driver;
   driver.Expect(kIdd)
       .ExpectCount(kMacros, 2)
@@ -123,6 +127,7 @@ TEST_F(MacroManager, FolderLinksAreNotFollowed) {
   Run(driver);
   EXPECT_EQ(root.Read("Outside/Kept.tba"), "outside");
   EXPECT_TRUE(root.Has("Tplus/Out.tba"));
+  EXPECT_EQ(root.Read("Smart_T/W.tba"), "kept");
 }
 
 TEST_F(MacroManager, ChoosingAndOrdering) {
@@ -218,6 +223,24 @@ TEST_F(MacroManager, CombineEncodesAndConverts) {
   Run(driver);
   EXPECT_EQ(root.Read("TMP/mad"), "c:\\orv\\4711.tpm|Tplus\n");
   EXPECT_TRUE(root.Has("4711.tpm"));
+}
+
+// An encoder reports a program file it cannot write only on the diagnostics
+// channel: the previous file of that name, write-protected here, is then
+// neither converted into the MZK file nor deleted, and the manager stays open.
+TEST_F(MacroManager, AProgramFileTheEncoderCouldNotWriteIsNotConverted) {
+  CommonAndEndBlocks();
+  InstallOutput();
+  WriteText("chook.tp0", "[Maschinen]\nMCNC01|c:\\orv\\\n[Ende]\n");
+  const std::string old(300, 'o');
+  root.Write("4711.tpm", old);
+  ASSERT_EQ(::chmod((root / "4711.tpm").c_str(), 0444), 0);
+  ui::script::Driver driver;
+  driver.Expect(kIdd).Select(kMacros, 0).Click(kAdd).Click(kCombine).Expect(kOutputIdd).Ok().Expect(kIdd).Ok();
+  Run(driver);
+  EXPECT_EQ(root.Read("TMP/encoded"), "BRONTAVELL|c:\\orv\\4711.tpm\n");
+  EXPECT_EQ(root.Read("4711.tpm"), old);
+  EXPECT_FALSE(root.Has("4711.MZK"));
 }
 
 TEST_F(MacroManager, CancelledOutputKeepsTheManagerOpen) {

@@ -114,8 +114,7 @@ int LauncherCall(void (*work)(const LauncherControl*), const LauncherControl* co
   ui::ModuleScope scope;
   // The TMP folder is the launcher's to make, so it is there to be held for
   // the whole run, the add-in's part included.
-  if (!platform::IsFolder(platform::kCamRunFolder)) platform::CreateFolder("C:\\ORV\\Tmp");
-  platform::CamRunLock run;
+  platform::CamRunLock run(platform::CamRunLock::Folder::kMade);
   if (run.Refused()) {
     platform::Diagnostic(std::string("CAM link launcher: ") + platform::kCamRunInUse);
     return kMainResult;

@@ -17,9 +17,10 @@ void StartMillingCall(const MillingProfile& profile) {
 
 int RunMillingAddIn(const MillingProfile& profile) {
   g_running = &profile;
-  // Read at each run, before the first block dialog.
-  ReadMillingOptions();
-  return RunAddIn(profile.addIn);
+  // Read at each run, before the first block dialog: inside the run, with
+  // its texts loaded, so that a refused file is refused in its words, and
+  // not by a run that another one keeps out.
+  return RunAddIn(profile.addIn, ReadMillingOptions);
 }
 
 }  // namespace camlink

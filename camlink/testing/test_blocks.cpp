@@ -9,6 +9,7 @@
 #include <string>
 
 #include "orv/abi.h"
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 
 namespace {
@@ -49,7 +50,8 @@ ORV_EXPORT void BinTplusStart(const char* programText, const char* programName, 
   file.replace(80, name.size(), name);
   std::size_t length = text.size();
   for (int b = 0; b < 4; ++b) file[164 + b] = static_cast<char>((length >> (8 * b)) & 0xFF);
-  platform::WriteFileWhole(path, file + text);
+  // As the suite's encoders do, a file that cannot be written is reported.
+  if (!platform::WriteFileWhole(path, file + text)) platform::Diagnostic("test encoder: cannot write " + path);
 }
 
 // The MAD converter notes its arguments in "mad".

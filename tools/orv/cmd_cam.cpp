@@ -37,9 +37,17 @@ std::string Camhost() {
   return platform::FolderOf(self) + "/camhost";
 }
 
+struct CamhostEnd {
+  int code;
+  // camhost ended with 2 of its own: it refused before calling the add-in
+  // (another run holds the root, a drawing or script it cannot read), so
+  // whatever changed in the root meanwhile is another process's doing.
+  bool ranNothing;
+};
+
 // Runs camhost and waits for it; what it says on standard error comes after
 // "orv: ". Its exit code, 2 when it cannot run or dies.
-int RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
+CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int said[2];
   if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   std::cout.flush();
@@ -64,7 +72,8 @@ int RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+  if (!WIFEXITED(status)) return {2, false};
+  return {WEXITSTATUS(status), WEXITSTATUS(status) == 2};
 }
 
 void Cam(const Options& o) {
@@ -92,9 +101,10 @@ void Cam(const Options& o) {
     return files;
   };
   orv::FileSnapshot before = snapshot();
-  int code = RunCamhost(camhost, argv);
-  for (const std::string& line : orv::ChangeLines(before, snapshot(), root)) std::cout << line << "\n";
-  if (code != 0) throw orv::CommandExit{code};
+  CamhostEnd end = RunCamhost(camhost, argv);
+  if (!end.ranNothing)
+    for (const std::string& line : orv::ChangeLines(before, snapshot(), root)) std::cout << line << "\n";
+  if (end.code != 0) throw orv::CommandExit{end.code};
 }
 
 orv::CommandRegistrar registrar(50, "cam", [](CLI::App& app) {

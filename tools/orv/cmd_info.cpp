@@ -28,11 +28,9 @@ void Info() {
   if (!platform::HoldsSuite(root.folder))
     std::cerr << "orv: the ORV root " << root.folder
               << " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`\n";
-  std::string configNote;
-  if (!platform::ReadFile(platform::kConfigFile)) {
-    std::string why = platform::WhyUnreadable(platform::kConfigFile);
+  std::string configNote, why;
+  if (!platform::ReadTextBytes(platform::kConfigFile, &why))
     configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";
-  }
   platform::Config config;
   platform::ReadConfig(config);
   std::cout << "config file:  " << platform::MapPath(platform::kConfigFile) << configNote << "\n"
@@ -43,12 +41,10 @@ void Info() {
     std::cout << "language:     none (built-in German texts)\n";
     return;
   }
-  std::optional<std::string> content = platform::ReadFile(file);
+  std::optional<std::string> content = platform::ReadTextBytes(file, &why);
   std::string languageNote;
-  if (!content) {
-    std::string why = platform::WhyUnreadable(file);
+  if (!content)
     languageNote = why == "missing" ? " (missing: built-in German texts)" : " (cannot be read: " + why + "; built-in German texts)";
-  }
   std::cout << "language:     " << platform::MapPath(file) << languageNote << "\n";
   if (!content) return;
   auto texts = platform::ParseLanguageFile(*content);

@@ -46,9 +46,7 @@ LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportNa
 std::string ReadInputText(const std::string& path) {
   std::optional<std::string> bytes = platform::ReadFile(path);
   if (!bytes) throw CommandError("cannot read input file " + path + ": " + platform::WhyUnreadable(path));
-  std::size_t nul = bytes->find('\0');
-  if (nul != std::string::npos)
-    throw CommandError(path + ": NUL byte at offset " + std::to_string(nul) + "; nothing changed");
+  if (std::string nul = platform::NulByteAt(*bytes); !nul.empty()) throw CommandError(path + ": " + nul + "; nothing changed");
   platform::FromTextModeInPlace(*bytes);
   return std::move(*bytes);
 }

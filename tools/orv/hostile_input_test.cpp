@@ -5,8 +5,12 @@
 // is as it was, but the one the call was to write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "platform/folder_lock.h"
@@ -20,7 +24,8 @@ struct Hostile {
   std::string setup;    // what is done to the files first (see Prepare)
   std::string args;     // after "--root ROOT"; W stands for the work folder
   int code;
-  std::string says;     // in standard output or standard error; W as in args; "^" at the start of the output
+  std::string says;     // in standard output or standard error; W as in args; "^" at the start of the
+                        // output, and "$" at its end: the whole output
   std::string changed = "";  // the one file that changes, "" none
   bool limited = false;  // under a file-size limit of 100 bytes
   std::vector<std::string> scratch = {};  // where the call may write files: paths' beginnings
@@ -31,9 +36,10 @@ std::string Expand(std::string text, const std::string& work) {
   return text;
 }
 
-// Runs each case on a fresh root made by `fill` and checks the files after.
+// Runs each case on a fresh root made by `fill` and checks the files after;
+// `ran` stops what `fill` started beside the call.
 template <class Fill>
-void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
+void RunHostile(const std::vector<Hostile>& cases, Fill fill, const std::function<void()>& ran = [] {}) {
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.name);
     orvtest::TempRoot root;
@@ -42,8 +48,11 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
     std::string work = root / "work";
     std::string args = "--root " + root.path() + " " + Expand(c.args, work);
     orvtest::CommandRun run = c.limited ? orvtest::RunOrvUnderFileLimit(args, 100) : orvtest::RunOrv(args);
+    ran();
     EXPECT_EQ(run.code, c.code) << run.out << run.err;
-    if (c.says.starts_with("^")) {
+    if (c.says.starts_with("^") && c.says.ends_with("$")) {
+      EXPECT_EQ(run.out, Expand(c.says.substr(1, c.says.size() - 2), work)) << run.err;
+    } else if (c.says.starts_with("^")) {
       EXPECT_TRUE(run.out.starts_with(Expand(c.says.substr(1), work))) << run.out << run.err;
     } else {
       EXPECT_NE((run.out + run.err).find(Expand(c.says, work)), std::string::npos) << run.out << run.err;
@@ -65,6 +74,31 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill) {
 void Link(const orvtest::TempRoot& root, const std::string& target, const std::string& link) {
   ASSERT_EQ(::symlink(target.c_str(), (root / link).c_str()), 0);
 }
+
+// A process that rewrites a file without pause until it is dropped, as a CAM
+// run does with the files in C:\ORV\TMP.
+class Rewriter {
+ public:
+  explicit Rewriter(const std::string& file) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      for (long i = 0;; ++i) {
+        if (FILE* out = std::fopen(file.c_str(), "w")) {
+          std::fprintf(out, "%ld\n", i);
+          std::fclose(out);
+        }
+      }
+    }
+  }
+  ~Rewriter() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_;
+};
 
 std::string BlockRow(std::string text, const char* code) { return text.append(131 - text.size(), ' ') + code + "\r\n"; }
 
@@ -128,6 +162,8 @@ TEST(HostileInput, Encode) {
       ::chmod((root / "work/out.M3M").c_str(), 0444);
     }
     if (setup == "old output") root.Write("work/out.M3M", "old");
+    // The keyword texts would end at the NUL, and the program be another.
+    if (setup == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
     if (setup == "output links to a FIFO") {
       ASSERT_EQ(::mkfifo((root / "Data/fifo").c_str(), 0644), 0);
       Link(root, "../Data/fifo", "work/out.M3M");
@@ -156,6 +192,8 @@ TEST(HostileInput, Encode) {
       {"a FIFO as the program", "output links to a FIFO", "encode m32 W/out.M3M --out W/x.m3m", 2,
        "orv: cannot read input file W/out.M3M: not a regular file\n"},
       {"a folder", "", "encode m32 W/", 2, "orv: cannot read input file W/: a folder\n"},
+      {"language file with a NUL byte", "language NUL", "encode m32 W/prog.txt --out W/out.m3m", 0,
+       "/Common/LangGerman.lng: NUL byte at offset 7; the built-in texts are shown\n", "", false, {"work/out.M3M"}},
   };
   RunHostile(cases, fill);
 }
@@ -166,6 +204,7 @@ TEST(HostileInput, Info) {
   auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
     root.Write("Common/.keep", "");
     if (setup == "config device") Link(root, "/dev/zero", "ORV.cfg");
+    if (setup == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
     if (setup == "language FIFO") {
       ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
     }
@@ -175,6 +214,8 @@ TEST(HostileInput, Info) {
        "ORV.cfg (cannot be read: not a regular file)\nLang:         DEU\n"},
       {"language file a FIFO", "language FIFO", "info", 0,
        "LangGerman.lng (cannot be read: not a regular file; built-in German texts)\n"},
+      {"language file with a NUL byte", "language NUL", "info", 0,
+       "LangGerman.lng (cannot be read: NUL byte at offset 7; built-in German texts)\n"},
   };
   RunHostile(cases, fill);
 }
@@ -189,7 +230,9 @@ TEST(HostileInput, Cam) {
   };
   ASSERT_FALSE(macro.empty());
   std::unique_ptr<platform::FolderLock> otherRun;
+  std::unique_ptr<Rewriter> otherRunWriting;
   auto fill = [&](orvtest::TempRoot& root, const std::string& setup) {
+    otherRunWriting.reset();
     otherRun.reset();
     root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
     root.LinkFromBuild("Edit/TPlusBlocks.so");
@@ -201,10 +244,11 @@ TEST(HostileInput, Cam) {
     root.Write("work/run.script", setup.substr(setup.find('|') + 1));
     std::string files = setup.substr(0, setup.find('|'));
     // Another process holds the TMP folder, as a run in it does.
-    if (files == "another run") {
+    if (files.starts_with("another run")) {
       otherRun = std::make_unique<platform::FolderLock>(root / "TMP", platform::FolderLock::Wait::kNo);
       ASSERT_TRUE(otherRun->Held());
     }
+    if (files == "another run, writing") otherRunWriting = std::make_unique<Rewriter>(root / "TMP/Anfrage.tba");
     if (files == "nul macro") root.Write("Tplus/tplus_welle.tba", macro.substr(0, 150) + '\0' + macro.substr(150));
     if (files == "fifo macro") {
       ::unlink((root / "Tplus/tplus_welle.tba").c_str());
@@ -236,26 +280,31 @@ TEST(HostileInput, Cam) {
       {"macro saved above the root", "|" + saveAs("../../../../x"), cam, 0, "", "x.tba", false, {"TMP/"}},
       {"macro saved without a name", "|" + saveAs(""), cam, 1,
        "run.script: line 9: the file dialog refuses the name \"\": no file name", "", false, {"TMP/"}},
+      {"macro saved as the folder above", "|" + saveAs(".."), cam, 1,
+       "run.script: line 9: the file dialog refuses the name \"..\": no file name", "", false, {"TMP/"}},
       {"macro name with a control character", "|" + saveAs("We\\x1Blle"), cam, 1,
        "the file dialog refuses the name \"We\\x1Blle\": a file name holds no control characters", "", false,
        {"TMP/"}},
       {"another run in the root", "another run|" + sample, cam, 2,
        "C:\\ORV\\TMP is in use by another CAM run; try again when it has ended\n"},
+      // What the other run changes meanwhile is not this run's to list.
+      {"another run in the root writing its files", "another run, writing|" + sample, cam, 2, "^$", "", false,
+       {"TMP/"}},
       {"macro with a NUL byte", "nul macro|" + load + fileNotRead("tplus_welle.tba: NUL byte at offset 150") + "cancel\n",
        noPicks, 0, "m_main(0) = 0x80000000"},
       {"macro that is a FIFO", "fifo macro|" + load + fileNotRead("tplus_welle.tba: not a regular file") + "cancel\n",
        noPicks, 0, "m_main(0) = 0x80000000"},
       {"drawing that is a device", "|cancel\n", "cam tplus --model /dev/zero --script W/run.script", 2,
-       "/dev/zero: cannot read the file"},
+       "/dev/zero: cannot read the file: not a regular file\n"},
       {"drawing that is a FIFO", "fifo drawing|cancel\n", "cam tplus --model W/fifo.dxf --script W/run.script", 2,
-       "W/fifo.dxf: cannot read the file"},
+       "W/fifo.dxf: cannot read the file: not a regular file\n"},
       {"no pick source", "|" + sample, "cam tplus" + drawing + " --script W/run.script", 1,
        "host: nothing to pick with (no pick script, no terminal): picking cancelled", "Tplus/Welle.tba", false,
        {"TMP/"}},
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
   };
-  RunHostile(cases, fill);
+  RunHostile(cases, fill, [&] { otherRunWriting.reset(); });
 }
 
 }  // namespace

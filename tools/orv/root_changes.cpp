@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <set>
 
 #include "platform/files.h"
@@ -62,9 +63,14 @@ std::vector<std::string> OutputFolders(const std::string& root) {
       std::size_t bar = line.find('|');
       if (bar == std::string::npos) continue;
       std::string folder = line.substr(bar + 1);
+      if (folder.empty() || platform::IsSystemPath(folder) || !platform::IsFolder(folder)) continue;
+      // A relative folder is the working directory's, as the add-in takes it.
+      std::error_code error;
+      std::filesystem::path whole = std::filesystem::absolute(folder, error).lexically_normal();
+      if (error) continue;
+      folder = whole.string();
       while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-      if (!folder.empty() && folder[0] == '/' && !platform::IsSystemPath(folder) && platform::IsFolder(folder))
-        folders.insert(folder);
+      folders.insert(folder);
     }
   }
   ::closedir(dir);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/testing/temp_root.h"
 
@@ -49,6 +51,20 @@ TEST(RootChanges, OutputFoldersFromTheMachineLists) {
   root.Write("CHOOK.tp0", "[Maschinen]\r\nT1|" + (elsewhere / "nc") + "\r\nT2|/no/such/folder/\r\nT3|relative\r\n");
   root.Write("other.txt", "X|" + (elsewhere / "nc"));
   EXPECT_EQ(orv::OutputFolders(root.path()), std::vector<std::string>{elsewhere / "nc"});
+}
+
+// A relative folder is the working directory's, where the add-in writes.
+TEST(RootChanges, ARelativeOutputFolderIsTheWorkingDirectorys) {
+  orvtest::TempRoot root;
+  orvtest::TempRoot work;
+  ::setenv("ORV_ROOT", root.path().c_str(), 1);
+  work.Write("out/nc/.keep", "");
+  root.Write("chook.tp0", "[Maschinen]\r\nT1|nc/\r\nT2|./nc/\r\n[Ende]\r\n");
+  std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(work / "out");
+  std::vector<std::string> folders = orv::OutputFolders(root.path());
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(folders, std::vector<std::string>{work / "out/nc"});
 }
 
 }  // namespace

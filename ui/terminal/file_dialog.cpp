@@ -104,19 +104,23 @@ void FileDialogBox::Take(const std::string& name) {
     Open(ParentFolder(folder_));
     return;
   }
+  // A name that leads to a folder opens it ("sub", ".", "sub\.."); only a
+  // name for a file is the dialog's answer.
+  if (name.find_first_not_of(' ') != std::string::npos) {
+    std::string path = ResolveDialogPath(folder_, name);
+    if (platform::IsFolder(path)) {
+      Open(path);
+      SetDlgItemText(kName, "");
+      return;
+    }
+  }
   std::string why;
   std::optional<std::string> answer = FileDialogAnswer(folder_, name, &why);
   if (!answer) {
     MessageBox(name + ": " + why);
     return;
   }
-  const std::string& path = *answer;
-  if (platform::IsFolder(path)) {
-    Open(path);
-    SetDlgItemText(kName, "");
-    return;
-  }
-  chosen_ = path;
+  chosen_ = *answer;
   EndDialog(IDOK);
 }
 

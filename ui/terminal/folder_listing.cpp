@@ -69,6 +69,8 @@ std::vector<FolderEntry> ListFolder(std::string_view folder, std::string_view pa
   for (; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (name.empty() || name[0] == '.') continue;
+    // A name holding a backslash would be taken as a path to another file.
+    if (name.find('\\') != std::string::npos) continue;
     std::error_code typeError;
     if (it->is_directory(typeError)) folders.push_back({name, true});
     else if (Matches(patterns, name)) files.push_back({name, false});

@@ -36,7 +36,9 @@ TEST(FolderListing, PathsKeepTheirForm) {
 TEST(FolderListing, FoldersFirstThenTheFilesOfTheType) {
   orvtest::TempRoot root;
   for (const char* f : {"Matrix_I/b.iba", "Matrix_I/A.TBA", "Matrix_I/c.txt", "Matrix_I/.versteckt.iba",
-                        "Matrix_I/zeta/x", "Matrix_I/Alpha/y", "Matrix_I/noext"})
+                        "Matrix_I/zeta/x", "Matrix_I/Alpha/y", "Matrix_I/noext",
+                        // No system path names it: chosen, it would be C:\ORV\Smart_T\w.iba.
+                        "Matrix_I/a\\..\\..\\Smart_T\\w.iba"})
     root.Write(f, "");
   auto names = [](const std::vector<FolderEntry>& entries) {
     std::vector<std::string> out;

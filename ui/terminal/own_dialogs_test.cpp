@@ -159,6 +159,21 @@ TEST_F(FileDialogTest, FoldersOpenByNameByDoubleClickAndByEnterOnTheirRow) {
   EXPECT_EQ(Run(), "C:\\ORV\\Matrix_I\\Alt\\alt.iba");
 }
 
+// A typed name that leads to a folder opens it, "." and ".." at its end too.
+TEST_F(FileDialogTest, TypedNamesEndingInDotsOpenTheirFolder) {
+  Type(steps_, "Alt\\..\\Alt\\.");
+  steps_.steps.push_back(Key(VK_RETURN));
+  steps_.steps.push_back(Rows({"[..]", "alt.iba"}));
+  Type(steps_, ".");
+  steps_.steps.push_back(Key(VK_RETURN));
+  steps_.steps.push_back(Rows({"[..]", "alt.iba"}));
+  Type(steps_, "..\\.");
+  steps_.steps.push_back(Key(VK_RETURN));
+  steps_.steps.push_back(Rows({"[..]", "[Alt]", "flansch.tba", "welle.iba"}));
+  steps_.steps.push_back(Key(VK_ESCAPE));
+  EXPECT_EQ(Run(), "");
+}
+
 TEST_F(FileDialogTest, TheTypeChoosesTheFilesAndCancelChoosesNothing) {
   steps_.steps.push_back(Pointer(Input::Click(terminal::kFileTypeId, 1)));
   steps_.steps.push_back(Rows({"[..]", "[Alt]", "flansch.tba", "notiz.txt", "welle.iba"}));

@@ -1,0 +1,49 @@
+// The M Plus add-in through its exports, loaded as the host loads it: the
+// options file it reads at the start of each run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "camlink/testing/loaded_addin.h"
+#include "camlink/testing/other_run.h"
+#include "platform/diagnostic.h"
+#include "ui/script/driver.h"
+
+namespace {
+
+// An options file that cannot be read is refused in the add-in's own words,
+// once its texts are there; while another run holds the root, the run shows
+// nothing at all, not even that refusal.
+TEST(MPlusCamLink, AnOptionsFileThatCannotBeReadIsRefusedInTheRunsWords) {
+  struct Case {
+    const char* name;
+    bool fifo;
+    bool otherRun;
+    const char* message;  // "" none
+  } cases[] = {
+      {"a NUL byte", false, false, "Datei konnte nicht gelesen werden -> C:\\ORV\\Fraesen.opt: NUL byte at offset 5"},
+      {"a FIFO", true, false, "Datei konnte nicht gelesen werden -> C:\\ORV\\Fraesen.opt: not a regular file"},
+      {"a FIFO while another run holds the root", true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::TempRoot root;
+    camtest::LoadedAddIn addIn{root, "MPlusCamLink"};
+    if (c.fifo) ASSERT_EQ(::mkfifo((root / "Fraesen.opt").c_str(), 0644), 0);
+    else root.Write("Fraesen.opt", std::string("0 0 1\0", 6));
+    std::unique_ptr<camtest::OtherRun> other;
+    if (c.otherRun) other = std::make_unique<camtest::OtherRun>(root / "TMP");
+    std::vector<std::string> said;
+    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
+        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    ui::script::Driver driver;
+    if (*c.message) driver.MessageBox(ui::IDOK, c.message).Expect(19000).Cancel();
+    addIn.Main(driver);
+    platform::SetDiagnosticSink(previous, nullptr);
+    EXPECT_EQ(said.size(), c.otherRun ? 1u : 0u) << (said.empty() ? "" : said.front());
+  }
+}
+
+}  // namespace
