@@ -275,6 +275,34 @@ TEST(PickerSizeTest, ASmallTerminalSaysSoOnTheFirstLineAndStillPicks) {
   EXPECT_NE(wide.Row(0).find("Konturen wählen"), std::string::npos) << "no warning at 120x40";
 }
 
+// At 80 columns the keys line still names how to end the pick, and the
+// status line why a key did nothing, after a long description of the chosen.
+TEST(PickerSizeTest, AtEightyColumnsTheKeysToEndAndWhyAKeyDidNothingShow) {
+  struct Case {
+    PickerScreen::Mode mode;
+    const char* words;
+    std::vector<Key> last;  // the key whose note shows
+    const char* note;
+    const char* keys;
+  } cases[] = {
+      {PickerScreen::Mode::Contours, "103 m m 102", {Key::Tab, Key::End, Key::Choose},
+       "10D is not on the contour of 102", "F10/d done  Esc cancel"},
+      {PickerScreen::Mode::Points, "103 10A", {Key::View9}, "no view 9", "F10/d done  Esc cancel"},
+      {PickerScreen::Mode::Zero, "", {Key::View9}, "no view 9", "Esc cancel"},
+  };
+  Drawing d = Sample("welle.dxf");
+  for (const Case& c : cases) {
+    ui::terminal::Canvas canvas(80, 24);
+    PickerScreen s(d, kTop, c.mode, "Konturen w\xE4hlen");
+    s.Paint(canvas);
+    Drive(s, d, c.words);
+    for (Key k : c.last) s.Press(k);
+    s.Paint(canvas);
+    EXPECT_NE(canvas.Row(22).find(c.note), std::string::npos) << c.words << "\n" << canvas.Text();
+    EXPECT_NE(canvas.Row(23).find(c.keys), std::string::npos) << c.words << "\n" << canvas.Text();
+  }
+}
+
 // Every cell of a chosen contour is underlined, however far it is zoomed:
 // the plot clips the segments and the zoom stops before the scale overflows.
 TEST(PickerZoomTest, ZoomsInAndOutWithoutEndAndKeepsThePlot) {

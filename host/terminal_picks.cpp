@@ -57,6 +57,30 @@ const char* ChainingName(PickerScreen::Chaining c) {
   return "";
 }
 
+// The keys line: as many of the keys as fit, those that end the pick first
+// after Enter, and each item whole.
+std::string KeysLine(PickerScreen::Mode mode, int cols) {
+  using Mode = PickerScreen::Mode;
+  struct Item {
+    const char* text;
+    bool contours, points, zero;
+  };
+  static constexpr Item kItems[] = {
+      {"Enter choose", true, true, true}, {"F10/d done", true, true, false},  {"Esc cancel", true, true, true},
+      {"m mode", true, false, false},     {"r reverse", true, false, false},  {"w window", false, true, false},
+      {"Bksp undo", true, true, false},   {"1-9/v view", true, true, true},   {"+/- zoom", true, true, true},
+      {"f fit", true, true, true},        {"Tab list", true, true, true},     {"arrows move", true, true, true},
+  };
+  std::string line;
+  for (const Item& item : kItems) {
+    if (!(mode == Mode::Contours ? item.contours : mode == Mode::Points ? item.points : item.zero)) continue;
+    std::string next = line.empty() ? item.text : line + "  " + item.text;
+    if (static_cast<int>(next.size()) > cols) break;
+    line = std::move(next);
+  }
+  return line;
+}
+
 bool FullCircle(const Entity& e) { return e.kind == Kind::Arc && std::fabs(e.sweep) >= 2 * kPi - 1e-9; }
 
 }  // namespace
@@ -368,18 +392,13 @@ void PickerScreen::Paint(Canvas& canvas) {
                                                                    : Look::Plain;
     canvas.Text(frame_.cols + 1, i + plotTop_, Describe(d_, e), look, listCols);
   }
-  std::string status = now ? Describe(d_, *now) : std::string("-");
+  // Why a key did nothing comes first, so that a narrow terminal shows it.
+  std::string status = (note_.empty() ? "" : "(" + note_ + ")  ") + (now ? Describe(d_, *now) : std::string("-"));
   std::string chosen = mode_ == Mode::Zero ? std::string()
                        : "  chosen: " + DescribeChains(chains(), mode_ == Mode::Points ? PickKind::Points
                                                                                           : PickKind::Contours);
-  canvas.Text(0, rows_ - 2, status + chosen + (note_.empty() ? "" : "  (" + note_ + ")"), Look::Plain, cols_);
-  const char* keys = mode_ == Mode::Zero ? "arrows move  Enter choose  1-9/v view  Tab list  +/- zoom  f fit  Esc cancel"
-                     : mode_ == Mode::Points
-                         ? "arrows move  Enter choose  w window  Bksp undo  1-9/v view  Tab list  +/- zoom  f fit  "
-                           "F10/d done  Esc cancel"
-                         : "arrows move  Enter choose  m mode  r reverse  Bksp undo  1-9/v view  Tab list  +/- zoom  "
-                           "f fit  F10/d done  Esc cancel";
-  canvas.Text(0, rows_ - 1, keys, Look::Disabled, cols_);
+  canvas.Text(0, rows_ - 2, status + chosen, Look::Plain, cols_);
+  canvas.Text(0, rows_ - 1, KeysLine(mode_, cols_), Look::Disabled, cols_);
 }
 
 namespace {
