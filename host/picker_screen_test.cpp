@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"welle.dxf", "m m 105 102", "[105- 104- 103+ 102-]"},
         ModeCase{"welle.dxf", "m m 10B 100", "[10B- 10A- 109- 108- 107- 106- 105- 104- 103+ 102- 101- 100-]"},
         ModeCase{"welle.dxf", "m m 104 104", "[104+]"},
+        ModeCase{"welle.dxf", "m 102 102 103", "[102+ 103+]"},  // an element is in a chain once
+        ModeCase{"welle.dxf", "m 102 103 r 102 104", "[102+ 103- 104+]"},
         ModeCase{"welle.dxf", "m m 102 10C", ""},          // a point is no part of the contour
         ModeCase{"welle.dxf", "m m 102 10C 101", "[102- 101-]"},  // the start still holds
         ModeCase{"welle.dxf", "m m 102 u 104 105", "[104+ 105+]"},  // Backspace drops the start

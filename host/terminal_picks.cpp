@@ -171,6 +171,12 @@ void PickerScreen::Choose(const Entity& e) {
           break;
         case Chaining::Single: {
           bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
+          // A contour runs over an element once.
+          if (extend && std::ranges::any_of(chains().back().elements,
+                                            [&](const ChainElement& el) { return el.entity == &e; })) {
+            note_ = e.handle + " is in the chain already";
+            break;
+          }
           choices_.Append({{&e, false}}, !extend);
           singleChain_ = chains().size() - 1;
           break;
