@@ -189,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"tasche.dxf", "m m 100.3 100.2",
                  "[100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+ 100.1+ 100.2+] closed"},
         ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1",
-                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed [100.1+]"}));
+                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed [100.1+]"},
+        // Backspace goes back to building the chain that the element closed.
+        ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1 u u 100.8",
+                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed"},
+        ModeCase{"welle.dxf", "m 102 103 104 m m m u 105", "[102+ 103+ 105+]"}));
 
 TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
   Drawing d = Sample("welle.dxf");

@@ -253,11 +253,14 @@ bool PickerScreen::Press(Key key) {
     case Key::Home: listFocus_ ? moveList(-count) : moveCursor(-8, 0); break;
     case Key::End: listFocus_ ? moveList(count) : moveCursor(8, 0); break;
     case Key::Tab: listFocus_ = !listFocus_ && count > 0; break;
-    case Key::Choose:
+    case Key::Choose: {
+      std::size_t steps = choices_.steps(), single = singleChain_;
       if (mode_ == Mode::Points && window_ != Window::Off) WindowCorner();
       else if (const Entity* e = current()) Choose(*e);
       else if (mode_ == Mode::Zero) zero_ = CursorWorld(), ended_ = true;
+      if (choices_.steps() > steps) singleBefore_.push_back(single);
       break;
+    }
     case Key::NextChaining:
       if (mode_ != Mode::Contours) break;
       chaining_ = static_cast<Chaining>((static_cast<int>(chaining_) + 1) % 3);
@@ -285,9 +288,11 @@ bool PickerScreen::Press(Key key) {
     case Key::Undo:
       if (partialStart_) partialStart_ = nullptr;
       else if (window_ == Window::SecondCorner) window_ = Window::FirstCorner;
-      else {
-        choices_.Undo();
-        if (singleChain_ >= chains().size()) singleChain_ = SIZE_MAX;
+      else if (choices_.Undo()) {
+        // Back to the chain being built before that choice, even one that
+        // the choice closed.
+        singleChain_ = singleBefore_.back();
+        singleBefore_.pop_back();
       }
       break;
     case Key::ZoomIn:

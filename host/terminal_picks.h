@@ -102,6 +102,7 @@ class PickerScreen {
   Choices choices_;
   Chaining chaining_ = Chaining::Chain;
   std::size_t singleChain_ = SIZE_MAX;  // the chain that Enter extends element by element
+  std::vector<std::size_t> singleBefore_;  // per choice, singleChain_ before it, for Backspace
   const Entity* partialStart_ = nullptr;
   enum class Window { Off, FirstCorner, SecondCorner } window_ = Window::Off;
   Point2 cornerLo_{0, 0}, cornerHi_{0, 0};  // the first corner's cell in the view
