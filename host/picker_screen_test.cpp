@@ -64,6 +64,27 @@ TEST_F(PickerScreenTest, ChoosesChainsFromTheListReversesAndUndoes) {
   EXPECT_FALSE(s.cancelled());
 }
 
+// The terminal's cursor stands where the keys act: on the list's entry while
+// the list has the focus, even one scrolled into view.
+TEST_F(PickerScreenTest, TheTerminalsCursorFollowsTheFocus) {
+  PickerScreen s(d_, kTop, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+  s.Paint(canvas_);
+  int col = s.cursorCol(), row = s.cursorRow();
+  s.Press(Key::Tab);
+  for (Key k : {Key::Down, Key::End}) {
+    s.Press(k);
+    s.Paint(canvas_);
+    const std::string& handle = s.current()->handle;
+    std::string entry = canvas_.Row(s.cursorRow() + s.plotTop());
+    ASSERT_NE(entry.find("│"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("│" + handle + " "), entry.find("│")) << handle << "\n" << entry;
+    EXPECT_EQ(canvas_.At(s.cursorCol(), s.cursorRow() + s.plotTop()).ch, static_cast<char32_t>(handle[0]));
+  }
+  s.Press(Key::Tab);
+  EXPECT_EQ(s.cursorCol(), col);
+  EXPECT_EQ(s.cursorRow(), row);
+}
+
 TEST_F(PickerScreenTest, FindsTheEntityUnderTheCursor) {
   PickerScreen s(d_, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
   s.Paint(canvas_);
