@@ -314,6 +314,7 @@ TEST(PickerSizeTest, AtEightyColumnsTheKeysToEndAndWhyAKeyDidNothingShow) {
   } cases[] = {
       {PickerScreen::Mode::Contours, "103 m m 102", {Key::Tab, Key::End, Key::Choose},
        "10D is not on the contour of 102", "F10/d done  Esc cancel"},
+      {PickerScreen::Mode::Contours, "102", {Key::Tab, Key::Choose}, "102 is chosen already", "Esc cancel"},
       {PickerScreen::Mode::Points, "103 10A", {Key::View9}, "no view 9", "F10/d done  Esc cancel"},
       {PickerScreen::Mode::Zero, "", {Key::View9}, "no view 9", "Esc cancel"},
   };

@@ -167,7 +167,8 @@ void PickerScreen::Choose(const Entity& e) {
     case Mode::Contours:
       switch (chaining_) {
         case Chaining::Chain:
-          if (!choices_.Chosen(e)) choices_.AddChain(ChainFrom(d_, lookups_.Ends(), e, false));
+          if (choices_.Chosen(e)) note_ = e.handle + " is chosen already";
+          else choices_.AddChain(ChainFrom(d_, lookups_.Ends(), e, false));
           break;
         case Chaining::Single: {
           bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
