@@ -284,6 +284,19 @@ TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentre
   EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 108+]");
 }
 
+// A line's zero point from the list is its first end, as a pick script's
+// `zero H` gives, wherever the drawing's cursor was left (here in the middle,
+// nearer 102's second end).
+TEST(PickerZeroTest, ALineFromTheListGivesItsFirstEnd) {
+  Drawing d = Sample("welle.dxf");
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Zero, "Nullpunkt w\xE4hlen");
+  s.Paint(canvas);
+  Drive(s, d, "102");
+  ASSERT_TRUE(s.zero());
+  EXPECT_TRUE(Near(*s.zero(), {-2, 20, 0}, 1e-12));
+}
+
 TEST(PickerSizeTest, ASmallTerminalSaysSoOnTheFirstLineAndStillPicks) {
   Drawing d = Sample("welle.dxf");
   ui::terminal::Canvas canvas(80, 24);

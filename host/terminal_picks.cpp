@@ -197,7 +197,7 @@ void PickerScreen::Choose(const Entity& e) {
     case Mode::Points: choices_.Append({{&e, false}}, chains().empty()); break;
     case Mode::Zero:
       if (e.kind == Kind::Arc) zero_ = Centre(d_, e);
-      else if (e.kind == Kind::Point) zero_ = e.e1;
+      else if (e.kind == Kind::Point || listFocus_) zero_ = e.e1;  // the list has no cursor to be near
       else {
         Vec3 c = ToScreen(CursorWorld()), a = ToScreen(e.e1), b = ToScreen(e.e2);
         zero_ = std::hypot(a.x - c.x, a.y - c.y) <= std::hypot(b.x - c.x, b.y - c.y) ? e.e1 : e.e2;
