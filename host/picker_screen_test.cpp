@@ -297,6 +297,31 @@ TEST(PickerZeroTest, ALineFromTheListGivesItsFirstEnd) {
   EXPECT_TRUE(Near(*s.zero(), {-2, 20, 0}, 1e-12));
 }
 
+// After the first corner the window shows as a frame from that corner's cell
+// to the cursor, over the empty cells, so the second corner is not chosen
+// blind.
+TEST(PickerWindowTest, TheWindowShowsFromTheFirstCornerToTheCursor) {
+  Drawing d = Sample("welle.dxf");
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
+  s.Paint(canvas);
+  int col = s.cursorCol(), row = s.cursorRow() + s.plotTop();
+  s.Press(Key::Window);
+  s.Press(Key::Choose);
+  for (Key k : {Key::Right, Key::Right, Key::Right, Key::Right, Key::Down, Key::Down}) s.Press(k);
+  s.Paint(canvas);
+  struct Cell {
+    int col, row;
+    char32_t ch;
+  } cells[] = {{col, row, U'┌'},     {col + 2, row, U'─'},     {col + 4, row, U'┐'}, {col, row + 1, U'│'},
+               {col + 2, row + 1, U' '}, {col, row + 2, U'└'}, {col + 4, row + 2, U'┘'}};
+  for (const Cell& c : cells)
+    EXPECT_EQ(canvas.At(c.col, c.row).ch, c.ch) << c.col - col << " " << c.row - row << "\n" << canvas.Text();
+  s.Press(Key::Undo);  // back to the first corner: no frame
+  s.Paint(canvas);
+  EXPECT_EQ(canvas.At(col, row).ch, U' ') << canvas.Text();
+}
+
 TEST(PickerSizeTest, ASmallTerminalSaysSoOnTheFirstLineAndStillPicks) {
   Drawing d = Sample("welle.dxf");
   ui::terminal::Canvas canvas(80, 24);

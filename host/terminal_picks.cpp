@@ -372,12 +372,32 @@ void PickerScreen::Paint(Canvas& canvas) {
   currentDots_.Reset(frame_);
   if (now) currentDots_.Draw(*index_, static_cast<std::size_t>(now - d_.entities.data()));
 
+  // A window being drawn: its frame from the first corner's cell to the
+  // cursor, in the cells the drawing leaves empty.
+  int winLeft = -1, winRight = -1, winTop = -1, winBottom = -1;
+  if (window_ == Window::SecondCorner) {
+    Point2 first = frame_.ToDots({(cornerLo_.x + cornerHi_.x) / 2, (cornerLo_.y + cornerHi_.y) / 2});
+    int col = static_cast<int>(std::clamp(std::floor(first.x / 2), -1.0, static_cast<double>(frame_.cols)));
+    int row = static_cast<int>(std::clamp(std::floor(first.y / 4), -1.0, static_cast<double>(frame_.rows)));
+    winLeft = std::min(col, cursorCol_), winRight = std::max(col, cursorCol_);
+    winTop = std::min(row, cursorRow_), winBottom = std::max(row, cursorRow_);
+  }
+  auto windowFrame = [&](int c, int r) -> char32_t {
+    if (c < winLeft || c > winRight || r < winTop || r > winBottom) return U' ';
+    bool left = c == winLeft, right = c == winRight, top = r == winTop, bottom = r == winBottom;
+    if (top && left) return U'┌';
+    if (top && right) return U'┐';
+    if (bottom && left) return U'└';
+    if (bottom && right) return U'┘';
+    if (top || bottom) return U'─';
+    return left || right ? U'│' : U' ';
+  };
   for (int r = 0; r < frame_.rows; ++r)
     for (int c = 0; c < frame_.cols; ++c) {
       std::size_t cell = static_cast<std::size_t>(r * frame_.cols + c);
       char32_t ch = base.mark(cell)   ? U'+'
                     : base.dots(cell) ? static_cast<char32_t>(0x2800 + base.dots(cell))
-                                      : U' ';
+                                      : windowFrame(c, r);
       if (!listFocus_ && c == cursorCol_ && r == cursorRow_ && ch == U' ') ch = U'┼';
       Look look = currentDots_.any(cell) ? Look::Marked : chosenDots_.any(cell) ? Look::Selected : Look::Plain;
       canvas.Put(c, r + plotTop_, ch, look);
