@@ -387,6 +387,23 @@ TEST(PickerZoomTest, ZoomsInAndOutWithoutEndAndKeepsThePlot) {
   for (int r = 1; r < 37; ++r)
     for (int c = 0; c < 80; ++c) dots += canvas.At(c, r).ch >= 0x2800 && canvas.At(c, r).ch <= 0x28FF;
   EXPECT_GT(dots, 0) << "the drawing still shows, as a speck\n" << canvas.Text();
+  // At a bound a zoom key moves nothing and says why.
+  for (Key k : {Key::ZoomOut, Key::ZoomIn}) {
+    for (int i = 0; i < 3000; ++i) s.Press(k);
+    s.Press(Key::Left);
+    s.Paint(canvas);
+    std::string before = canvas.Text();
+    s.Press(k);
+    s.Press(Key::Right);
+    s.Press(Key::Left);
+    s.Paint(canvas);
+    EXPECT_EQ(canvas.Text(), before);
+    s.Press(k);
+    s.Paint(canvas);
+    EXPECT_NE(canvas.Row(38).find(k == Key::ZoomIn ? "(zoomed in as far as it goes)" : "(zoomed out as far as it goes)"),
+              std::string::npos)
+        << canvas.Row(38);
+  }
   s.Press(Key::Fit);
   s.Paint(canvas);
   bool underlined = false;

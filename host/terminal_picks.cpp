@@ -299,8 +299,14 @@ bool PickerScreen::Press(Key key) {
     case Key::ZoomIn:
     case Key::ZoomOut: {
       Point2 at = CursorView();
-      double scale = frame_.scale * (key == Key::ZoomIn ? kZoomStep : 1 / kZoomStep);
-      frame_.scale = std::clamp(scale, fitScale_ * kFarthest, fitScale_ * kDeepest);
+      double scale = std::clamp(frame_.scale * (key == Key::ZoomIn ? kZoomStep : 1 / kZoomStep),
+                                fitScale_ * kFarthest, fitScale_ * kDeepest);
+      // At a bound the drawing stays where it is rather than jump to the cursor.
+      if (scale == frame_.scale) {
+        note_ = key == Key::ZoomIn ? "zoomed in as far as it goes" : "zoomed out as far as it goes";
+        break;
+      }
+      frame_.scale = scale;
       frame_.centerX = at.x, frame_.centerY = at.y;
       cursorCol_ = frame_.cols / 2, cursorRow_ = frame_.rows / 2;
       break;
