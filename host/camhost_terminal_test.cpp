@@ -191,6 +191,7 @@ TEST_F(CamhostTerminal, ASmallTerminalSaysWhatTheScreenNeedsAndStillPicks) {
   auto s = Camhost(root, "c", "samples/cam/welle.dxf", 80, 24);
   ASSERT_TRUE(s->WaitFor("terminal 80x24: 120x40 or more shows the whole drawing")) << s->Screen();
   ASSERT_TRUE(s->WaitFor("Konturen wählen   view 1 Top")) << s->Screen();
+  ASSERT_TRUE(s->WaitFor("Enter choose  F10/d done  Esc cancel")) << "how to end it\n" << s->Screen();
   s->Keys({"Tab", "Down", "Down", "Enter"});
   ASSERT_TRUE(s->WaitFor("chosen: 1 chain (12 elements)")) << s->Screen();
   s->Keys({"d"});

@@ -19,6 +19,8 @@ class Choices {
   bool Chosen(const Entity& e) const;
   // Changes with every choice, reversal and undo (for repainting).
   std::uint64_t version() const { return version_; }
+  // The choices made (each one Undo takes back).
+  std::size_t steps() const { return steps_.size(); }
 
   // One choice each:
   void AddChain(Chain chain);

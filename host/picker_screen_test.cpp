@@ -64,6 +64,27 @@ TEST_F(PickerScreenTest, ChoosesChainsFromTheListReversesAndUndoes) {
   EXPECT_FALSE(s.cancelled());
 }
 
+// The terminal's cursor stands where the keys act: on the list's entry while
+// the list has the focus, even one scrolled into view.
+TEST_F(PickerScreenTest, TheTerminalsCursorFollowsTheFocus) {
+  PickerScreen s(d_, kTop, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+  s.Paint(canvas_);
+  int col = s.cursorCol(), row = s.cursorRow();
+  s.Press(Key::Tab);
+  for (Key k : {Key::Down, Key::End}) {
+    s.Press(k);
+    s.Paint(canvas_);
+    const std::string& handle = s.current()->handle;
+    std::string entry = canvas_.Row(s.cursorRow() + s.plotTop());
+    ASSERT_NE(entry.find("│"), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("│" + handle + " "), entry.find("│")) << handle << "\n" << entry;
+    EXPECT_EQ(canvas_.At(s.cursorCol(), s.cursorRow() + s.plotTop()).ch, static_cast<char32_t>(handle[0]));
+  }
+  s.Press(Key::Tab);
+  EXPECT_EQ(s.cursorCol(), col);
+  EXPECT_EQ(s.cursorRow(), row);
+}
+
 TEST_F(PickerScreenTest, FindsTheEntityUnderTheCursor) {
   PickerScreen s(d_, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
   s.Paint(canvas_);
@@ -179,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"welle.dxf", "m m 105 102", "[105- 104- 103+ 102-]"},
         ModeCase{"welle.dxf", "m m 10B 100", "[10B- 10A- 109- 108- 107- 106- 105- 104- 103+ 102- 101- 100-]"},
         ModeCase{"welle.dxf", "m m 104 104", "[104+]"},
+        ModeCase{"welle.dxf", "m 102 102 103", "[102+ 103+]"},  // an element is in a chain once
+        ModeCase{"welle.dxf", "m 102 103 r 102 104", "[102+ 103- 104+]"},
         ModeCase{"welle.dxf", "m m 102 10C", ""},          // a point is no part of the contour
         ModeCase{"welle.dxf", "m m 102 10C 101", "[102- 101-]"},  // the start still holds
         ModeCase{"welle.dxf", "m m 102 u 104 105", "[104+ 105+]"},  // Backspace drops the start
@@ -187,7 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"tasche.dxf", "m m 100.3 100.2",
                  "[100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+ 100.1+ 100.2+] closed"},
         ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1",
-                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed [100.1+]"}));
+                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed [100.1+]"},
+        // Backspace goes back to building the chain that the element closed.
+        ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1 u u 100.8",
+                 "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed"},
+        ModeCase{"welle.dxf", "m 102 103 104 m m m u 105", "[102+ 103+ 105+]"}));
 
 TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
   Drawing d = Sample("welle.dxf");
@@ -257,6 +284,44 @@ TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentre
   EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 108+]");
 }
 
+// A line's zero point from the list is its first end, as a pick script's
+// `zero H` gives, wherever the drawing's cursor was left (here in the middle,
+// nearer 102's second end).
+TEST(PickerZeroTest, ALineFromTheListGivesItsFirstEnd) {
+  Drawing d = Sample("welle.dxf");
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Zero, "Nullpunkt w\xE4hlen");
+  s.Paint(canvas);
+  Drive(s, d, "102");
+  ASSERT_TRUE(s.zero());
+  EXPECT_TRUE(Near(*s.zero(), {-2, 20, 0}, 1e-12));
+}
+
+// After the first corner the window shows as a frame from that corner's cell
+// to the cursor, over the empty cells, so the second corner is not chosen
+// blind.
+TEST(PickerWindowTest, TheWindowShowsFromTheFirstCornerToTheCursor) {
+  Drawing d = Sample("welle.dxf");
+  ui::terminal::Canvas canvas(120, 40);
+  PickerScreen s(d, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
+  s.Paint(canvas);
+  int col = s.cursorCol(), row = s.cursorRow() + s.plotTop();
+  s.Press(Key::Window);
+  s.Press(Key::Choose);
+  for (Key k : {Key::Right, Key::Right, Key::Right, Key::Right, Key::Down, Key::Down}) s.Press(k);
+  s.Paint(canvas);
+  struct Cell {
+    int col, row;
+    char32_t ch;
+  } cells[] = {{col, row, U'┌'},     {col + 2, row, U'─'},     {col + 4, row, U'┐'}, {col, row + 1, U'│'},
+               {col + 2, row + 1, U' '}, {col, row + 2, U'└'}, {col + 4, row + 2, U'┘'}};
+  for (const Cell& c : cells)
+    EXPECT_EQ(canvas.At(c.col, c.row).ch, c.ch) << c.col - col << " " << c.row - row << "\n" << canvas.Text();
+  s.Press(Key::Undo);  // back to the first corner: no frame
+  s.Paint(canvas);
+  EXPECT_EQ(canvas.At(col, row).ch, U' ') << canvas.Text();
+}
+
 TEST(PickerSizeTest, ASmallTerminalSaysSoOnTheFirstLineAndStillPicks) {
   Drawing d = Sample("welle.dxf");
   ui::terminal::Canvas canvas(80, 24);
@@ -273,6 +338,35 @@ TEST(PickerSizeTest, ASmallTerminalSaysSoOnTheFirstLineAndStillPicks) {
   ui::terminal::Canvas wide(120, 40);
   s.Paint(wide);
   EXPECT_NE(wide.Row(0).find("Konturen wählen"), std::string::npos) << "no warning at 120x40";
+}
+
+// At 80 columns the keys line still names how to end the pick, and the
+// status line why a key did nothing, after a long description of the chosen.
+TEST(PickerSizeTest, AtEightyColumnsTheKeysToEndAndWhyAKeyDidNothingShow) {
+  struct Case {
+    PickerScreen::Mode mode;
+    const char* words;
+    std::vector<Key> last;  // the key whose note shows
+    const char* note;
+    const char* keys;
+  } cases[] = {
+      {PickerScreen::Mode::Contours, "103 m m 102", {Key::Tab, Key::End, Key::Choose},
+       "10D is not on the contour of 102", "F10/d done  Esc cancel"},
+      {PickerScreen::Mode::Contours, "102", {Key::Tab, Key::Choose}, "102 is chosen already", "Esc cancel"},
+      {PickerScreen::Mode::Points, "103 10A", {Key::View9}, "no view 9", "F10/d done  Esc cancel"},
+      {PickerScreen::Mode::Zero, "", {Key::View9}, "no view 9", "Esc cancel"},
+  };
+  Drawing d = Sample("welle.dxf");
+  for (const Case& c : cases) {
+    ui::terminal::Canvas canvas(80, 24);
+    PickerScreen s(d, kTop, c.mode, "Konturen w\xE4hlen");
+    s.Paint(canvas);
+    Drive(s, d, c.words);
+    for (Key k : c.last) s.Press(k);
+    s.Paint(canvas);
+    EXPECT_NE(canvas.Row(22).find(c.note), std::string::npos) << c.words << "\n" << canvas.Text();
+    EXPECT_NE(canvas.Row(23).find(c.keys), std::string::npos) << c.words << "\n" << canvas.Text();
+  }
 }
 
 // Every cell of a chosen contour is underlined, however far it is zoomed:
@@ -293,6 +387,23 @@ TEST(PickerZoomTest, ZoomsInAndOutWithoutEndAndKeepsThePlot) {
   for (int r = 1; r < 37; ++r)
     for (int c = 0; c < 80; ++c) dots += canvas.At(c, r).ch >= 0x2800 && canvas.At(c, r).ch <= 0x28FF;
   EXPECT_GT(dots, 0) << "the drawing still shows, as a speck\n" << canvas.Text();
+  // At a bound a zoom key moves nothing and says why.
+  for (Key k : {Key::ZoomOut, Key::ZoomIn}) {
+    for (int i = 0; i < 3000; ++i) s.Press(k);
+    s.Press(Key::Left);
+    s.Paint(canvas);
+    std::string before = canvas.Text();
+    s.Press(k);
+    s.Press(Key::Right);
+    s.Press(Key::Left);
+    s.Paint(canvas);
+    EXPECT_EQ(canvas.Text(), before);
+    s.Press(k);
+    s.Paint(canvas);
+    EXPECT_NE(canvas.Row(38).find(k == Key::ZoomIn ? "(zoomed in as far as it goes)" : "(zoomed out as far as it goes)"),
+              std::string::npos)
+        << canvas.Row(38);
+  }
   s.Press(Key::Fit);
   s.Paint(canvas);
   bool underlined = false;

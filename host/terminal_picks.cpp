@@ -57,6 +57,30 @@ const char* ChainingName(PickerScreen::Chaining c) {
   return "";
 }
 
+// The keys line: as many of the keys as fit, those that end the pick first
+// after Enter, and each item whole.
+std::string KeysLine(PickerScreen::Mode mode, int cols) {
+  using Mode = PickerScreen::Mode;
+  struct Item {
+    const char* text;
+    bool contours, points, zero;
+  };
+  static constexpr Item kItems[] = {
+      {"Enter choose", true, true, true}, {"F10/d done", true, true, false},  {"Esc cancel", true, true, true},
+      {"m mode", true, false, false},     {"r reverse", true, false, false},  {"w window", false, true, false},
+      {"Bksp undo", true, true, false},   {"1-9/v view", true, true, true},   {"+/- zoom", true, true, true},
+      {"f fit", true, true, true},        {"Tab list", true, true, true},     {"arrows move", true, true, true},
+  };
+  std::string line;
+  for (const Item& item : kItems) {
+    if (!(mode == Mode::Contours ? item.contours : mode == Mode::Points ? item.points : item.zero)) continue;
+    std::string next = line.empty() ? item.text : line + "  " + item.text;
+    if (static_cast<int>(next.size()) > cols) break;
+    line = std::move(next);
+  }
+  return line;
+}
+
 bool FullCircle(const Entity& e) { return e.kind == Kind::Arc && std::fabs(e.sweep) >= 2 * kPi - 1e-9; }
 
 }  // namespace
@@ -143,10 +167,17 @@ void PickerScreen::Choose(const Entity& e) {
     case Mode::Contours:
       switch (chaining_) {
         case Chaining::Chain:
-          if (!choices_.Chosen(e)) choices_.AddChain(ChainFrom(d_, lookups_.Ends(), e, false));
+          if (choices_.Chosen(e)) note_ = e.handle + " is chosen already";
+          else choices_.AddChain(ChainFrom(d_, lookups_.Ends(), e, false));
           break;
         case Chaining::Single: {
           bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
+          // A contour runs over an element once.
+          if (extend && std::ranges::any_of(chains().back().elements,
+                                            [&](const ChainElement& el) { return el.entity == &e; })) {
+            note_ = e.handle + " is in the chain already";
+            break;
+          }
           choices_.Append({{&e, false}}, !extend);
           singleChain_ = chains().size() - 1;
           break;
@@ -166,7 +197,7 @@ void PickerScreen::Choose(const Entity& e) {
     case Mode::Points: choices_.Append({{&e, false}}, chains().empty()); break;
     case Mode::Zero:
       if (e.kind == Kind::Arc) zero_ = Centre(d_, e);
-      else if (e.kind == Kind::Point) zero_ = e.e1;
+      else if (e.kind == Kind::Point || listFocus_) zero_ = e.e1;  // the list has no cursor to be near
       else {
         Vec3 c = ToScreen(CursorWorld()), a = ToScreen(e.e1), b = ToScreen(e.e2);
         zero_ = std::hypot(a.x - c.x, a.y - c.y) <= std::hypot(b.x - c.x, b.y - c.y) ? e.e1 : e.e2;
@@ -223,11 +254,14 @@ bool PickerScreen::Press(Key key) {
     case Key::Home: listFocus_ ? moveList(-count) : moveCursor(-8, 0); break;
     case Key::End: listFocus_ ? moveList(count) : moveCursor(8, 0); break;
     case Key::Tab: listFocus_ = !listFocus_ && count > 0; break;
-    case Key::Choose:
+    case Key::Choose: {
+      std::size_t steps = choices_.steps(), single = singleChain_;
       if (mode_ == Mode::Points && window_ != Window::Off) WindowCorner();
       else if (const Entity* e = current()) Choose(*e);
       else if (mode_ == Mode::Zero) zero_ = CursorWorld(), ended_ = true;
+      if (choices_.steps() > steps) singleBefore_.push_back(single);
       break;
+    }
     case Key::NextChaining:
       if (mode_ != Mode::Contours) break;
       chaining_ = static_cast<Chaining>((static_cast<int>(chaining_) + 1) % 3);
@@ -255,16 +289,24 @@ bool PickerScreen::Press(Key key) {
     case Key::Undo:
       if (partialStart_) partialStart_ = nullptr;
       else if (window_ == Window::SecondCorner) window_ = Window::FirstCorner;
-      else {
-        choices_.Undo();
-        if (singleChain_ >= chains().size()) singleChain_ = SIZE_MAX;
+      else if (choices_.Undo()) {
+        // Back to the chain being built before that choice, even one that
+        // the choice closed.
+        singleChain_ = singleBefore_.back();
+        singleBefore_.pop_back();
       }
       break;
     case Key::ZoomIn:
     case Key::ZoomOut: {
       Point2 at = CursorView();
-      double scale = frame_.scale * (key == Key::ZoomIn ? kZoomStep : 1 / kZoomStep);
-      frame_.scale = std::clamp(scale, fitScale_ * kFarthest, fitScale_ * kDeepest);
+      double scale = std::clamp(frame_.scale * (key == Key::ZoomIn ? kZoomStep : 1 / kZoomStep),
+                                fitScale_ * kFarthest, fitScale_ * kDeepest);
+      // At a bound the drawing stays where it is rather than jump to the cursor.
+      if (scale == frame_.scale) {
+        note_ = key == Key::ZoomIn ? "zoomed in as far as it goes" : "zoomed out as far as it goes";
+        break;
+      }
+      frame_.scale = scale;
       frame_.centerX = at.x, frame_.centerY = at.y;
       cursorCol_ = frame_.cols / 2, cursorRow_ = frame_.rows / 2;
       break;
@@ -336,12 +378,32 @@ void PickerScreen::Paint(Canvas& canvas) {
   currentDots_.Reset(frame_);
   if (now) currentDots_.Draw(*index_, static_cast<std::size_t>(now - d_.entities.data()));
 
+  // A window being drawn: its frame from the first corner's cell to the
+  // cursor, in the cells the drawing leaves empty.
+  int winLeft = -1, winRight = -1, winTop = -1, winBottom = -1;
+  if (window_ == Window::SecondCorner) {
+    Point2 first = frame_.ToDots({(cornerLo_.x + cornerHi_.x) / 2, (cornerLo_.y + cornerHi_.y) / 2});
+    int col = static_cast<int>(std::clamp(std::floor(first.x / 2), -1.0, static_cast<double>(frame_.cols)));
+    int row = static_cast<int>(std::clamp(std::floor(first.y / 4), -1.0, static_cast<double>(frame_.rows)));
+    winLeft = std::min(col, cursorCol_), winRight = std::max(col, cursorCol_);
+    winTop = std::min(row, cursorRow_), winBottom = std::max(row, cursorRow_);
+  }
+  auto windowFrame = [&](int c, int r) -> char32_t {
+    if (c < winLeft || c > winRight || r < winTop || r > winBottom) return U' ';
+    bool left = c == winLeft, right = c == winRight, top = r == winTop, bottom = r == winBottom;
+    if (top && left) return U'┌';
+    if (top && right) return U'┐';
+    if (bottom && left) return U'└';
+    if (bottom && right) return U'┘';
+    if (top || bottom) return U'─';
+    return left || right ? U'│' : U' ';
+  };
   for (int r = 0; r < frame_.rows; ++r)
     for (int c = 0; c < frame_.cols; ++c) {
       std::size_t cell = static_cast<std::size_t>(r * frame_.cols + c);
       char32_t ch = base.mark(cell)   ? U'+'
                     : base.dots(cell) ? static_cast<char32_t>(0x2800 + base.dots(cell))
-                                      : U' ';
+                                      : windowFrame(c, r);
       if (!listFocus_ && c == cursorCol_ && r == cursorRow_ && ch == U' ') ch = U'┼';
       Look look = currentDots_.any(cell) ? Look::Marked : chosenDots_.any(cell) ? Look::Selected : Look::Plain;
       canvas.Put(c, r + plotTop_, ch, look);
@@ -368,18 +430,13 @@ void PickerScreen::Paint(Canvas& canvas) {
                                                                    : Look::Plain;
     canvas.Text(frame_.cols + 1, i + plotTop_, Describe(d_, e), look, listCols);
   }
-  std::string status = now ? Describe(d_, *now) : std::string("-");
+  // Why a key did nothing comes first, so that a narrow terminal shows it.
+  std::string status = (note_.empty() ? "" : "(" + note_ + ")  ") + (now ? Describe(d_, *now) : std::string("-"));
   std::string chosen = mode_ == Mode::Zero ? std::string()
                        : "  chosen: " + DescribeChains(chains(), mode_ == Mode::Points ? PickKind::Points
                                                                                           : PickKind::Contours);
-  canvas.Text(0, rows_ - 2, status + chosen + (note_.empty() ? "" : "  (" + note_ + ")"), Look::Plain, cols_);
-  const char* keys = mode_ == Mode::Zero ? "arrows move  Enter choose  1-9/v view  Tab list  +/- zoom  f fit  Esc cancel"
-                     : mode_ == Mode::Points
-                         ? "arrows move  Enter choose  w window  Bksp undo  1-9/v view  Tab list  +/- zoom  f fit  "
-                           "F10/d done  Esc cancel"
-                         : "arrows move  Enter choose  m mode  r reverse  Bksp undo  1-9/v view  Tab list  +/- zoom  "
-                           "f fit  F10/d done  Esc cancel";
-  canvas.Text(0, rows_ - 1, keys, Look::Disabled, cols_);
+  canvas.Text(0, rows_ - 2, status + chosen, Look::Plain, cols_);
+  canvas.Text(0, rows_ - 1, KeysLine(mode_, cols_), Look::Disabled, cols_);
 }
 
 namespace {

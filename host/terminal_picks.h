@@ -51,8 +51,10 @@ class PickerScreen {
   std::optional<Vec3> zero() const { return zero_; }
   // The entity under the cursor, or from the list while it has the focus.
   const Entity* current() const;
-  int cursorCol() const { return cursorCol_; }
-  int cursorRow() const { return cursorRow_; }
+  // Where the terminal's cursor stands after Paint: the drawing's cursor,
+  // or the list's entry while the list has the focus (rows from plotTop).
+  int cursorCol() const { return listFocus_ ? frame_.cols + 1 : cursorCol_; }
+  int cursorRow() const { return listFocus_ ? listIndex_ - listTop_ : cursorRow_; }
   // The screen row of the plot's first row.
   int plotTop() const { return plotTop_; }
   short view() const { return view_->number; }
@@ -102,6 +104,7 @@ class PickerScreen {
   Choices choices_;
   Chaining chaining_ = Chaining::Chain;
   std::size_t singleChain_ = SIZE_MAX;  // the chain that Enter extends element by element
+  std::vector<std::size_t> singleBefore_;  // per choice, singleChain_ before it, for Backspace
   const Entity* partialStart_ = nullptr;
   enum class Window { Off, FirstCorner, SecondCorner } window_ = Window::Off;
   Point2 cornerLo_{0, 0}, cornerHi_{0, 0};  // the first corner's cell in the view
