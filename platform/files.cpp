@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -323,6 +324,23 @@ bool DeleteFile(std::string_view path) {
   struct stat st;
   if (!StatOf(host, &st) || S_ISDIR(st.st_mode)) return false;
   return ::unlink(host.c_str()) == 0;
+}
+
+namespace {
+std::optional<std::string> RealFolder(const std::string& host) {
+  char* real = ::realpath(host.c_str(), nullptr);
+  if (!real) return std::nullopt;
+  std::string folder(real);
+  std::free(real);
+  return folder;
+}
+}  // namespace
+
+bool LiesInRoot(std::string_view path) {
+  std::optional<std::string> root = RealFolder(RootFolder());
+  std::optional<std::string> folder = RealFolder(FolderOf(MapPath(path)));
+  if (!root || !folder) return false;
+  return *folder == *root || folder->compare(0, root->size() + 1, *root + "/") == 0;
 }
 
 bool CreateFolder(std::string_view path) {

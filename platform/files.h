@@ -54,6 +54,9 @@ std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string
 bool CopyFile(std::string_view from, std::string_view to, bool replace);
 bool MoveFile(std::string_view from, std::string_view to, bool replace);
 bool DeleteFile(std::string_view path);
+// Whether the file's folder, with every link in it resolved, lies inside the
+// ORV root (the root's own links resolved too).
+bool LiesInRoot(std::string_view path);
 // Creates one folder level; true when the folder exists afterwards.
 bool CreateFolder(std::string_view path);
 

@@ -216,14 +216,22 @@ void DLG_Verwalten::Move(int by) {
   m_downButton.EnableWindow(false);
 }
 
+// A macro folder linked out of the root keeps its files: the manager deletes
+// only inside the root.
+namespace {
+void DeleteMacro(const std::string& path) {
+  if (platform::LiesInRoot(path)) platform::DeleteFile(path);
+}
+}  // namespace
+
 void DLG_Verwalten::OnDeleteMacro() {
-  platform::DeleteFile(State().selectedMacroPath);
+  DeleteMacro(State().selectedMacroPath);
   Start();
   m_contentList.ResetContent();
 }
 
 void DLG_Verwalten::OnDeleteAllMacros() {
-  for (int i = 0; i < m_macroList.GetCount(); ++i) platform::DeleteFile(m_macroList.GetText(i));
+  for (int i = 0; i < m_macroList.GetCount(); ++i) DeleteMacro(m_macroList.GetText(i));
   Start();
   m_contentList.ResetContent();
 }

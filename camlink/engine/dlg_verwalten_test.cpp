@@ -13,6 +13,7 @@
 #include "camlink/engine/addin_state.h"
 #include "camlink/testing/addin_fixture.h"
 #include "converter/mzk_converters.h"
+#include "platform/files.h"
 #include "platform/text_file.h"
 #include "ui/script/driver.h"
 
@@ -128,6 +129,29 @@ TEST_F(MacroManager, FolderLinksAreNotFollowed) {
   EXPECT_EQ(root.Read("Outside/Kept.tba"), "outside");
   EXPECT_TRUE(root.Has("Tplus/Out.tba"));
   EXPECT_EQ(root.Read("Smart_T/W.tba"), "kept");
+}
+
+// The macro folder itself linked out of the root: its macros are listed,
+// but deleting leaves them where they are.
+TEST_F(MacroManager, NothingOutsideTheRootIsDeleted) {
+  // Beside the root, not in it.
+  std::string elsewhere = root.path() + ".elsewhere";
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0755), 0);
+  std::string kept = elsewhere + "/Kept.tba";
+  ASSERT_TRUE(platform::WriteFileWhole(kept, UnitBlock("1000", "AUS") + "*\n"));
+  ASSERT_EQ(::rename((root / "Tplus").c_str(), (root / "TplusOld").c_str()), 0);
+  ASSERT_EQ(::symlink(elsewhere.c_str(), (root / "Tplus").c_str()), 0);
+  ui::script::Driver driver;
+  driver.Expect(kIdd)
+      .ExpectCount(kMacros, 1)
+      .Select(kMacros, 0).Click(kDelete)
+      .Click(kDeleteAll)
+      .ExpectCount(kMacros, 1)
+      .Ok();
+  Run(driver);
+  EXPECT_TRUE(platform::Exists(kept));
+  ::unlink(kept.c_str());
+  ::rmdir(elsewhere.c_str());
 }
 
 TEST_F(MacroManager, ChoosingAndOrdering) {
