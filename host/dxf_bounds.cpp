@@ -87,6 +87,8 @@ class Canonical {
     DxfText out;
     text_.reserve(bytes_.size() + bytes_.size() / 8);
     if (bytes_.substr(0, 18) == "AutoCAD Binary DXF") return Fail(out, "binary DXF is not read");
+    // Editors that write UTF-8 may put its byte order mark first.
+    if (bytes_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     std::string_view codeLine, valueLine;
     while (NextLine(codeLine)) {
       int codeAt = line_;

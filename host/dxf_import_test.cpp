@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/testing/temp_root.h"
 
@@ -94,6 +95,57 @@ TEST(DxfImport, ReadsTheSamples) {
       EXPECT_EQ(r.messages, (std::vector<std::string>{"spline.dxf: skipped 1 TEXT (not modelled)"}));
     else
       EXPECT_TRUE(r.messages.empty()) << c.name << ": " << ::testing::PrintToString(r.messages);
+  }
+}
+
+// The forms that writers give the same groups read as the plain file does.
+TEST(DxfImport, ReadsTheSamplesAsTheirWritersMayGiveThem) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0, lf; at < text.size(); at = lf + 1) {
+      lf = std::min(text.find('\n', at), text.size());
+      out.push_back(text.substr(at, lf - at));
+    }
+    return out;
+  };
+  auto join = [](const std::vector<std::string>& lines, const char* end) {
+    std::string out;
+    for (const std::string& l : lines) out += l + end;
+    return out;
+  };
+  auto each = [](std::vector<std::string> lines, bool values, const std::string& before, const std::string& after) {
+    for (std::size_t i = values ? 1 : 0; i < lines.size(); i += 2) lines[i] = before + lines[i] + after;
+    return lines;
+  };
+  struct Form {
+    const char* name;
+    std::function<std::string(const std::vector<std::string>&)> write;
+  } forms[] = {
+      {"CRLF", [&](const auto& l) { return join(l, "\r\n"); }},
+      {"UTF-8 BOM", [&](const auto& l) { return "\xEF\xBB\xBF" + join(l, "\n"); }},
+      {"UTF-8 BOM and CRLF", [&](const auto& l) { return "\xEF\xBB\xBF" + join(l, "\r\n"); }},
+      {"codes right-aligned", [&](const auto& l) { return join(each(l, false, "  ", ""), "\r\n"); }},
+      {"values with blanks around", [&](const auto& l) { return join(each(l, true, " ", "  "), "\n"); }},
+      {"a comment first", [&](const auto& l) { return "999\nwritten by hand\n" + join(l, "\n"); }},
+  };
+  for (const char* name : {"welle.dxf", "stirnseite.dxf", "tasche.dxf", "mantel.dxf", "y_ebene.dxf", "spline.dxf"}) {
+    std::string plain = orvtest::ReadBytes(orvtest::SourcePath(std::string("samples/cam/") + name));
+    DxfImport want = ImportDxfText(plain, name);
+    ASSERT_TRUE(want.drawing) << name;
+    for (const Form& f : forms) {
+      SCOPED_TRACE(std::string(name) + ", " + f.name);
+      DxfImport r = ImportDxfText(f.write(lines(plain)), name);
+      ASSERT_TRUE(r.drawing) << ::testing::PrintToString(r.messages);
+      EXPECT_EQ(r.messages, want.messages);
+      ASSERT_EQ(r.drawing->entities.size(), want.drawing->entities.size());
+      for (std::size_t i = 0; i < r.drawing->entities.size(); ++i) {
+        const Entity& a = r.drawing->entities[i];
+        const Entity& b = want.drawing->entities[i];
+        EXPECT_EQ(a.handle, b.handle);
+        EXPECT_EQ(a.layer, b.layer);
+        EXPECT_TRUE(Same(a.e1, b.e1) && Same(a.e2, b.e2)) << a.handle;
+      }
+    }
   }
 }
 
