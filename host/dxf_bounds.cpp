@@ -110,9 +110,12 @@ class Canonical {
                                std::to_string(c) + "); nothing read");
         canonical = std::to_string(*n);
       } else if (RealGroup(c)) {
-        platform::ScannedNumber n = platform::ScanNumber(value);
+        // dxflib reads a decimal comma as a point, as writers in some locales put it.
+        std::string real(value);
+        std::replace(real.begin(), real.end(), ',', '.');
+        platform::ScannedNumber n = platform::ScanNumber(real);
         // Not a number or out of range: one that the reader refuses.
-        canonical = n.length == value.size() && std::isfinite(n.value) ? std::string(value) : "nan";
+        canonical = n.length == real.size() && std::isfinite(n.value) ? std::move(real) : "nan";
       } else {
         canonical = value;
       }

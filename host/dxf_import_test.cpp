@@ -210,6 +210,7 @@ TEST(DxfImport, TakesNoCountOrLongLineOnTrust) {
         "x.dxf: polyline 64 skipped: a number is not finite", "x.dxf: polyline 65 skipped: a number is not finite"}},
       {"text one longer", "0\nTEXT\n5\n43\n1\n" + std::string(1022, 'A') + "\n" + line, {"50"},
        {"x.dxf: skipped 1 TEXT (not modelled)"}},
+      {"a decimal comma, as dxflib reads it", "0\nCIRCLE\n5\n44\n10\n12,5\n20\n-0,25\n40\n2,5\n", {"44"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
