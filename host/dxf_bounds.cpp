@@ -117,6 +117,8 @@ class Canonical {
         // Not a number or out of range: one that the reader refuses.
         canonical = n.length == real.size() && std::isfinite(n.value) ? std::move(real) : "nan";
       } else {
+        // A section's name cut by the file's end names no section.
+        if (c == 2 && expectSection_ && CutShort()) break;
         canonical = value;
       }
       if (!Group(c, std::move(canonical))) break;

@@ -303,6 +303,7 @@ TEST(DxfImport, RefusesWhatCannotBeReadWithOneLine) {
        "x.dxf: the drawing ends at line 9 inside its entity section; nothing read"},
       {"cut in the blocks", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n",
        "x.dxf: the drawing ends at line 8 inside its block section; nothing read"},
+      {"cut in a section's name", "0\nSECTION\n2\nENTIT", "x.dxf: the drawing ends at line 4 before its EOF; nothing read"},
       {"no EOF", start + line + "0\nENDSEC\n", "x.dxf: the drawing ends at line 18 before its EOF; nothing read"},
       {"a code that is none", start + "0\nLINE\nx\n1\n" + line + "0\nENDSEC\n0\nEOF\n",
        "x.dxf: line 7: \"x\" is not a group code; nothing read"},
