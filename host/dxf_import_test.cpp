@@ -346,6 +346,9 @@ TEST(DxfImport, LeavesPaperSpaceOut) {
   EXPECT_EQ(Handles(r), std::vector<std::string>{"51"});
   EXPECT_EQ(r.messages, (std::vector<std::string>{"x.dxf: skipped 1 of paper space",
                                                   "x.dxf: insert 52 skipped: no block *PAPER_SPACE0"}));
+  DxfImport last = ImportDxfText(Entities("", model + paper), "x.dxf");
+  EXPECT_EQ(Handles(last), std::vector<std::string>{"51"});
+  EXPECT_EQ(last.messages, std::vector<std::string>{"x.dxf: skipped 1 of paper space"}) << "the section's last entity too";
 }
 
 // A block P with its base at (1, 0, 0): the line 10 from the base to
