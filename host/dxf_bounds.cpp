@@ -87,6 +87,8 @@ class Canonical {
     DxfText out;
     text_.reserve(bytes_.size() + bytes_.size() / 8);
     if (bytes_.substr(0, 18) == "AutoCAD Binary DXF") return Fail(out, "binary DXF is not read");
+    // Editors that write UTF-8 may put its byte order mark first.
+    if (bytes_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     std::string_view codeLine, valueLine;
     while (NextLine(codeLine)) {
       int codeAt = line_;
@@ -108,10 +110,15 @@ class Canonical {
                                std::to_string(c) + "); nothing read");
         canonical = std::to_string(*n);
       } else if (RealGroup(c)) {
-        platform::ScannedNumber n = platform::ScanNumber(value);
+        // dxflib reads a decimal comma as a point, as writers in some locales put it.
+        std::string real(value);
+        std::replace(real.begin(), real.end(), ',', '.');
+        platform::ScannedNumber n = platform::ScanNumber(real);
         // Not a number or out of range: one that the reader refuses.
-        canonical = n.length == value.size() && std::isfinite(n.value) ? std::string(value) : "nan";
+        canonical = n.length == real.size() && std::isfinite(n.value) ? std::move(real) : "nan";
       } else {
+        // A section's name cut by the file's end names no section.
+        if (c == 2 && expectSection_ && CutShort()) break;
         canonical = value;
       }
       if (!Group(c, std::move(canonical))) break;

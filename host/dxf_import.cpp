@@ -94,12 +94,13 @@ class Reader : public DL_CreationAdapter {
       dispatched_ = current_;
       std::string name = Upper(value);
       current_ = {name, "", 0, false, false};
-      if (name == "ENDSEC") section_.clear();
-      expectSectionName_ = name == "SECTION";
-      if (section_ == "ENTITIES" && !Modelled(name) && name != "ENDSEC") ++skipped_[name];
+      // Counted before ENDSEC ends the section, so that its last entity counts.
       if (dispatched_.paperSpace && section_ == "ENTITIES" && Modelled(dispatched_.name) &&
           dispatched_.name != "VERTEX" && dispatched_.name != "SEQEND")
         ++paperSpace_;
+      if (name == "ENDSEC") section_.clear();
+      expectSectionName_ = name == "SECTION";
+      if (section_ == "ENTITIES" && !Modelled(name) && name != "ENDSEC") ++skipped_[name];
       // An entity that is not a vertex ends an open polyline.
       if (name != "VERTEX" && name != "SEQEND" && polyline_) pendingPolylineEnd_ = true;
     } else if (code == 2 && expectSectionName_) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/testing/temp_root.h"
 
@@ -97,6 +98,57 @@ TEST(DxfImport, ReadsTheSamples) {
   }
 }
 
+// The forms that writers give the same groups read as the plain file does.
+TEST(DxfImport, ReadsTheSamplesAsTheirWritersMayGiveThem) {
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0, lf; at < text.size(); at = lf + 1) {
+      lf = std::min(text.find('\n', at), text.size());
+      out.push_back(text.substr(at, lf - at));
+    }
+    return out;
+  };
+  auto join = [](const std::vector<std::string>& lines, const char* end) {
+    std::string out;
+    for (const std::string& l : lines) out += l + end;
+    return out;
+  };
+  auto each = [](std::vector<std::string> lines, bool values, const std::string& before, const std::string& after) {
+    for (std::size_t i = values ? 1 : 0; i < lines.size(); i += 2) lines[i] = before + lines[i] + after;
+    return lines;
+  };
+  struct Form {
+    const char* name;
+    std::function<std::string(const std::vector<std::string>&)> write;
+  } forms[] = {
+      {"CRLF", [&](const auto& l) { return join(l, "\r\n"); }},
+      {"UTF-8 BOM", [&](const auto& l) { return "\xEF\xBB\xBF" + join(l, "\n"); }},
+      {"UTF-8 BOM and CRLF", [&](const auto& l) { return "\xEF\xBB\xBF" + join(l, "\r\n"); }},
+      {"codes right-aligned", [&](const auto& l) { return join(each(l, false, "  ", ""), "\r\n"); }},
+      {"values with blanks around", [&](const auto& l) { return join(each(l, true, " ", "  "), "\n"); }},
+      {"a comment first", [&](const auto& l) { return "999\nwritten by hand\n" + join(l, "\n"); }},
+  };
+  for (const char* name : {"welle.dxf", "stirnseite.dxf", "tasche.dxf", "mantel.dxf", "y_ebene.dxf", "spline.dxf"}) {
+    std::string plain = orvtest::ReadBytes(orvtest::SourcePath(std::string("samples/cam/") + name));
+    DxfImport want = ImportDxfText(plain, name);
+    ASSERT_TRUE(want.drawing) << name;
+    for (const Form& f : forms) {
+      SCOPED_TRACE(std::string(name) + ", " + f.name);
+      DxfImport r = ImportDxfText(f.write(lines(plain)), name);
+      ASSERT_TRUE(r.drawing) << ::testing::PrintToString(r.messages);
+      EXPECT_EQ(r.messages, want.messages);
+      ASSERT_EQ(r.drawing->entities.size(), want.drawing->entities.size());
+      for (std::size_t i = 0; i < r.drawing->entities.size(); ++i) {
+        const Entity& a = r.drawing->entities[i];
+        const Entity& b = want.drawing->entities[i];
+        EXPECT_EQ(a.handle, b.handle);
+        EXPECT_EQ(a.layer, b.layer);
+        EXPECT_TRUE(Same(a.e1, b.e1) && Same(a.e2, b.e2)) << a.handle;
+      }
+    }
+  }
+}
+
 TEST(DxfImport, PutsFaceCirclesIntoTheRightSideView) {
   DxfImport r = Sample("stirnseite.dxf");
   ASSERT_TRUE(r.drawing);
@@ -158,6 +210,7 @@ TEST(DxfImport, TakesNoCountOrLongLineOnTrust) {
         "x.dxf: polyline 64 skipped: a number is not finite", "x.dxf: polyline 65 skipped: a number is not finite"}},
       {"text one longer", "0\nTEXT\n5\n43\n1\n" + std::string(1022, 'A') + "\n" + line, {"50"},
        {"x.dxf: skipped 1 TEXT (not modelled)"}},
+      {"a decimal comma, as dxflib reads it", "0\nCIRCLE\n5\n44\n10\n12,5\n20\n-0,25\n40\n2,5\n", {"44"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,6 +303,7 @@ TEST(DxfImport, RefusesWhatCannotBeReadWithOneLine) {
        "x.dxf: the drawing ends at line 9 inside its entity section; nothing read"},
       {"cut in the blocks", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n",
        "x.dxf: the drawing ends at line 8 inside its block section; nothing read"},
+      {"cut in a section's name", "0\nSECTION\n2\nENTIT", "x.dxf: the drawing ends at line 4 before its EOF; nothing read"},
       {"no EOF", start + line + "0\nENDSEC\n", "x.dxf: the drawing ends at line 18 before its EOF; nothing read"},
       {"a code that is none", start + "0\nLINE\nx\n1\n" + line + "0\nENDSEC\n0\nEOF\n",
        "x.dxf: line 7: \"x\" is not a group code; nothing read"},
@@ -292,6 +346,9 @@ TEST(DxfImport, LeavesPaperSpaceOut) {
   EXPECT_EQ(Handles(r), std::vector<std::string>{"51"});
   EXPECT_EQ(r.messages, (std::vector<std::string>{"x.dxf: skipped 1 of paper space",
                                                   "x.dxf: insert 52 skipped: no block *PAPER_SPACE0"}));
+  DxfImport last = ImportDxfText(Entities("", model + paper), "x.dxf");
+  EXPECT_EQ(Handles(last), std::vector<std::string>{"51"});
+  EXPECT_EQ(last.messages, std::vector<std::string>{"x.dxf: skipped 1 of paper space"}) << "the section's last entity too";
 }
 
 // A block P with its base at (1, 0, 0): the line 10 from the base to
