@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/cp1252.h"
+#include "ui/terminal/canvas.h"
 #include "ui/terminal/curses_screen.h"
 #include "ui/terminal/key_map.h"
 #include "ui/windows_codes.h"
@@ -72,13 +73,10 @@ std::string KeysLine(PickerScreen::Mode mode, int cols) {
       {"f fit", true, true, true},        {"Tab list", true, true, true},     {"arrows move", true, true, true},
   };
   std::string line;
-  for (const Item& item : kItems) {
-    if (!(mode == Mode::Contours ? item.contours : mode == Mode::Points ? item.points : item.zero)) continue;
-    std::string next = line.empty() ? item.text : line + "  " + item.text;
-    if (static_cast<int>(next.size()) > cols) break;
-    line = std::move(next);
-  }
-  return line;
+  for (const Item& item : kItems)
+    if (mode == Mode::Contours ? item.contours : mode == Mode::Points ? item.points : item.zero)
+      line += (line.empty() ? "" : "  ") + std::string(item.text);
+  return std::string(ui::terminal::WholeItems(line, cols));
 }
 
 bool FullCircle(const Entity& e) { return e.kind == Kind::Arc && std::fabs(e.sweep) >= 2 * kPi - 1e-9; }

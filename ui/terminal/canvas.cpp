@@ -54,6 +54,13 @@ void Canvas::Put(int col, int row, char32_t ch, Look look) {
   cells_[static_cast<std::size_t>(row) * cols_ + col] = {ch, look};
 }
 
+std::string_view WholeItems(std::string_view line, int width) {
+  if (width < 0) return {};
+  if (line.size() <= static_cast<std::size_t>(width)) return line;
+  std::size_t cut = line.rfind("  ", width);
+  return cut == std::string_view::npos ? std::string_view() : line.substr(0, cut);
+}
+
 int Canvas::Text(int col, int row, std::string_view cp1252, Look look, int width) {
   int n = std::min(static_cast<int>(cp1252.size()), std::max(0, width));
   for (int i = 0; i < n; ++i) Put(col + i, row, Cp1252Char(static_cast<unsigned char>(cp1252[i])), look);

@@ -24,6 +24,10 @@ enum class Look : unsigned char {
   Caret,        // the row of a list that the keys are at
 };
 
+// The items of a line of keys ("Tab: next  Enter: OK"), two blanks apart,
+// that fit whole in `width` cells: a key cut short names none.
+std::string_view WholeItems(std::string_view line, int width);
+
 struct Cell {
   char32_t ch = U' ';
   Look look = Look::Plain;

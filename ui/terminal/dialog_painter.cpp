@@ -327,9 +327,10 @@ Caret PaintDialog(Canvas& canvas, const ShownDialog& d, const DialogView& view, 
     canvas.Put(w.col + 3 + n, w.row, U' ', Look::Frame);
     canvas.Text(closeCol, w.row, kCloseBox, Look::Frame, static_cast<int>(kCloseBox.size()));
   }
-  if (!d.keys.empty() && w.width > 6 && w.height > 1) {
+  std::string_view keys = WholeItems(d.keys, w.width - 6);
+  if (!keys.empty() && w.height > 1) {
     canvas.Put(w.col + 2, w.Bottom() - 1, U' ', Look::Frame);
-    int n = canvas.Text(w.col + 3, w.Bottom() - 1, d.keys, Look::Frame, w.width - 6);
+    int n = canvas.Text(w.col + 3, w.Bottom() - 1, keys, Look::Frame, w.width - 6);
     canvas.Put(w.col + 3 + n, w.Bottom() - 1, U' ', Look::Frame);
   }
 

@@ -219,6 +219,26 @@ TEST(DialogPainter, LabelsRunOnRatherThanBeCutMidWord) {
   }
 }
 
+// The bottom line of a dialog too narrow for all its keys shows those that
+// fit whole: "Alt+F4: clos" would name no key.
+TEST(DialogPainter, KeyLineShowsOnlyWholeKeys) {
+  const std::string keys = "Tab: next  Enter: OK  Space: choose  Esc: cancel  Alt+F4: close";
+  struct Case {
+    int cx;  // of the dialog, in dialog units
+    const char* bottom;
+  } cases[] = {
+      {288, "+- Tab: next  Enter: OK  Space: choose  Esc: cancel  Alt+F4: close ------+"},
+      {264, "+- Tab: next  Enter: OK  Space: choose  Esc: cancel ---------------+"},
+      {40, "+----------+"},
+  };
+  for (const Case& c : cases) {
+    ShownDialog d{"", c.cx, 24, {}, 0, keys};
+    Painted p = Paint(d, 80, 6);
+    std::string row = Row(p.canvas, p.place.window.Bottom() - 1);
+    EXPECT_EQ(row.substr(row.find('+')), c.bottom) << c.cx;
+  }
+}
+
 TEST(DialogPainter, DisabledControlsAreDimmedAndHiddenOnesTakeNoClick) {
   std::vector<ControlState> controls = {
       Control(1, ControlKind::Edit, 0, 0, 40, 8, "*"),
