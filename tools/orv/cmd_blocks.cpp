@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/cam_run_lock.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -49,6 +50,9 @@ void Blocks(const Options& options) {
   const LibraryRow* row = &kLibraries[orv::ChooseName("block library", options.library, LibraryNames())];
   const char* exportName = options.zava ? "BauZava" : "Baustein";
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, exportName);
+  // BAU.IBA is a CAM run's block template file too: not while one runs.
+  platform::CamRunLock run;
+  if (run.Refused()) throw orv::CommandError(platform::kCamRunInUse);
   int result = 0;
   std::optional<int> ended;
   // What the library says (why a write failed) comes before orv's own line.

@@ -1,4 +1,4 @@
-// orv edit, orv encode and orv cam given what a careless or hostile user
+// orv edit, orv encode, orv blocks and orv cam given what a careless or hostile user
 // gives them: NUL bytes, an output that is the input, links, devices and
 // FIFOs, write-protected files, a file-size limit and a second CAM run in the
 // same root. Each case checks the exit code, the message and that every file
@@ -200,6 +200,27 @@ TEST(HostileInput, Encode) {
 
 // The configuration and language files linked to a device or made a FIFO:
 // refused at once with the reason, the defaults taken.
+// orv blocks writes C:\ORV\TMP\BAU.IBA, the Matrix I run's block template
+// file: while a CAM run holds the folder it writes nothing.
+TEST(HostileInput, Blocks) {
+  std::unique_ptr<platform::FolderLock> otherRun;
+  auto fill = [&](orvtest::TempRoot& root, const std::string& setup) {
+    root.LinkFromBuild("Edit/Mt640ProBlocks.so");
+    root.Write("TMP/BAU.IBA", "old");
+    otherRun.reset();
+    if (setup == "another run") {
+      otherRun = std::make_unique<platform::FolderLock>(root / "TMP", platform::FolderLock::Wait::kNo);
+      ASSERT_TRUE(otherRun->Held());
+    }
+  };
+  std::vector<Hostile> cases = {
+      {"a block written", "", "blocks Mt640ProBlocks 1", 0, "wrote C:\\ORV\\TMP\\BAU.IBA", "TMP/BAU.IBA"},
+      {"another run in the root", "another run", "blocks Mt640ProBlocks 1", 2,
+       "orv: C:\\ORV\\TMP is in use by another CAM run; try again when it has ended\n"},
+  };
+  RunHostile(cases, fill, [&] { otherRun.reset(); });
+}
+
 TEST(HostileInput, Info) {
   auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
     root.Write("Common/.keep", "");
