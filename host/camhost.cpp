@@ -185,8 +185,10 @@ int main(int argc, char** argv) {
   app.add_flag("--transcript", o.transcript, "Print the dialogs, messages and picks of the run");
   try {
     app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
+  } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return Fail(e.what());
   }
   return Run(o);
 }

@@ -96,6 +96,28 @@ TEST_F(Camhost, RefusesABadScriptDrawingOrAddIn) {
   EXPECT_NE(noAddIn.err.find("camhost: cannot load /nonexistent/addin.so"), std::string::npos) << noAddIn.err;
 }
 
+// A command line camhost cannot take is a run that could not start: exit 2
+// and one line, as every refusal before the add-in is called.
+TEST_F(Camhost, RefusesABadCommandLineWithExitTwo) {
+  const std::string camhost = Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost");
+  struct Case {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"", "camhost: addin is required\n"},
+      {"x.so --bogus", "camhost: The following argument was not expected: --bogus\n"},
+      {"x.so --view", "camhost: --view: 1 required VIEW missing\n"},
+  };
+  for (const Case& c : cases) {
+    orvtest::CommandRun r = orvtest::RunCommand(camhost + " " + c.args + " </dev/null");
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_EQ(r.err, c.says) << c.args;
+  }
+  orvtest::CommandRun help = orvtest::RunCommand(camhost + " --help </dev/null");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--model"), std::string::npos);
+}
+
 // A drawing cut short, or one whose counts dxflib would misread, ends the
 // run with one line before the add-in is loaded.
 TEST_F(Camhost, RefusesADrawingItCannotReadWithOneLine) {
