@@ -409,8 +409,7 @@ void PickerScreen::Paint(Canvas& canvas) {
 
   // The warning, the title, the list of entities, the status and the keys.
   if (small) {
-    std::string warning = " terminal " + std::to_string(canvas.cols()) + "x" + std::to_string(canvas.rows()) + ": " +
-                          std::to_string(kColumns) + "x" + std::to_string(kRows) + " or more shows the whole drawing";
+    std::string warning = " " + ui::terminal::TooSmallLine(canvas.cols(), canvas.rows(), kColumns, kRows, "drawing");
     canvas.Fill({0, 0, cols_, 1}, Look::Title);
     canvas.Text(0, 0, warning, Look::Title, cols_);
   }

@@ -61,6 +61,12 @@ std::string_view WholeItems(std::string_view line, int width) {
   return cut == std::string_view::npos ? std::string_view() : line.substr(0, cut);
 }
 
+std::string TooSmallLine(int cols, int rows, int needCols, int needRows, std::string_view shows,
+                         std::string_view more) {
+  return "terminal " + std::to_string(cols) + "x" + std::to_string(rows) + ": " + std::to_string(needCols) + "x" +
+         std::to_string(needRows) + " or more shows the whole " + std::string(shows) + std::string(more);
+}
+
 int Canvas::Text(int col, int row, std::string_view cp1252, Look look, int width) {
   int n = std::min(static_cast<int>(cp1252.size()), std::max(0, width));
   for (int i = 0; i < n; ++i) Put(col + i, row, Cp1252Char(static_cast<unsigned char>(cp1252[i])), look);

@@ -28,6 +28,12 @@ enum class Look : unsigned char {
 // that fit whole in `width` cells: a key cut short names none.
 std::string_view WholeItems(std::string_view line, int width);
 
+// The first line of a terminal smaller than a screen needs: "terminal
+// 80x24: 146x40 or more shows the whole dialog", then `more`. Short enough
+// for 80 columns.
+std::string TooSmallLine(int cols, int rows, int needCols, int needRows, std::string_view shows,
+                         std::string_view more = "");
+
 struct Cell {
   char32_t ch = U' ';
   Look look = Look::Plain;

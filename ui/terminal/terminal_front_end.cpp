@@ -58,9 +58,9 @@ std::string KeysOf(Dialog& d) {
 // The first line of a screen smaller than the dialog on top.
 std::string SmallScreenLine(const ShownDialog& d, int cols, int rows) {
   CellRect client = ClientCells(d.cx, d.cy);
-  return "The terminal (" + std::to_string(cols) + " x " + std::to_string(rows) + ") is smaller than this dialog (" +
-         std::to_string(client.width + 2) + " x " + std::to_string(client.height + 2) +
-         "): it scrolls with the focus; Ctrl+arrows scroll it";
+  // It scrolls with the focus, which the user sees; how else to scroll is
+  // the one thing to say.
+  return TooSmallLine(cols, rows, client.width + 2, client.height + 2, "dialog", "; Ctrl+arrows scroll it");
 }
 
 // Moves a drop-down list's highlight through `count` entries by a key.

@@ -236,15 +236,19 @@ TEST_F(TerminalSession, TheListKeepsItsPlaceAfterAnEdit) {
 }
 
 // The block dialog needs 146 x 40 cells: a smaller terminal says so on its
-// first line, and the dialog below it still scrolls to the focused control.
+// first line, whole on 80 columns (how to scroll comes last), and the dialog
+// below it still scrolls to the focused control.
 TEST_F(TerminalSession, ASmallTerminalSaysSoAndFollowsTheFocus) {
-  auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 100, 30);
-  ASSERT_TRUE(s->WaitFor("The terminal (100 x 30) is smaller than this dialog")) << s->Screen();
-  EXPECT_EQ(s->Find("The terminal (100 x 30)")->row, 0) << s->Screen();
+  const std::string says = "terminal 80x24: 146x40 or more shows the whole dialog; Ctrl+arrows scroll it";
+  auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 80, 24);
+  ASSERT_TRUE(s->WaitFor("terminal 80x24")) << s->Screen();
+  ASSERT_TRUE(s->Find(says)) << s->Screen();
+  EXPECT_EQ(s->Find(says)->row, 0) << s->Screen();
   EXPECT_EQ(s->Screen().find("Cancel"), std::string::npos) << "the buttons are out of view\n" << s->Screen();
   s->Keys({"BTab"});  // to the Cancel button, the last tab stop
   ASSERT_TRUE(s->WaitFor("Cancel")) << "scrolled to the focus\n" << s->Screen();
-  EXPECT_EQ(s->Find("The terminal (100 x 30)")->row, 0) << s->Screen();
+  ASSERT_TRUE(s->Find(says)) << s->Screen();
+  EXPECT_EQ(s->Find(says)->row, 0) << s->Screen();
   s->Keys({"Enter"});
   EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
   EXPECT_EQ(root_.Read("block.txt"), block_);
