@@ -57,6 +57,19 @@ TEST_F(CamhostTerminal, ChoosesAChainFromTheListAndAZeroPointUnderTheCursor) {
   EXPECT_NE(screen.find("zero 1 "), std::string::npos) << screen;
 }
 
+// Space chooses the list's entry, as it selects the caret's row in a
+// dialog's list: one key for both lists of a run.
+TEST_F(CamhostTerminal, SpaceChoosesTheListsEntryAsInTheDialogs) {
+  auto s = Camhost(root, "c", "samples/cam/welle.dxf");
+  ASSERT_TRUE(s->WaitFor("10D point (-20, 10, 0)")) << s->Screen();
+  s->Keys({"Tab", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("102 line (-2, 20, 0) (-28, 20, 0)  chosen: 0 chains")) << s->Screen();
+  s->Keys({"Space"});
+  ASSERT_TRUE(s->WaitFor("chosen: 1 chain (12 elements)")) << s->Screen();
+  s->Keys({"d"});
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+}
+
 TEST_F(CamhostTerminal, EscapeCancelsThePick) {
   auto s = Camhost(root, "p", "samples/cam/tasche.dxf");
   ASSERT_TRUE(s->WaitFor("Punkte wählen")) << s->Screen();

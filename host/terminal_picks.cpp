@@ -452,7 +452,8 @@ std::optional<PickerScreen::Key> KeyOf(const ui::terminal::TerminalEvent& event)
     case VK_NEXT: return K::PageDown;
     case VK_HOME: return K::Home;
     case VK_END: return K::End;
-    case VK_RETURN: return K::Choose;
+    case VK_RETURN:
+    case VK_SPACE: return K::Choose;  // Space as in a dialog's list
     case VK_TAB: return K::Tab;
     case VK_BACK: return K::Undo;
     case VK_ESCAPE: return K::Cancel;
