@@ -50,7 +50,8 @@ std::string DescribeChains(const std::vector<Chain>& chains, PickKind kind) {
   for (const Chain& c : chains)
     sizes += (sizes.empty() ? "" : ", ") + std::to_string(c.elements.size()) + (c.closed ? " closed" : "");
   std::string text = std::to_string(chains.size()) + (chains.size() == 1 ? " chain" : " chains");
-  if (!chains.empty()) text += " (" + sizes + " elements)";
+  bool one = chains.size() == 1 && chains.front().elements.size() == 1;
+  if (!chains.empty()) text += " (" + sizes + (one ? " element)" : " elements)");
   return text;
 }
 
