@@ -201,8 +201,9 @@ struct EditorFrame {
   FrameDialogs dialogs = {};
 
   // Line dialogs: a choice list filled for an empty value selects its first
-  // entry (the value stays empty), except in a dialog whose spec keeps
-  // another editor's filling. False: it selects nothing.
+  // entry (the value stays empty), except in a dialog whose LineDialogSpec
+  // sets emptySelectsNothing (it fills as another editor does). False: it
+  // selects nothing.
   bool emptyValueSelectsFirst = false;
 
   LineKinds Kinds() const { return LineKinds(kindRanges); }

@@ -241,7 +241,7 @@ class LineDialog : public RecordDialog {
   void SelectByValue(int comboId, std::string_view text);
   // The selection of a list just filled: SelectByValue, but an empty text
   // selects the first entry in an editor whose frame says so (the value
-  // stays empty), unless the spec keeps another editor's filling. The
+  // stays empty), unless its LineDialogSpec sets emptySelectsNothing. The
   // FillCombos of such an editor's dialogs select by it.
   void SelectFilled(int comboId, std::string_view text);
   // A selection rule's presets: each field's value := its value; a combo box
