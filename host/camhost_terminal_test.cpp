@@ -112,8 +112,8 @@ TEST_F(CamhostTerminal, AnUnknownOrEmptyTerminalTypeEndsTheRun) {
   }
 }
 
-// Element by element (r turning the last one), and from one element to
-// another along the contour.
+// Element by element (each turned to go on from the chain's end, r turning
+// the chain), and from one element to another along the contour.
 TEST_F(CamhostTerminal, EachChainingModeChoosesWhatItsKeysSay) {
   struct Case {
     std::vector<std::string> modeKeys;
@@ -123,7 +123,7 @@ TEST_F(CamhostTerminal, EachChainingModeChoosesWhatItsKeysSay) {
     const char* answer;
   } cases[] = {
       {{"m"}, "view 1 Top   single", {"Tab", "Down", "Down", "Enter", "Down", "Enter", "Down", "Enter", "r"},
-       "chosen: 1 chain (3 elements)", "contours 0 [102+ 103+ 104-]"},
+       "chosen: 1 chain (3 elements)", "contours 0 [104- 103+ 102-]"},
       {{"m", "m"}, "view 1 Top   partial", {"Tab", "Down", "Down", "Enter", "Down", "Down", "Down", "Enter"},
        "chosen: 1 chain (4 elements)", "contours 0 [102+ 103- 104+ 105+]"},
   };

@@ -170,13 +170,12 @@ void PickerScreen::Choose(const Entity& e) {
           break;
         case Chaining::Single: {
           bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
-          // A contour runs over an element once.
-          if (extend && std::ranges::any_of(chains().back().elements,
-                                            [&](const ChainElement& el) { return el.entity == &e; })) {
-            note_ = e.handle + " is in the chain already";
+          if (!extend) {
+            choices_.Append({{&e, false}}, true);
+          } else if (Joining::Fault fault = choices_.Extend(e); fault != Joining::Fault::None) {
+            note_ = JoinFaultText(fault, e.handle);
             break;
           }
-          choices_.Append({{&e, false}}, !extend);
           singleChain_ = chains().size() - 1;
           break;
         }
@@ -280,9 +279,7 @@ bool PickerScreen::Press(Key key) {
       SetView(static_cast<short>(static_cast<int>(key) - static_cast<int>(Key::View1) + 1));
       break;
     case Key::Reverse:
-      if (mode_ != Mode::Contours) break;
-      if (chaining_ == Chaining::Single) choices_.ReverseLastElement();
-      else choices_.ReverseLastChain();
+      if (mode_ == Mode::Contours) choices_.ReverseLastChain();
       break;
     case Key::Undo:
       if (partialStart_) partialStart_ = nullptr;
