@@ -230,6 +230,41 @@ INSTANTIATE_TEST_SUITE_P(
                  "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed"},
         ModeCase{"welle.dxf", "m 102 103 104 m m m u 104", "[102+ 103- 104+]"}));
 
+// Where the chosen chain starts shows as an arrow along its first element,
+// and the status line names it; r turns both round (a closed chain keeps
+// its start's place and runs the other way).
+TEST(PickerStartTest, TheChainsStartAndDirectionShowAndRTurnsThem) {
+  struct Case {
+    const char* drawing;
+    short view;
+    const char* words;
+    std::u32string arrows;  // in the plot, row by row
+    const char* status;
+  } cases[] = {
+      {"welle.dxf", kTop, "m 102", U"←", "  starts at 102, 1 element"},
+      {"welle.dxf", kTop, "m 102 r", U"→", "  starts at 102, 1 element"},
+      {"welle.dxf", kTop, "m 103 104", U"←", "  starts at 103, 2 elements"},  // the corner arc, turned
+      {"welle.dxf", kTop, "102 m m 104 105", U"↑↑", "  the last starts at 104, 2 elements"},
+      {"stirnseite.dxf", kRight, "m 109 10A 10B 10C", U"→", "  starts at 109, 4 elements, closed"},
+      {"stirnseite.dxf", kRight, "m 109 10A 10B 10C r", U"←", "  starts at 10C, 4 elements, closed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.drawing) + ": " + c.words);
+    Drawing d = Sample(c.drawing);
+    ui::terminal::Canvas canvas(120, 40);
+    PickerScreen s(d, c.view, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+    s.Paint(canvas);
+    Drive(s, d, c.words);
+    s.Paint(canvas);
+    std::u32string arrows;
+    for (int r = s.plotTop(); r < 38; ++r)
+      for (int col = 0; col < 79; ++col)
+        if (canvas.At(col, r).ch >= U'←' && canvas.At(col, r).ch <= U'↙') arrows += canvas.At(col, r).ch;
+    EXPECT_TRUE(arrows == c.arrows) << canvas.Text();
+    EXPECT_NE(canvas.Row(38).find(c.status), std::string::npos) << canvas.Row(38);
+  }
+}
+
 TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
   Drawing d = Sample("welle.dxf");
   std::optional<short> own = d.views.FindOrAdd(Mat3::FromRows({0, 1, 0}, {-1, 0, 0}, {0, 0, 1}));
