@@ -459,7 +459,7 @@ void PickerScreen::PaintStarts(Canvas& canvas) const {
     double along = std::min(WalkLength(d_.views, *first.entity) / 2, 3 / frame_.scale);
     Vec3 from = ToScreen(first.Start()), to = ToScreen(PointAlong(d_.views, *first.entity, along, first.reversed));
     double dx = to.x - from.x, dy = from.y - to.y;  // dots count down the plot
-    if (dx == 0 && dy == 0) continue;               // seen end on
+    if ((dx == 0 && dy == 0) || !std::isfinite(dx) || !std::isfinite(dy)) continue;  // seen end on, or too far out
     if (!(from.x >= 0 && from.y >= 0 && from.x < frame_.cols * 2 && from.y < frame_.rows * 4)) continue;
     long sector = std::lround(std::atan2(dy, dx) / (kPi / 4));
     int col = static_cast<int>(from.x / 2), row = static_cast<int>(from.y / 4) + plotTop_;
