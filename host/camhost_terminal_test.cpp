@@ -112,8 +112,8 @@ TEST_F(CamhostTerminal, AnUnknownOrEmptyTerminalTypeEndsTheRun) {
   }
 }
 
-// Element by element (r turning the last one), and from one element to
-// another along the contour.
+// Element by element (each turned to go on from the chain's end, r turning
+// the chain), and from one element to another along the contour.
 TEST_F(CamhostTerminal, EachChainingModeChoosesWhatItsKeysSay) {
   struct Case {
     std::vector<std::string> modeKeys;
@@ -123,7 +123,7 @@ TEST_F(CamhostTerminal, EachChainingModeChoosesWhatItsKeysSay) {
     const char* answer;
   } cases[] = {
       {{"m"}, "view 1 Top   single", {"Tab", "Down", "Down", "Enter", "Down", "Enter", "Down", "Enter", "r"},
-       "chosen: 1 chain (3 elements)", "contours 0 [102+ 103+ 104-]"},
+       "chosen: 1 chain (3 elements)", "contours 0 [104- 103+ 102-]"},
       {{"m", "m"}, "view 1 Top   partial", {"Tab", "Down", "Down", "Enter", "Down", "Down", "Down", "Enter"},
        "chosen: 1 chain (4 elements)", "contours 0 [102+ 103- 104+ 105+]"},
   };
@@ -138,6 +138,27 @@ TEST_F(CamhostTerminal, EachChainingModeChoosesWhatItsKeysSay) {
     ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
     EXPECT_NE(s->Screen().find(c.answer), std::string::npos) << c.title << "\n" << s->Screen();
   }
+}
+
+// The slot of the face, element by element as drawn, closes; the status line
+// names its start, r turns it, Backspace then takes back the element chosen
+// last, and one that does not meet the chain's end is not taken.
+TEST_F(CamhostTerminal, SingleElementsCloseTheSlotAndRAndBackspaceShow) {
+  auto s = Camhost(root, "c", "samples/cam/stirnseite.dxf");
+  ASSERT_TRUE(s->WaitFor("Konturen wählen   view 1 Top   chain")) << s->Screen();
+  s->Keys({"5", "m", "Tab"});
+  for (int i = 0; i < 9; ++i) s->Keys({"Down"});
+  s->Keys({"Enter", "Down", "Enter", "Down", "Down", "Enter"});
+  ASSERT_TRUE(s->WaitFor("(10C does not meet the chain's end)")) << s->Screen();
+  s->Keys({"Up", "Enter", "Down", "Enter"});
+  ASSERT_TRUE(s->WaitFor("starts at 109, 4 elements, closed")) << s->Screen();
+  s->Keys({"r"});
+  ASSERT_TRUE(s->WaitFor("starts at 10C, 4 elements, closed")) << s->Screen();
+  s->Keys({"BSpace"});
+  ASSERT_TRUE(s->WaitFor("starts at 10B, 3 elements")) << s->Screen();
+  s->Keys({"d"});
+  ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+  EXPECT_NE(s->Screen().find("contours 0 [10B- 10A+ 109-]"), std::string::npos) << s->Screen();
 }
 
 // The first element of a partial chain is named on the top line until the

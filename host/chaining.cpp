@@ -179,6 +179,44 @@ std::optional<ChainElement> Next(const ChainEnds& ends, const Used& used, const 
 
 }  // namespace
 
+Joining Join(std::vector<ChainElement>& elements, const Entity& e, std::optional<bool> reversed,
+             bool firstAsWritten) {
+  if (elements.empty()) {
+    elements.push_back({&e, reversed.value_or(false)});
+    return {};
+  }
+  if (std::ranges::any_of(elements, [&](const ChainElement& el) { return el.entity == &e; }))
+    return {Joining::Fault::InChain};  // a contour runs over an element once
+  auto from = [&](Vec3 at) -> std::optional<ChainElement> {
+    for (bool turned : {false, true}) {
+      ChainElement el{&e, turned};
+      if ((!reversed || *reversed == turned) && Near(el.Start(), at, kChainTolerance)) return el;
+    }
+    return std::nullopt;
+  };
+  if (std::optional<ChainElement> el = from(elements.back().End())) {
+    elements.push_back(*el);
+    return {};
+  }
+  if (elements.size() == 1 && !firstAsWritten) {
+    if (std::optional<ChainElement> el = from(elements.front().Start())) {
+      elements.front().reversed = !elements.front().reversed;
+      elements.push_back(*el);
+      return {Joining::Fault::None, true};
+    }
+  }
+  return {Joining::Fault::Apart};
+}
+
+std::string JoinFaultText(Joining::Fault fault, const std::string& handle) {
+  switch (fault) {
+    case Joining::Fault::None: break;
+    case Joining::Fault::InChain: return handle + " is in the chain already";
+    case Joining::Fault::Apart: return handle + " does not meet the chain's end";
+  }
+  return "";
+}
+
 bool Closes(const std::vector<ChainElement>& elements) {
   return !elements.empty() && Curve(*elements.front().entity) &&
          Near(elements.back().End(), elements.front().Start(), kChainTolerance);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/drawing.h"
@@ -29,6 +30,21 @@ struct Chain {
 // The elements as given; closed when the last ends where the first starts.
 Chain ChainOf(std::vector<ChainElement> elements);
 bool Closes(const std::vector<ChainElement>& elements);
+
+// An element added to a chain built element by element (single chaining):
+// it goes on from the chain's free end, turned so that it starts there, or
+// as written when `reversed` is given. The second element may meet either
+// end of the first, which is then turned to end there, unless the first's
+// direction is `firstAsWritten`.
+struct Joining {
+  enum class Fault { None, InChain, Apart };
+  Fault fault = Fault::None;
+  bool turnedFirst = false;
+};
+Joining Join(std::vector<ChainElement>& elements, const Entity& e, std::optional<bool> reversed,
+             bool firstAsWritten);
+// "10C is in the chain already", "10C does not meet the chain's end".
+std::string JoinFaultText(Joining::Fault fault, const std::string& handle);
 
 class EndIndex;
 // The curves' ends of a drawing, looked up by place: made once for many

@@ -21,20 +21,41 @@ void Choices::Changed() {
 }
 
 void Choices::AddChain(Chain chain) {
-  steps_.push_back({chains_.size(), chains_.empty() ? 0 : chains_.back().elements.size()});
-  for (const ChainElement& el : chain.elements) Count(el, 1);
+  Step step{true, {}, false};
+  for (const ChainElement& el : chain.elements) {
+    Count(el, 1);
+    step.added.push_back(el.entity);
+  }
+  steps_.push_back(std::move(step));
   chains_.push_back(std::move(chain));
   ++version_;
 }
 
 void Choices::Append(const std::vector<ChainElement>& elements, bool newChain) {
-  steps_.push_back({chains_.size(), chains_.empty() ? 0 : chains_.back().elements.size()});
-  if (newChain || chains_.empty()) chains_.emplace_back();
+  Step step{newChain || chains_.empty(), {}, false};
+  if (step.newChain) chains_.emplace_back();
   for (const ChainElement& el : elements) {
     Count(el, 1);
     chains_.back().elements.push_back(el);
+    step.added.push_back(el.entity);
   }
+  steps_.push_back(std::move(step));
   Changed();
+}
+
+Joining::Fault Choices::Extend(const Entity& e) {
+  bool fresh = chains_.empty();
+  if (fresh) chains_.emplace_back();
+  std::vector<ChainElement>& els = chains_.back().elements;
+  Joining j = Join(els, e, std::nullopt, false);
+  if (j.fault != Joining::Fault::None) {
+    if (fresh) chains_.pop_back();
+    return j.fault;
+  }
+  Count(els.back(), 1);
+  steps_.push_back({fresh, {&e}, j.turnedFirst});
+  Changed();
+  return j.fault;
 }
 
 void Choices::ReverseLastChain() {
@@ -45,24 +66,27 @@ void Choices::ReverseLastChain() {
   ++version_;
 }
 
-void Choices::ReverseLastElement() {
-  if (chains_.empty() || chains_.back().elements.empty()) return;
-  chains_.back().elements.back().reversed = !chains_.back().elements.back().reversed;
-  Changed();
-}
-
 bool Choices::Undo() {
   if (steps_.empty()) return false;
-  Step s = steps_.back();
+  Step s = std::move(steps_.back());
   steps_.pop_back();
-  while (chains_.size() > s.chains) {
-    for (const ChainElement& el : chains_.back().elements) Count(el, -1);
+  std::vector<ChainElement>& els = chains_.back().elements;
+  for (const ChainElement& el : els) Count(el, -1);
+  if (s.newChain) {
     chains_.pop_back();
-  }
-  if (!chains_.empty()) {
-    std::vector<ChainElement>& els = chains_.back().elements;
-    for (std::size_t i = s.elements; i < els.size(); ++i) Count(els[i], -1);
-    els.resize(std::min(els.size(), s.elements));
+  } else {
+    // The step's elements stand at the chain's end, or, reversed since, at
+    // its start in the opposite order.
+    std::size_t n = std::min(s.added.size(), els.size());
+    bool atStart = true;
+    for (std::size_t i = 0; i < n && atStart; ++i) atStart = els[n - 1 - i].entity == s.added[i];
+    bool atEnd = true;
+    for (std::size_t i = 0; i < n && atEnd; ++i) atEnd = els[els.size() - n + i].entity == s.added[i];
+    if (atStart && !atEnd) els.erase(els.begin(), els.begin() + static_cast<long>(n));
+    else els.resize(els.size() - n);
+    // The element that the step turned, alone again, turns back.
+    if (s.turnedFirst && els.size() == 1) els.front().reversed = !els.front().reversed;
+    for (const ChainElement& el : els) Count(el, 1);
   }
   Changed();
   return true;

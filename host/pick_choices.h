@@ -26,16 +26,21 @@ class Choices {
   void AddChain(Chain chain);
   // The elements at the end of the last chain, or as a new chain.
   void Append(const std::vector<ChainElement>& elements, bool newChain);
+  // The entity on from the last chain's free end, as Join turns it; nothing
+  // is chosen when it does not go on from there.
+  Joining::Fault Extend(const Entity& e);
 
-  // The last chain against its direction, or only its last element.
+  // The last chain against its direction: its start and direction flip.
   void ReverseLastChain();
-  void ReverseLastElement();
-  // Takes the last choice back; false when there is none.
+  // Takes the last choice back: the elements it added, wherever a reversal
+  // has put them since; false when there is none.
   bool Undo();
 
  private:
   struct Step {
-    std::size_t chains, elements;  // the chains and the last one's elements before it
+    bool newChain;
+    std::vector<const Entity*> added;  // in the order added
+    bool turnedFirst;                  // the chain's first element was turned to meet the added one
   };
   void Count(const ChainElement& el, int by);
   void Changed();

@@ -60,11 +60,20 @@ class Parser {
         }
       } else if (step == "elements") {
         if (args.empty()) return Error("elements takes one entity or more");
+        // Each element goes on from the chain's end as single chaining
+        // takes it; one written against its direction must meet it so.
         std::vector<ChainElement> elements;
+        bool firstAsWritten = false;
         for (const std::string& a : args) {
           auto el = Element(a);
           if (!el) return;
-          elements.push_back(*el);
+          if (elements.empty()) firstAsWritten = el->reversed;
+          const Entity* last = elements.empty() ? nullptr : elements.back().entity;
+          Joining j = Join(elements, *el->entity, el->reversed ? std::optional<bool>(true) : std::nullopt,
+                           firstAsWritten);
+          if (j.fault == Joining::Fault::InChain) return Error(JoinFaultText(j.fault, Excerpt(el->entity->handle)));
+          if (j.fault == Joining::Fault::Apart)
+            return Error(JoinFaultText(j.fault, Excerpt(el->entity->handle)) + " at " + Excerpt(last->handle));
         }
         out_.steps[*open_].chains.push_back(ChainOf(std::move(elements)));
       } else {

@@ -14,6 +14,13 @@ Drawing Welle() {
   return std::move(*ImportDxfText(bytes, "welle.dxf").drawing);
 }
 
+// The chain as "handle+" / "handle-" per element.
+std::string Elements(const Chain& c) {
+  std::string out;
+  for (const ChainElement& e : c.elements) out += (out.empty() ? "" : " ") + e.entity->handle + (e.reversed ? "-" : "+");
+  return out;
+}
+
 TEST(PickScript, ReadsEveryKindOfAnswer) {
   Drawing d = Welle();
   ParsedPickScript s = ParsePickScript(
@@ -41,7 +48,7 @@ TEST(PickScript, ReadsEveryKindOfAnswer) {
   ASSERT_EQ(contours.chains[1].elements.size(), 2u);
   EXPECT_EQ(contours.chains[1].elements[0].entity->handle, "10B");
   EXPECT_TRUE(contours.chains[1].elements[0].reversed);
-  EXPECT_FALSE(contours.chains[1].elements[1].reversed);
+  EXPECT_TRUE(contours.chains[1].elements[1].reversed) << "10A turned to go on from 10B's end";
   EXPECT_EQ(s.steps[2].chains[0].elements.size(), 2u);
   EXPECT_TRUE(s.steps[3].chains[0].elements.empty()) << "points chosen: none";
   EXPECT_TRUE(Near(s.steps[4].point, {-28, 22, 0}, 1e-12)) << "an arc gives its centre";
@@ -84,6 +91,45 @@ TEST(PickScript, ReportsErrorsByLine) {
   }
 }
 
+// `elements` chains as single chaining does: each element goes on from the
+// chain's end, turned to start there (the second may meet either end of the
+// first, which then turns); one written -H is taken so and must start there.
+TEST(PickScript, ElementsGoOnFromTheChainsEnd) {
+  struct Case {
+    const char* drawing;
+    const char* elements;
+    const char* chain;  // or the error
+    bool closed;
+  } cases[] = {
+      {"welle.dxf", "102 103 104", "102+ 103- 104+", false},
+      {"welle.dxf", "104 103 102", "104- 103+ 102-", false},
+      {"welle.dxf", "103 104", "103- 104+", false},
+      {"welle.dxf", "-103 104", "103- 104+", false},
+      {"welle.dxf", "-103 102", "line 2: 102 does not meet the chain's end at 103", false},
+      {"welle.dxf", "103 -104", "line 2: 104 does not meet the chain's end at 103", false},
+      {"welle.dxf", "102 -103 104", "102+ 103- 104+", false},
+      {"welle.dxf", "100 102 105", "line 2: 102 does not meet the chain's end at 100", false},
+      {"welle.dxf", "102 103 102", "line 2: 102 is in the chain already", false},
+      {"stirnseite.dxf", "109 10A 10B 10C", "109+ 10A- 10B+ 10C-", true},
+      {"stirnseite.dxf", "10C 10B 10A 109", "10C+ 10B- 10A+ 109-", true},
+      {"stirnseite.dxf", "109 10A 10C", "line 2: 10C does not meet the chain's end at 10A", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.drawing) + ": " + c.elements);
+    std::string bytes = orvtest::ReadBytes(orvtest::SourcePath(std::string("samples/cam/") + c.drawing));
+    Drawing d = std::move(*ImportDxfText(bytes, c.drawing).drawing);
+    ParsedPickScript s = ParsePickScript("contours\n  elements " + std::string(c.elements) + "\nend\n", d);
+    if (!s.errors.empty()) {
+      EXPECT_THAT(s.errors, ::testing::ElementsAre(c.chain));
+      continue;
+    }
+    ASSERT_EQ(s.steps.size(), 1u);
+    const Chain& chain = s.steps[0].chains.at(0);
+    EXPECT_EQ(Elements(chain), c.chain);
+    EXPECT_EQ(chain.closed, c.closed);
+  }
+}
+
 // The names a drawing gives entities without a handle and entities of
 // inserts: a block K of two lines meeting at (1, 0), inserted as 2A and
 // as two columns 2C, and nested in the block N inserted as 2D.
@@ -100,11 +146,6 @@ TEST(PickScript, NamesTheEntitiesOfInsertsAndThoseWithoutAHandle) {
                                    "x.dxf");
   ASSERT_TRUE(import.drawing);
   Drawing& d = *import.drawing;
-  auto elements = [](const Chain& c) {
-    std::string out;
-    for (const ChainElement& e : c.elements) out += (out.empty() ? "" : " ") + e.entity->handle + (e.reversed ? "-" : "+");
-    return out;
-  };
   struct Case {
     const char* script;
     std::string chains;
@@ -112,7 +153,7 @@ TEST(PickScript, NamesTheEntitiesOfInsertsAndThoseWithoutAHandle) {
   } cases[] = {
       {"contours\n  chain 2a.11\nend", "2A.10+ 2A.11+", {}},
       {"contours\n  chain -2C:2:1.10\nend", "2C:2:1.11- 2C:2:1.10-", {}},
-      {"contours\n  elements 2D.3F.11 -2d.3f.10\nend", "2D.3F.11+ 2D.3F.10-", {}},
+      {"contours\n  elements 2D.3F.11 -2d.3f.10\nend", "2D.3F.11- 2D.3F.10-", {}},
       {"points N1 n2 2C:1:1.11", "N1+ N2+ 2C:1:1.11+", {}},
       {"zero N1", "", {7, 8, 0}},
       {"zero n2", "", {4, 4, 0}},
@@ -125,7 +166,7 @@ TEST(PickScript, NamesTheEntitiesOfInsertsAndThoseWithoutAHandle) {
     ASSERT_EQ(s.steps.size(), 1u);
     if (s.steps[0].kind == PickStep::Kind::Zero)
       EXPECT_TRUE(Near(s.steps[0].point, c.zero, 1e-12)) << s.steps[0].point.x << " " << s.steps[0].point.y;
-    else EXPECT_EQ(elements(s.steps[0].chains.at(0)), c.chains);
+    else EXPECT_EQ(Elements(s.steps[0].chains.at(0)), c.chains);
   }
 }
 

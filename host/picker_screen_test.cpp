@@ -191,8 +191,19 @@ TEST_P(PickerModeTest, ChoosesWithTheKeysOfEachChainingMode) {
 INSTANTIATE_TEST_SUITE_P(
     Chaining, PickerModeTest,
     ::testing::Values(
-        // single: the elements as picked, each in its own direction; r turns the last.
-        ModeCase{"welle.dxf", "m 102 103 104 r", "[102+ 103+ 104-]"},
+        // single: each element turned to go on from the chain's end (103 is
+        // drawn against the others); r turns the whole chain.
+        ModeCase{"welle.dxf", "m 102 103 104 r", "[104- 103+ 102-]"},
+        ModeCase{"welle.dxf", "m 103 104", "[103- 104+]"},  // the second turns the first
+        ModeCase{"welle.dxf", "m 103 104 u", "[103+]"},     // and Backspace turns it back
+        ModeCase{"welle.dxf", "m 100 102 101", "[100+ 101+]"},  // 102 does not meet 100's end
+        ModeCase{"stirnseite.dxf", "m 109 10A 10B 10C", "[109+ 10A- 10B+ 10C-] closed"},
+        ModeCase{"stirnseite.dxf", "m 109 10A 10C", "[109+ 10A-]"},
+        // Backspace after r takes back the element chosen last, wherever r put it.
+        ModeCase{"welle.dxf", "m 100 101 102 m m r u", "[101- 100-]"},
+        ModeCase{"welle.dxf", "m 100 101 102 r u u", "[100-]"},
+        // A chain taken back may be chosen again.
+        ModeCase{"welle.dxf", "102 u 102", "[100+ 101+ 102+ 103- 104+ 105+ 106+ 107+ 108+ 109+ 10A+ 10B+]"},
         ModeCase{"welle.dxf", "m 102 103 u", "[102+]"},
         ModeCase{"welle.dxf", "m 102 m m m 104", "[102+] [104+]"},  // a new mode, a new chain
         // partial: along the contour from the first element towards the second.
@@ -200,12 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"welle.dxf", "m m 105 102", "[105- 104- 103+ 102-]"},
         ModeCase{"welle.dxf", "m m 10B 100", "[10B- 10A- 109- 108- 107- 106- 105- 104- 103+ 102- 101- 100-]"},
         ModeCase{"welle.dxf", "m m 104 104", "[104+]"},
-        ModeCase{"welle.dxf", "m 102 102 103", "[102+ 103+]"},  // an element is in a chain once
-        ModeCase{"welle.dxf", "m 102 103 r 102 104", "[102+ 103- 104+]"},
+        ModeCase{"welle.dxf", "m 102 102 103", "[102+ 103-]"},  // an element is in a chain once
+        ModeCase{"welle.dxf", "m 102 103 r 102 101", "[103+ 102- 101-]"},  // on from the new end
         ModeCase{"welle.dxf", "m m 102 10C", ""},          // a point is no part of the contour
         ModeCase{"welle.dxf", "m m 102 10C 101", "[102- 101-]"},  // the start still holds
         ModeCase{"welle.dxf", "m m 102 u 104 105", "[104+ 105+]"},  // Backspace drops the start
         ModeCase{"welle.dxf", "m m 102 105 r", "[105- 104- 103+ 102-]"},
+        ModeCase{"welle.dxf", "m m 102 105 r u", ""},
+        ModeCase{"welle.dxf", "102 m m 104 r 105 u",
+                 "[10B- 10A- 109- 108- 107- 106- 105- 104- 103+ 102- 101- 100-]"},
         ModeCase{"welle.dxf", "102 m m 104 104 u", "[100+ 101+ 102+ 103- 104+ 105+ 106+ 107+ 108+ 109+ 10A+ 10B+]"},
         ModeCase{"tasche.dxf", "m m 100.3 100.2",
                  "[100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+ 100.1+ 100.2+] closed"},
@@ -214,7 +228,42 @@ INSTANTIATE_TEST_SUITE_P(
         // Backspace goes back to building the chain that the element closed.
         ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1 u u 100.8",
                  "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed"},
-        ModeCase{"welle.dxf", "m 102 103 104 m m m u 105", "[102+ 103+ 105+]"}));
+        ModeCase{"welle.dxf", "m 102 103 104 m m m u 104", "[102+ 103- 104+]"}));
+
+// Where the chosen chain starts shows as an arrow along its first element,
+// and the status line names it; r turns both round (a closed chain keeps
+// its start's place and runs the other way).
+TEST(PickerStartTest, TheChainsStartAndDirectionShowAndRTurnsThem) {
+  struct Case {
+    const char* drawing;
+    short view;
+    const char* words;
+    std::u32string arrows;  // in the plot, row by row
+    const char* status;
+  } cases[] = {
+      {"welle.dxf", kTop, "m 102", U"←", "  starts at 102, 1 element"},
+      {"welle.dxf", kTop, "m 102 r", U"→", "  starts at 102, 1 element"},
+      {"welle.dxf", kTop, "m 103 104", U"←", "  starts at 103, 2 elements"},  // the corner arc, turned
+      {"welle.dxf", kTop, "102 m m 104 105", U"↑↑", "  the last starts at 104, 2 elements"},
+      {"stirnseite.dxf", kRight, "m 109 10A 10B 10C", U"→", "  starts at 109, 4 elements, closed"},
+      {"stirnseite.dxf", kRight, "m 109 10A 10B 10C r", U"←", "  starts at 10C, 4 elements, closed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.drawing) + ": " + c.words);
+    Drawing d = Sample(c.drawing);
+    ui::terminal::Canvas canvas(120, 40);
+    PickerScreen s(d, c.view, PickerScreen::Mode::Contours, "Konturen w\xE4hlen");
+    s.Paint(canvas);
+    Drive(s, d, c.words);
+    s.Paint(canvas);
+    std::u32string arrows;
+    for (int r = s.plotTop(); r < 38; ++r)
+      for (int col = 0; col < 79; ++col)
+        if (canvas.At(col, r).ch >= U'←' && canvas.At(col, r).ch <= U'↙') arrows += canvas.At(col, r).ch;
+    EXPECT_TRUE(arrows == c.arrows) << canvas.Text();
+    EXPECT_NE(canvas.Row(38).find(c.status), std::string::npos) << canvas.Row(38);
+  }
+}
 
 TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
   Drawing d = Sample("welle.dxf");

@@ -68,7 +68,7 @@ std::string KeysLine(PickerScreen::Mode mode, int cols) {
   };
   static constexpr Item kItems[] = {
       {"Enter choose", true, true, true}, {"F10/d done", true, true, false},  {"Esc cancel", true, true, true},
-      {"m mode", true, false, false},     {"r reverse", true, false, false},  {"w window", false, true, false},
+      {"m mode", true, false, false},     {"r reverse chain", true, false, false},  {"w window", false, true, false},
       {"Bksp undo", true, true, false},   {"1-9/v view", true, true, true},   {"+/- zoom", true, true, true},
       {"f fit", true, true, true},        {"Tab list", true, true, true},     {"arrows move", true, true, true},
   };
@@ -80,6 +80,17 @@ std::string KeysLine(PickerScreen::Mode mode, int cols) {
 }
 
 bool FullCircle(const Entity& e) { return e.kind == Kind::Arc && std::fabs(e.sweep) >= 2 * kPi - 1e-9; }
+
+// "  starts at 109, 4 elements, closed": the chain that r turns and
+// Backspace shortens.
+std::string LastChain(const std::vector<Chain>& chains) {
+  if (chains.empty() || chains.back().elements.empty()) return "";
+  const Chain& c = chains.back();
+  std::size_t n = c.elements.size();
+  return std::string(chains.size() > 1 ? "  the last starts at " : "  starts at ") +
+         c.elements.front().entity->handle + ", " + std::to_string(n) + (n == 1 ? " element" : " elements") +
+         (c.closed ? ", closed" : "");
+}
 
 }  // namespace
 
@@ -170,13 +181,12 @@ void PickerScreen::Choose(const Entity& e) {
           break;
         case Chaining::Single: {
           bool extend = !chains().empty() && singleChain_ == chains().size() - 1 && !chains().back().closed;
-          // A contour runs over an element once.
-          if (extend && std::ranges::any_of(chains().back().elements,
-                                            [&](const ChainElement& el) { return el.entity == &e; })) {
-            note_ = e.handle + " is in the chain already";
+          if (!extend) {
+            choices_.Append({{&e, false}}, true);
+          } else if (Joining::Fault fault = choices_.Extend(e); fault != Joining::Fault::None) {
+            note_ = JoinFaultText(fault, e.handle);
             break;
           }
-          choices_.Append({{&e, false}}, !extend);
           singleChain_ = chains().size() - 1;
           break;
         }
@@ -280,9 +290,7 @@ bool PickerScreen::Press(Key key) {
       SetView(static_cast<short>(static_cast<int>(key) - static_cast<int>(Key::View1) + 1));
       break;
     case Key::Reverse:
-      if (mode_ != Mode::Contours) break;
-      if (chaining_ == Chaining::Single) choices_.ReverseLastElement();
-      else choices_.ReverseLastChain();
+      if (mode_ == Mode::Contours) choices_.ReverseLastChain();
       break;
     case Key::Undo:
       if (partialStart_) partialStart_ = nullptr;
@@ -407,6 +415,8 @@ void PickerScreen::Paint(Canvas& canvas) {
       canvas.Put(c, r + plotTop_, ch, look);
     }
 
+  PaintStarts(canvas);
+
   // The warning, the title, the list of entities, the status and the keys.
   if (small) {
     std::string warning = " " + ui::terminal::TooSmallLine(canvas.cols(), canvas.rows(), kColumns, kRows, "drawing");
@@ -432,8 +442,29 @@ void PickerScreen::Paint(Canvas& canvas) {
   std::string chosen = mode_ == Mode::Zero ? std::string()
                        : "  chosen: " + DescribeChains(chains(), mode_ == Mode::Points ? PickKind::Points
                                                                                           : PickKind::Contours);
+  if (mode_ == Mode::Contours) chosen += LastChain(chains());
   canvas.Text(0, rows_ - 2, status + chosen, Look::Plain, cols_);
   canvas.Text(0, rows_ - 1, KeysLine(mode_, cols_), Look::Disabled, cols_);
+}
+
+// An arrow where each chosen chain starts, along its first element: what
+// r turns round.
+void PickerScreen::PaintStarts(Canvas& canvas) const {
+  if (mode_ != Mode::Contours) return;
+  static constexpr char32_t kArrows[] = {U'→', U'↗', U'↑', U'↖', U'←', U'↙', U'↓', U'↘'};
+  for (const Chain& c : chains()) {
+    if (c.elements.empty() || c.elements.front().entity->kind == Kind::Point) continue;
+    const ChainElement& first = c.elements.front();
+    // A few dots along it, where the direction shows at any zoom.
+    double along = std::min(WalkLength(d_.views, *first.entity) / 2, 3 / frame_.scale);
+    Vec3 from = ToScreen(first.Start()), to = ToScreen(PointAlong(d_.views, *first.entity, along, first.reversed));
+    double dx = to.x - from.x, dy = from.y - to.y;  // dots count down the plot
+    if ((dx == 0 && dy == 0) || !std::isfinite(dx) || !std::isfinite(dy)) continue;  // seen end on, or too far out
+    if (!(from.x >= 0 && from.y >= 0 && from.x < frame_.cols * 2 && from.y < frame_.rows * 4)) continue;
+    long sector = std::lround(std::atan2(dy, dx) / (kPi / 4));
+    int col = static_cast<int>(from.x / 2), row = static_cast<int>(from.y / 4) + plotTop_;
+    canvas.Put(col, row, kArrows[(sector % 8 + 8) % 8], canvas.At(col, row).look);
+  }
 }
 
 namespace {

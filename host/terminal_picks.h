@@ -6,8 +6,8 @@
 // list's entry while the list has the focus (Tab switches). Contours are
 // chosen whole, element by element or from one element to another (m
 // switches); points one by one or by a window (w, then Enter at two
-// corners). r reverses the last chain (the last element, element by
-// element); Backspace takes the last choice back; 1 to 9 show that view and
+// corners). r reverses the last chain, whose start shows as an arrow;
+// Backspace takes the last choice back; 1 to 9 show that view and
 // v the next one; + and - zoom about the cursor, f fits the drawing again;
 // F10 or d ends the choosing; Escape cancels. A zero point is chosen with
 // one Enter: the position of a point, the centre of an arc, the nearer end
@@ -79,6 +79,7 @@ class PickerScreen {
   void Choose(const Entity& e);
   void WindowCorner();
   const PlotLayer& Base();
+  void PaintStarts(ui::terminal::Canvas& canvas) const;
   std::string Title() const;
 
   std::unique_ptr<PickIndex> own_;  // a screen of its own, not a terminal's
