@@ -175,9 +175,12 @@ TEST_F(TPlusCamhost, CancelledPickingKeepsTheBlock) {
 }
 
 // A drawing far from the origin: the diameter of 2469135.782 is wider than
-// EPT-X. The pick is refused with a message, and the result dialog shows
-// the block as after a pick that brought nothing.
+// EPT-X. The pick is refused with a message (here from the shipped English
+// language file), and the result dialog shows the block as after a pick that
+// brought nothing.
 TEST_F(TPlusCamhost, AValueWiderThanItsFieldMergesNothing) {
+  root.Write("ORV.cfg", "[Common]\r\nLang|ENG\r\n[Ende]\r\n");
+  root.LinkFromBuild("Common/LangEnglish.lng");
   root.Write("wide.dxf",
              "0\nSECTION\n2\nENTITIES\n"
              "0\nLINE\n5\n100\n8\n0\n10\n0.0\n20\n1234567.891\n30\n0.0\n11\n-20.0\n21\n1234567.891\n31\n0.0\n"
@@ -186,7 +189,7 @@ TEST_F(TPlusCamhost, AValueWiderThanItsFieldMergesNothing) {
   root.Write("picks.txt", "contours\n chain 100\nend\n");
   root.Write("dialogs.script",
              "dialog 19000\nclick 19006\nfile \"in.tba\"\nok\n"
-             "message ok \"EPT-X: 2469135.782 passt nicht in die 10 Spalten des Feldes\"\n"
+             "message ok \"EPT-X: 2469135.782 does not fit its 10 columns\"\n"
              "dialog 19001\nexpect 19000 count 5\nclick 19009\nfile \"out\"\n");
   orvtest::CommandRun run = orvtest::RunOrv("cam tplus --model " + (root / "wide.dxf") + " --picks " +
                                             (root / "picks.txt") + " --script " + (root / "dialogs.script"));
