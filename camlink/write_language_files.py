@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the CAM link add-ins' texts (ids 1101 to 1161) into lang/LangGerman.lng
+"""Writes the CAM link add-ins' texts (ids 1101 to 1162) into lang/LangGerman.lng
 and lang/LangEnglish.lng as exact CP1252 bytes, keeping every other id's line.
 
 German: the built-in texts of the T Plus, Matrix I and milling add-ins and of
@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "scripts"))
 import language_files  # noqa: E402
 
 LANG = os.path.join(HERE, "..", "lang")
-FIRST, LAST = 1101, 1161
+FIRST, LAST = 1101, 1162
 
 ENGLISH = {
     1101: "Make block", 1102: "Output indexing", 1103: "Horizontal", 1104: "Variaxis", 1105: "New cycle", 1106: "Load cycle", 1107: "Edit", 1108: "Manage",
@@ -46,6 +46,7 @@ ENGLISH = {
     1159: "Element skipped: no finite coordinates",
     1160: "Program number %s not valid: letters, digits, _ and - only",
     1161: "File could not be read -> %s",
+    1162: "%s: %s does not fit its %s columns",
 }
 
 

@@ -6,12 +6,13 @@
 
 namespace camlink {
 
-const platform::BuiltinText kEngineBuiltinTexts[5] = {
+const platform::BuiltinText kEngineBuiltinTexts[6] = {
     {1157, "Datei konnte nicht geschrieben werden -> %s"},
     {1158, "Zu viele Einheiten: h\xF6" "chstens 999 in einem Programm"},
     {1159, "Element \xFC" "bersprungen: keine endlichen Koordinaten"},
     {1160, "Programmnummer %s ung\xFCltig: nur Buchstaben, Ziffern, _ und -"},
     {1161, "Datei konnte nicht gelesen werden -> %s"},
+    {1162, "%s: %s passt nicht in die %s Spalten des Feldes"},
 };
 
 AddInState& State() {

@@ -14,14 +14,15 @@ namespace camlink {
 // their own that no add-in gives another meaning: a failed file write, a
 // joined program with more units than three columns can number, a geometry
 // element without finite values, a program number that cannot be a file
-// name, a file that cannot be read.
+// name, a file that cannot be read, a picked value wider than its field.
 inline constexpr int kTextFileNotWritten = 1157;
 inline constexpr int kTextTooManyUnits = 1158;
 inline constexpr int kTextNoFiniteValue = 1159;
 inline constexpr int kTextBadProgramNumber = 1160;
 inline constexpr int kTextFileNotRead = 1161;
-inline constexpr TextRange kEngineTexts = {1157, 1161};
-extern const platform::BuiltinText kEngineBuiltinTexts[5];
+inline constexpr int kTextValueTooWide = 1162;
+inline constexpr TextRange kEngineTexts = {1157, 1162};
+extern const platform::BuiltinText kEngineBuiltinTexts[6];
 
 struct Machine {
   std::string name;

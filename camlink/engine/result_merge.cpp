@@ -1,9 +1,33 @@
 #include "camlink/engine/result_merge.h"
 
+#include <charconv>
+
 #include "camlink/engine/addin_state.h"
 #include "platform/columns.h"
+#include "platform/format.h"
+#include "platform/numbers.h"
+#include "ui/message_box.h"
 
 namespace camlink {
+namespace {
+
+// A number as short as it reads back ("2e+20" for the 21 digits of its
+// "%0.3f"); any other text as it stands.
+std::string Shown(std::string_view text) {
+  platform::ScannedNumber number = platform::ScanNumber(text);
+  if (number.length != text.size()) return std::string(text);
+  char buffer[32];
+  std::to_chars_result done = std::to_chars(buffer, buffer + sizeof buffer, number.value);
+  return done.ec == std::errc{} ? std::string(buffer, done.ptr) : std::string(text);
+}
+
+}  // namespace
+
+const Cell* CellAt(Cells cells, std::size_t column) {
+  for (const Cell& cell : cells)
+    if (cell.column == column) return &cell;
+  return nullptr;
+}
 
 const std::string& MergeRecord::value(std::size_t n) const {
   static const std::string kNone;
@@ -23,22 +47,37 @@ void MergeRows::CopyBlock() {
   number = 1;
 }
 
-void MergeRows::PutUnitField(std::size_t column, std::size_t width, std::string_view text) {
-  if (unitRow >= block.size()) return;
-  std::string field(text.substr(0, width));
-  field.resize(width, ' ');
-  Put(block[unitRow].text, column, field);
+bool MergeRows::Fit(std::string& row, const Cell& cell, std::string_view text, bool whole) {
+  if (refused) return false;
+  if (text.size() > cell.width) {
+    refused = platform::FormatText(Text(kTextValueTooWide), {cell.name, Shown(text), std::to_string(cell.width)});
+    return false;
+  }
+  std::string field(text);
+  if (whole) field.resize(cell.width, ' ');
+  Put(row, cell.column, field);
+  return true;
+}
+
+void MergeRows::PutValue(std::string& row, Cells cells, std::size_t column, std::string_view value) {
+  // Every column a rule writes a value at has its cell; one without would be
+  // a slip of the tables, and no width means nothing to write into.
+  if (const Cell* cell = CellAt(cells, column)) Fit(row, *cell, value, false);
+}
+
+void MergeRows::PutValues(std::string& row, Cells cells, const MergeRecord& record,
+                          std::initializer_list<FieldAt> fields) {
+  for (const FieldAt& field : fields)
+    PutValue(row, cells, field.column, record.value(static_cast<std::size_t>(field.value)));
+}
+
+void MergeRows::PutWhole(std::string& row, const Cell& cell, std::string_view text) { Fit(row, cell, text, true); }
+
+void MergeRows::PutUnitField(const Cell& cell, std::string_view text) {
+  if (unitRow < block.size()) PutWhole(block[unitRow].text, cell, text);
 }
 
 void Put(std::string& row, std::size_t column, std::string_view text) { platform::OverwriteField(row, column, text); }
-
-void PutValues(std::string& row, const MergeRecord& record, std::span<const FieldAt> fields) {
-  for (const FieldAt& field : fields) Put(row, field.column, record.value(static_cast<std::size_t>(field.value)));
-}
-
-void PutValues(std::string& row, const MergeRecord& record, std::initializer_list<FieldAt> fields) {
-  PutValues(row, record, std::span<const FieldAt>(fields.begin(), fields.size()));
-}
 
 std::string_view ShapeCode(int unit, std::string_view plane) {
   for (const ShapeCodeRow& row : Profile().shapeCodes)
@@ -97,6 +136,13 @@ std::vector<Row> MergeResult(const std::vector<Row>& listed, std::string_view bl
     if (!byRules) out.chainStart = false;
     if (!out.code.empty()) profile.shapeRows(out, record);
     kind = RecordKind::None;
+    if (out.refused) break;
+  }
+  // A refused pick merges as one that brought nothing: the block as listed
+  // and the closing row.
+  if (out.refused) {
+    ui::MessageBox(*out.refused);
+    rows = listed;
   }
   rows.push_back(ClosingRow());
   return rows;

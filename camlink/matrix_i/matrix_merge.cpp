@@ -5,7 +5,13 @@
 namespace camlink {
 namespace {
 
-constexpr std::size_t kPosWidth = 10;
+// The cells of the figure rows and of the unit row, the same in every
+// add-in of the family; a mark column (26; 36 and 46 in contour rows) before
+// a cell leaves the cell ahead of it nine columns.
+constexpr Cell kPointCells[] = {{17, 9, "SPT-R/x"}, {27, 10, "SPT-C/y"}, {37, 10, "SPT-Z"}, {47, 10, "SPT-Y"}};
+constexpr Cell kContourCells[] = {
+    {17, 10, "Z-KOR"}, {27, 9, "R-KOR"}, {37, 9, "R/x"}, {47, 9, "C/y"}, {57, 9, "R/th"}};
+constexpr Cell kUnitCells[] = {{kPosB, 10, "POS-B"}, {kPosC, 10, "POS-C"}};
 
 const PlaneRow* RowFor(std::span<const PlaneRow> rows, std::string_view plane) {
   for (const PlaneRow& row : rows)
@@ -18,7 +24,7 @@ int ValueNumber(int value, RecordKind kind) {
   return IsArc(kind) ? 9 : 8;
 }
 
-void PutPlaneRow(std::string& row, const PlaneRow* layout, const MergeRecord& r, const MergeRows& rows,
+void PutPlaneRow(std::string& row, const PlaneRow* layout, Cells cells, const MergeRecord& r, MergeRows& rows,
                  std::size_t xAt) {
   if (layout == nullptr) return;
   if (layout->xyMarks && rows.xyOutput) {
@@ -28,14 +34,14 @@ void PutPlaneRow(std::string& row, const PlaneRow* layout, const MergeRecord& r,
   if (layout->at17 != nullptr) Put(row, 17, layout->at17);
   for (const FieldAt& field : layout->fields) {
     if (field.value == 0) break;
-    Put(row, field.column, r.value(static_cast<std::size_t>(ValueNumber(field.value, r.kind))));
+    rows.PutValue(row, cells, field.column, r.value(static_cast<std::size_t>(ValueNumber(field.value, r.kind))));
   }
 }
 
 void Points(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
   std::string row = rows.NewRow();
   Put(row, 8, "PKT");
-  PutPlaneRow(row, RowFor(layout.points, rows.plane), r, rows, 16);
+  PutPlaneRow(row, RowFor(layout.points, rows.plane), kPointCells, r, rows, 16);
   rows.Add(std::move(row));
 }
 
@@ -58,15 +64,15 @@ void Contours(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout)
     std::string start = rows.NewRow();
     Put(start, 0, "S");
     Put(start, 7, "LINIE");
-    PutPlaneRow(start, RowFor(layout.chainStarts, rows.plane), r, rows, 36);
+    PutPlaneRow(start, RowFor(layout.chainStarts, rows.plane), kContourCells, r, rows, 36);
     rows.Add(std::move(start));
   }
   if (r.kind != RecordKind::Line && !IsArc(r.kind)) return;
   std::string row = rows.NewRow();
   Put(row, 7, r.kind == RecordKind::Line ? "LINIE" : r.kind == RecordKind::Right ? "RECHTS" : "LINKS");
   PutContourMarks(row, rows);
-  PutValues(row, r, {{4, 37}, {5, 47}});
-  if (IsArc(r.kind)) PutValues(row, r, {{6, 57}});
+  rows.PutValues(row, kContourCells, r, {{4, 37}, {5, 47}});
+  if (IsArc(r.kind)) rows.PutValues(row, kContourCells, r, {{6, 57}});
   rows.Add(std::move(row));
 }
 
@@ -112,8 +118,10 @@ void MatrixShapeRows(MergeRows& rows, const MergeRecord& r, const MatrixLayout& 
 void MatrixUnitRowFields(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
   for (const UnitFieldRow& field : layout.unitRow) {
     if (!InPlaneSet(field.planes, rows.plane)) continue;
+    const Cell* cell = CellAt(kUnitCells, field.column);
+    if (cell == nullptr) continue;
     if (field.text != nullptr) {
-      rows.PutUnitField(field.column, kPosWidth, field.text);
+      rows.PutUnitField(*cell, field.text);
       continue;
     }
     int value = 0;
@@ -127,7 +135,7 @@ void MatrixUnitRowFields(MergeRows& rows, const MergeRecord& r, const MatrixLayo
     }
     // A value the line does not hold leaves the field as it is.
     const std::string& text = r.value(static_cast<std::size_t>(value));
-    if (value != 0 && !text.empty()) rows.PutUnitField(field.column, kPosWidth, text);
+    if (value != 0 && !text.empty()) rows.PutUnitField(*cell, text);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "camlink/engine/dlg_erg_laden.h"
 #include "camlink/matrix_i/matrix_i_profile.h"
 #include "camlink/matrix_i/testing/matrix_blocks.h"
+#include "camlink/testing/merge_rows.h"
 #include "platform/testing/temp_root.h"
 
 namespace {
@@ -162,3 +163,30 @@ TEST_F(MatrixIMerge, TheUnitOfTheResultDialogAndItsMacroName) {
 }
 
 }  // namespace
+
+// A value wider than its field, in a figure row or the unit row, refuses the
+// pick whole.
+TEST_F(MatrixIMerge, AValueWiderThanItsFieldRefusesThePick) {
+  const camtest::WidthCase cases[] = {
+      {"POS-C, the widest negative", 0x20, "ZY", "[PUNKT_ZY]\n20.000 50.000 0.000 -99999.999 \n", 34, "-99999.999",
+       nullptr},
+      {"POS-C, one digit more", 0x20, "ZY", "[PUNKT_ZY]\n20.000 50.000 0.000 -123456.789 \n", 34, "",
+       "POS-C: -123456.789 passt nicht in die 10 Spalten des Feldes"},
+      {"a point before the y mark", 0x20, "ZY", "[PUNKT_ZY]\n-1234.567 50.000 0.000 30.000 \n", 17, "-1234.567",
+       nullptr},
+      {"a point before the y mark, one digit more", 0x20, "ZY", "[PUNKT_ZY]\n-12345.678 50.000 0.000 30.000 \n", 17,
+       "", "SPT-R/x: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+      {"a contour element between the marks", 0x40, "XC",
+       "[START KETTE 1]\n[LINIE]\n1.000 2.000 3.000 -1234.567 5.000 \n", 37, "-1234.567", nullptr},
+      {"a contour element between the marks, one digit more", 0x40, "XC",
+       "[START KETTE 1]\n[LINIE]\n1.000 2.000 3.000 -12345.678 5.000 \n", 37, "",
+       "R/x: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+      {"a chain's start on the face", 0x40, "XC", "[START KETTE 1]\n[LINIE]\n100000000000000000000.000 2.000 3.000 4.000 5.000 \n", 17,
+       "", "Z-KOR: 1e+20 passt nicht in die 10 Spalten des Feldes"},
+  };
+  camtest::ExpectWidths(cases, [&](const camtest::WidthCase& c, std::vector<Row>& listed) {
+    std::string block = mitest::UnitBlock(c.unit == 0x20 ? "2000" : "4000", c.plane, "7.5", "12.5");
+    listed = Rows(block);
+    return camlink::MergeResult(listed, block, camtest::ResultLines(c.result), c.unit, c.plane, false);
+  });
+}

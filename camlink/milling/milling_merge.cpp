@@ -19,6 +19,14 @@ constexpr int kIndexUnitMode = 12;
 constexpr std::size_t kIndexRow = 2;
 constexpr std::size_t kIndexFieldWidth = 12;
 
+// The cells of the point and contour rows, and the index unit's angle cells.
+constexpr Cell kPointCells[] = {{17, 9, "Z"}, {26, 9, "X"}, {35, 9, "Y"}};
+constexpr Cell kContourCells[] = {{17, 10, "X"}, {27, 10, "Y"}, {37, 10, "R"}};
+constexpr Cell kIndexCells[] = {{53, kIndexFieldWidth, "WINKEL-A"},
+                                {65, kIndexFieldWidth, "WINKEL-B"},
+                                {77, kIndexFieldWidth, "WINKEL-C"},
+                                {89, kIndexFieldWidth, "RICHTUNG"}};
+
 // The pockets whose chains (islands) go into one unit.
 bool OneUnitForAllChains(int unit) { return unit == 0x62 || unit == 0x64 || unit == 0x65; }
 
@@ -45,25 +53,23 @@ std::optional<IndexLayout> LayoutInUse() {
 
 // The index unit's first three lines, with the angles, at the head of the
 // rows; nothing when the library wrote none.
-void InsertIndexUnit(std::vector<Row>& rows, const std::vector<std::string>& angles) {
+void InsertIndexUnit(MergeRows& out, const std::vector<std::string>& angles) {
   std::optional<int> written = CallBlockLibrary(kIndexUnitMode, "Baustein");
   if (!written || *written == 0) return;
   std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile);
   if (!lines) return;
   lines->resize(std::min<std::size_t>(lines->size(), kIndexRow + 1));
   auto angle = [&](std::size_t n) { return n < angles.size() ? angles[n] : std::string(); };
-  if (lines->size() > kIndexRow) WriteIndexAngles((*lines)[kIndexRow], angle(0), angle(1));
+  if (lines->size() > kIndexRow) WriteIndexAngles(out, (*lines)[kIndexRow], angle(0), angle(1));
   std::vector<Row> head;
   for (const std::string& line : *lines) head.push_back(SplitLine(line));
-  rows.insert(rows.begin(), head.begin(), head.end());
+  out.rows.insert(out.rows.begin(), head.begin(), head.end());
 }
 
 void PointRow(MergeRows& out, const MergeRecord& r) {
   std::string row = out.NewRow();
   Put(row, 8, Word(kWordPoint));
-  Put(row, 17, r.value(3));
-  Put(row, 26, r.value(1));
-  Put(row, 35, r.value(2));
+  out.PutValues(row, kPointCells, r, {{3, 17}, {1, 26}, {2, 35}});
   for (std::size_t column = 44; column <= 98; column += 9) Put(row, column, "*");
   for (std::size_t column : {107, 116, 125}) Put(row, column, "0");
   out.Add(std::move(row));
@@ -75,15 +81,15 @@ void ContourRow(MergeRows& out, bool start, const std::string& word, const std::
   std::string row = out.NewRow();
   if (start) Put(row, 0, "S");
   Put(row, 7, word);
-  Put(row, 17, x);
-  Put(row, 27, y);
-  Put(row, 37, radius);
+  out.PutValue(row, kContourCells, 17, x);
+  out.PutValue(row, kContourCells, 27, y);
+  out.PutValue(row, kContourCells, 37, radius);
   out.Add(std::move(row));
 }
 
 }  // namespace
 
-void WriteIndexAngles(std::string& row, const std::string& angle1, const std::string& angle2) {
+void WriteIndexAngles(MergeRows& out, std::string& row, const std::string& angle1, const std::string& angle2) {
   std::optional<IndexLayout> layout = LayoutInUse();
   if (!layout) return;
   auto write = [&](std::size_t column, IndexField field) {
@@ -96,8 +102,7 @@ void WriteIndexAngles(std::string& row, const std::string& angle1, const std::st
       case IndexField::Kurz: value = Word(kWordKurz); break;
     }
     // The whole field: nothing of the template's value stays.
-    value.resize(std::max(value.size(), kIndexFieldWidth), ' ');
-    Put(row, column, value);
+    if (const Cell* cell = CellAt(kIndexCells, column)) out.PutWhole(row, *cell, value);
   };
   write(53, layout->at53);
   write(65, layout->at65);
@@ -107,7 +112,7 @@ void WriteIndexAngles(std::string& row, const std::string& angle1, const std::st
 
 void MillingShapeRows(MergeRows& out, const MergeRecord& record) {
   if (out.index) {
-    InsertIndexUnit(out.rows, *out.index);
+    InsertIndexUnit(out, *out.index);
     out.index.reset();
   }
   if (kPointUnits.Holds(out.unit)) {

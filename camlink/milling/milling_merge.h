@@ -17,7 +17,7 @@ namespace camlink {
 void MillingShapeRows(MergeRows& out, const MergeRecord& record);
 
 // The index unit's row with the angles in the columns of the add-in's
-// layout.
-void WriteIndexAngles(std::string& row, const std::string& angle1, const std::string& angle2);
+// layout; an angle wider than its field refuses the pick.
+void WriteIndexAngles(MergeRows& out, std::string& row, const std::string& angle1, const std::string& angle2);
 
 }  // namespace camlink

@@ -155,6 +155,36 @@ TEST_F(MillingMerge, NoIndexUnitWhenTheLibraryWritesNone) {
   EXPECT_TRUE(driver.Finished()) << driver.Report();
 }
 
+// A value wider than its field refuses the pick whole, the index angles
+// included.
+TEST_F(MillingMerge, AValueWiderThanItsFieldRefusesThePick) {
+  InstallMillingBlocks();
+  camlink::State().indexLayout = 2;
+  const camtest::WidthCase cases[] = {
+      {"a point's Z, the widest negative", 0x20, "", "[PUNKT]\n1.000 2.000 -1234.567 \n", 17, "-1234.567", nullptr},
+      {"a point's Z, one digit more", 0x20, "", "[PUNKT]\n1.000 2.000 -12345.678 \n", 17, "",
+       "Z: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+      {"a point's X of 1e20", 0x20, "", "[PUNKT]\n100000000000000000000.000 2.000 3.000 \n", 26, "",
+       "X: 1e+20 passt nicht in die 9 Spalten des Feldes"},
+      {"an arc's radius", 0x40, "",
+       "[START KETTE 1]\n[RECHTS]\n1.000 2.000 0.000 11.000 12.000 0.000 999999.999 \n", 37, "999999.999",
+       nullptr},
+      {"an arc's radius, one digit more", 0x40, "",
+       "[START KETTE 1]\n[RECHTS]\n1.000 2.000 0.000 11.000 12.000 0.000 1234567.891 \n", 37, "",
+       "R: 1234567.891 passt nicht in die 10 Spalten des Feldes"},
+      {"an index angle, the widest", 0x20, "", "[INDEX]\n-9999999.999 30.000 \n[PUNKT]\n1.000 2.000 3.000 \n", 53,
+       "-9999999.999", nullptr},
+      {"an index angle, one digit more", 0x20, "",
+       "[INDEX]\n135.000 -12345678.901 \n[PUNKT]\n1.000 2.000 3.000 \n", 65, "",
+       "WINKEL-B: -12345678.901 passt nicht in die 12 Spalten des Feldes"},
+  };
+  camtest::ExpectWidths(cases, [&](const camtest::WidthCase& c, std::vector<Row>& listed) {
+    std::vector<Row> rows = Merged(c.unit, c.result);
+    listed = block_;
+    return rows;
+  });
+}
+
 // Prepared result files through the result dialog to the macro it saves.
 TEST_F(MillingMerge, PreparedResultsToTheirMacros) {
   InstallMillingBlocks();

@@ -7,6 +7,7 @@
 #include "camlink/engine/result_merge.h"
 #include "camlink/matrix_i/testing/matrix_blocks.h"
 #include "camlink/smart_t/smart_t_profile.h"
+#include "camlink/testing/merge_rows.h"
 #include "platform/testing/temp_root.h"
 
 namespace {
@@ -101,3 +102,19 @@ TEST_F(SmartTMerge, DefaultMacroNames) {
 }
 
 }  // namespace
+
+// The unit row's POS-B takes the first value of every record here: a value
+// wider than the field refuses the pick before any row is made.
+TEST_F(SmartTMerge, AValueWiderThanPosBRefusesThePick) {
+  const camtest::WidthCase cases[] = {
+      {"POS-B and the point, the widest both take", 0x20, "XC", "[PUNKT_XC]\n-9999.999 0.000 0.000 \n", 24,
+       "-9999.999", nullptr},
+      {"POS-B, one digit more", 0x20, "XC", "[PUNKT_XC]\n1234567.891 0.000 0.000 \n", 24, "",
+       "POS-B: 1234567.891 passt nicht in die 10 Spalten des Feldes"},
+  };
+  camtest::ExpectWidths(cases, [&](const camtest::WidthCase& c, std::vector<Row>& listed) {
+    std::string block = mitest::UnitBlock("2000", c.plane, "7.5", "12.5");
+    listed = camlink::SplitRows(block);
+    return camlink::MergeResult(listed, block, camtest::ResultLines(c.result), c.unit, c.plane, false);
+  });
+}

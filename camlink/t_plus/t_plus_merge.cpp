@@ -5,6 +5,14 @@
 namespace camlink {
 namespace {
 
+// The cells of the C-axis rows by code; a mark column (26, 56) before a
+// cell leaves the cell ahead of it nine columns.
+constexpr Cell kPointCells[] = {{17, 9, "SPT-R/x"}, {27, 10, "SPT-W/y"}, {37, 10, "SPT-Z"}, {47, 10, "SPT-Y/C"}};
+constexpr Cell kFaceCells[] = {{17, 10, "SPT-R"}, {27, 10, "SPT-W"}, {37, 10, "SPT-Z"},
+                               {47, 10, "SPT-Y"}, {57, 10, "EPT-R"}, {67, 9, "EPT-Z"}};
+constexpr Cell kLineCells[] = {
+    {17, 9, "EPT-R/x"}, {27, 10, "EPT-W/y"}, {37, 10, "EPT-Z"}, {47, 9, "EPT-Y/C"}, {67, 9, "RADIUS"}};
+
 bool FaceXy(const MergeRows& rows) { return rows.xyOutput && InPlaneSet("PLA|pla", rows.plane); }
 
 void PutXyMarks(std::string& row, const MergeRows& rows) {
@@ -18,17 +26,17 @@ void CAxisPoints(MergeRows& rows, const MergeRecord& r) {
   std::string row = rows.NewRow();
   Put(row, 8, "PKT");
   PutXyMarks(row, rows);
-  PutValues(row, r, {{1, 17}, {2, 27}, {3, 37}});
-  if (InPlaneSet("AUS|aus|pla", rows.plane)) PutValues(row, r, {{4, 47}});
+  rows.PutValues(row, kPointCells, r, {{1, 17}, {2, 27}, {3, 37}});
+  if (InPlaneSet("AUS|aus|pla", rows.plane)) rows.PutValues(row, kPointCells, r, {{4, 47}});
   rows.Add(std::move(row));
 }
 
 // Unit 0x23.
 void FaceContour(MergeRows& rows, const MergeRecord& r) {
   std::string row = rows.NewRow();
-  PutValues(row, r, {{1, 17}, {2, 27}, {3, 37}});
-  if (rows.plane == "PLA") PutValues(row, r, {{4, 57}});
-  if (rows.plane == "AUS") PutValues(row, r, {{4, 47}, {5, 67}});
+  rows.PutValues(row, kFaceCells, r, {{1, 17}, {2, 27}, {3, 37}});
+  if (rows.plane == "PLA") rows.PutValues(row, kFaceCells, r, {{4, 57}});
+  if (rows.plane == "AUS") rows.PutValues(row, kFaceCells, r, {{4, 47}, {5, 67}});
   rows.Add(std::move(row));
 }
 
@@ -38,9 +46,9 @@ void CAxisContour(MergeRows& rows, const MergeRecord& r) {
     std::string start = rows.NewRow();
     Put(start, 8, "STP");
     PutXyMarks(start, rows);
-    PutValues(start, r, {{1, 17}, {2, 27}, {3, 37}});
-    if (rows.plane == "pla") PutValues(start, r, {{6, 47}});
-    if (rows.plane == "aus") PutValues(start, r, {{4, 47}});
+    rows.PutValues(start, kLineCells, r, {{1, 17}, {2, 27}, {3, 37}});
+    if (rows.plane == "pla") rows.PutValues(start, kLineCells, r, {{6, 47}});
+    if (rows.plane == "aus") rows.PutValues(start, kLineCells, r, {{4, 47}});
     rows.Add(std::move(start));
   }
   if (r.kind != RecordKind::Line && !IsArc(r.kind)) return;
@@ -49,14 +57,14 @@ void CAxisContour(MergeRows& rows, const MergeRecord& r) {
   PutXyMarks(row, rows);
   bool arc = IsArc(r.kind);
   if (InPlaneSet("PLA|pla", rows.plane)) {
-    PutValues(row, r, {{4, 17}, {5, 27}});
-    if (arc) PutValues(row, r, {{6, 67}});
+    rows.PutValues(row, kLineCells, r, {{4, 17}, {5, 27}});
+    if (arc) rows.PutValues(row, kLineCells, r, {{6, 67}});
   } else if (rows.plane == "AUS") {
-    PutValues(row, r, {{4, 27}, {5, 37}});
-    if (arc) PutValues(row, r, {{6, 67}});
+    rows.PutValues(row, kLineCells, r, {{4, 27}, {5, 37}});
+    if (arc) rows.PutValues(row, kLineCells, r, {{6, 67}});
   } else if (rows.plane == "aus") {
-    PutValues(row, r, {{6, 47}, {5, 37}});
-    if (arc) PutValues(row, r, {{7, 67}});
+    rows.PutValues(row, kLineCells, r, {{6, 47}, {5, 37}});
+    if (arc) rows.PutValues(row, kLineCells, r, {{7, 67}});
   }
   rows.Add(std::move(row));
 }

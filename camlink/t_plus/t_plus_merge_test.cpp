@@ -172,3 +172,54 @@ TEST_F(TPlusMerge, NoUsableRecords) {
 }
 
 }  // namespace
+
+// A value wider than its field is never written cut: the pick is refused
+// whole. The sign takes a column; a mark column before the next field leaves
+// a field nine columns.
+TEST_F(TPlusMerge, AValueWiderThanItsFieldRefusesThePick) {
+  const camtest::WidthCase cases[] = {
+      {"EPT-X, the widest that fits", 0x10, "AUS", "[LINIE]\n999999.999 0.000 999999.999 -15.000 \n", 47,
+       "999999.999", nullptr},
+      {"EPT-X, one digit more", 0x10, "AUS", "[LINIE]\n1234567.891 0.000 1234567.891 -15.000 \n", 47, "",
+       "EPT-X: 1234567.891 passt nicht in die 10 Spalten des Feldes"},
+      {"EPT-X of 1e20 as a diameter", 0x10, "AUS",
+       "[LINIE]\n200000000000000000000.000 0.000 200000000000000000000.000 -15.000 \n", 47, "",
+       "EPT-X: 2e+20 passt nicht in die 10 Spalten des Feldes"},
+      {"EPT-Z negative, nine columns", 0x10, "AUS", "[LINIE]\n20.000 0.000 20.000 -1234.567 \n", 57, "-1234.567",
+       nullptr},
+      {"EPT-Z negative, one digit more", 0x10, "AUS", "[LINIE]\n20.000 0.000 20.000 -12345.678 \n", 57, "",
+       "EPT-Z: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+      {"a later record refuses the whole pick", 0x10, "AUS",
+       "[LINIE]\n20.000 0.000 20.000 -15.000 \n[LINIE]\n20.000 -15.000 30.000 -1234567.891 \n", 57, "",
+       "EPT-Z: -1234567.891 passt nicht in die 9 Spalten des Feldes"},
+      {"the arc radius, nine columns", 0x10, "AUS", "[VEX]\n40.000 -25.000 12345.678 50.000 -30.000 \n", 77,
+       "12345.678", nullptr},
+      {"the arc radius, one digit more", 0x10, "AUS", "[VEX]\n40.000 -25.000 123456.789 50.000 -30.000 \n", 77, "",
+       "R/th: 123456.789 passt nicht in die 9 Spalten des Feldes"},
+      {"the corner radius", 0x11, "AUS", "[UEBER]\n20.000 0.000 20.000 -15.000 999999.999 \n", 67, "999999.999",
+       nullptr},
+      {"the corner radius, one digit more", 0x11, "AUS", "[UEBER]\n20.000 0.000 20.000 -15.000 1234567.000 \n", 67,
+       "", "E-CNR: 1234567 passt nicht in die 10 Spalten des Feldes"},
+      {"a thread's start", 0x14, "AUS", "[LINIE]\n-99999.999 0.000 20.000 -15.000 \n", 27, "-99999.999", nullptr},
+      {"a thread's start, one digit more", 0x14, "AUS", "[LINIE]\n-123456.789 0.000 20.000 -15.000 \n", 27, "",
+       "SPT-X: -123456.789 passt nicht in die 10 Spalten des Feldes"},
+      {"a face point's radius before the y mark", 0x20, "PLA", "[PUNKT_XC]\n12345.678 90.000 5.000 \n", 17,
+       "12345.678", nullptr},
+      {"a face point's radius, one digit more", 0x20, "PLA", "[PUNKT_XC]\n-12345.678 90.000 5.000 \n", 17, "",
+       "SPT-R/x: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+      {"a face contour's end radius", 0x23, "PLA", "[LINIE]\n1.000 2.000 3.000 -99999.999 \n", 57, "-99999.999",
+       nullptr},
+      {"a face contour's end Z", 0x23, "AUS", "[LINIE]\n1.000 2.000 3.000 4.000 -12345.678 \n", 67, "",
+       "EPT-Z: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+      {"a plane contour's Y before the corner mark", 0x24, "aus",
+       "[START KETTE 1]\n[LINIE]\n10.000 0.000 5.000 1.000 6.000 -1234.567 \n", 47, "-1234.567", nullptr},
+      {"a plane contour's Y, one digit more", 0x24, "aus",
+       "[START KETTE 1]\n[LINIE]\n10.000 0.000 5.000 1.000 6.000 -12345.678 \n", 47, "",
+       "EPT-Y/C: -12345.678 passt nicht in die 9 Spalten des Feldes"},
+  };
+  camtest::ExpectWidths(cases, [&](const camtest::WidthCase& c, std::vector<Row>& listed) {
+    std::vector<Row> rows = Merged(c.unit, c.plane, c.result);
+    listed = block_;
+    return rows;
+  });
+}

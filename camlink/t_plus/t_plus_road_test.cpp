@@ -174,6 +174,33 @@ TEST_F(TPlusCamhost, CancelledPickingKeepsTheBlock) {
             platform::ToTextMode(block.substr(0, 4 * 136) + camtest::Line(edtest::Separator(), "0000") + "*\n"));
 }
 
+// A drawing far from the origin: the diameter of 2469135.782 is wider than
+// EPT-X. The pick is refused with a message (here from the shipped English
+// language file), and the result dialog shows the block as after a pick that
+// brought nothing.
+TEST_F(TPlusCamhost, AValueWiderThanItsFieldMergesNothing) {
+  root.Write("ORV.cfg", "[Common]\r\nLang|ENG\r\n[Ende]\r\n");
+  root.LinkFromBuild("Common/LangEnglish.lng");
+  root.Write("wide.dxf",
+             "0\nSECTION\n2\nENTITIES\n"
+             "0\nLINE\n5\n100\n8\n0\n10\n0.0\n20\n1234567.891\n30\n0.0\n11\n-20.0\n21\n1234567.891\n31\n0.0\n"
+             "0\nENDSEC\n0\nEOF\n");
+  Macro("1000", "AUS");
+  root.Write("picks.txt", "contours\n chain 100\nend\n");
+  root.Write("dialogs.script",
+             "dialog 19000\nclick 19006\nfile \"in.tba\"\nok\n"
+             "message ok \"EPT-X: 2469135.782 does not fit its 10 columns\"\n"
+             "dialog 19001\nexpect 19000 count 5\nclick 19009\nfile \"out\"\n");
+  orvtest::CommandRun run = orvtest::RunOrv("cam tplus --model " + (root / "wide.dxf") + " --picks " +
+                                            (root / "picks.txt") + " --script " + (root / "dialogs.script"));
+  EXPECT_EQ(run.code, 0) << run.out << run.err;
+  EXPECT_EQ(root.Read("TMP/Ergebnis.dat"),
+            platform::ToTextMode("[START KETTE 1]\n[LINIE]\n2469135.782 0.000 2469135.782 20.000 \n[ENDE KETTE 1]\n"));
+  std::string block = UnitBlock("1000", "AUS");
+  EXPECT_EQ(root.Read("Tplus/out.tba"),
+            platform::ToTextMode(block.substr(0, 4 * 136) + camtest::Line(edtest::Separator(), "0000") + "*\n"));
+}
+
 TEST_F(TPlusCamhost, MissingLibrariesAreReportedAndTheHostGoesOn) {
   Macro("1000", "AUS");
   orvtest::CommandRun run =

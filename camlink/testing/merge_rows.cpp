@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
+
+#include "ui/script/driver.h"
 
 namespace camtest {
 
@@ -32,6 +36,26 @@ std::vector<camlink::Row> RowsBelow(const std::vector<camlink::Row>& rows, const
 
 void ExpectRows(const std::vector<camlink::Row>& got, const std::vector<camlink::Row>& want, std::string_view name) {
   EXPECT_EQ(camlink::JoinRows(got), camlink::JoinRows(want)) << name;
+}
+
+void ExpectWidths(std::span<const WidthCase> cases, const WidthMerge& merge) {
+  for (const WidthCase& c : cases) {
+    ui::script::Driver driver;
+    if (c.refused != nullptr) driver.MessageBox(ui::IDOK, c.refused);
+    std::vector<camlink::Row> listed;
+    std::vector<camlink::Row> rows = merge(c, listed);
+    EXPECT_TRUE(driver.Finished()) << c.name << ": " << driver.Report();
+    if (c.refused != nullptr) {
+      listed.push_back(camlink::ClosingRow());
+      ExpectRows(rows, listed, c.name);
+      continue;
+    }
+    std::string_view value = c.value;
+    bool whole = std::any_of(rows.begin(), rows.end(), [&](const camlink::Row& row) {
+      return row.text.compare(c.column, value.size(), value) == 0;
+    });
+    EXPECT_TRUE(whole) << c.name << ": " << value << " not at " << c.column;
+  }
 }
 
 }  // namespace camtest
