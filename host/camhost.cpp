@@ -133,7 +133,7 @@ int Run(const Options& o) {
   // Held from before m_main to after its return: the add-in and the
   // launcher take it again on this thread and share it.
   platform::CamRunLock run(platform::CamRunLock::Folder::kMade);
-  if (run.Refused()) return Fail(platform::kCamRunInUse);
+  if (run.Refused()) return Fail(run.Why());
   std::unique_ptr<platform::Library> addIn = platform::Library::Load(o.addIn, &why);
   if (!addIn) return Fail("cannot load " + o.addIn + ": " + why);
   auto version = addIn->ExportAs<m_version_fn>("m_version");

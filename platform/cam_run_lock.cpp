@@ -6,13 +6,22 @@
 namespace platform {
 namespace {
 
-std::string Held(CamRunLock::Folder folder) {
-  if (folder == CamRunLock::Folder::kMade && !IsFolder(kCamRunFolder)) CreateFolder("C:\\ORV\\Tmp");
+// The folder's host path, the folder made first where `folder` says so.
+std::string FolderToLock(CamRunLock::Folder folder) {
+  if (folder == CamRunLock::Folder::kMade && !IsFolder(kCamRunFolder)) CreateFolder(kCamRunFolder);
   return MapPath(kCamRunFolder);
 }
 
 }  // namespace
 
-CamRunLock::CamRunLock(Folder folder) : lock_(Held(folder), FolderLock::Wait::kNo) {}
+CamRunLock::CamRunLock(Folder folder)
+    : lock_(FolderToLock(folder), FolderLock::Wait::kNo),
+      refused_(!lock_.Held() && (lock_.Busy() || folder == Folder::kMade || lock_.Why() != "missing")) {}
+
+std::string CamRunLock::Why() const {
+  if (!refused_) return "";
+  if (lock_.Busy()) return kCamRunInUse;
+  return std::string("cannot lock ") + kCamRunFolder + ": " + lock_.Why() + "; nothing done";
+}
 
 }  // namespace platform

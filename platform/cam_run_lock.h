@@ -4,6 +4,8 @@
 // add-in of one run take it in turn on one thread and share it; a second run
 // is refused at once, and nothing waits.
 #pragma once
+#include <string>
+
 #include "platform/folder_lock.h"
 
 namespace platform {
@@ -18,12 +20,17 @@ class CamRunLock {
   // would make it and share its files with the first.
   enum class Folder { kAsItIs, kMade };
   explicit CamRunLock(Folder folder = Folder::kAsItIs);
-  // Another run holds the folder: this one must change nothing. (A missing
-  // TMP folder is held by nobody.)
-  bool Refused() const { return lock_.Busy(); }
+  // This run must change nothing: another run holds the folder, or it
+  // cannot be locked at all (a run that went on unlocked could mix its
+  // files with another's). A missing folder left as it is is held by nobody.
+  bool Refused() const { return refused_; }
+  // Why it was refused, for the user: kCamRunInUse, or "cannot lock
+  // C:\ORV\TMP: REASON; nothing done".
+  std::string Why() const;
 
  private:
   FolderLock lock_;
+  bool refused_;
 };
 
 }  // namespace platform

@@ -8,8 +8,10 @@
 
 #include "camlink/launcher/launcher_controls.h"
 #include "camlink/testing/other_run.h"
+#include "platform/cam_run_lock.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/library.h"
 #include "platform/testing/temp_root.h"
 #include "ui/script/driver.h"
@@ -37,8 +39,9 @@ class Launcher : public ::testing::Test {
     EXPECT_TRUE(driver.Finished()) << driver.Report();
     return result;
   }
+  // By their system paths, whose names are matched without regard to case.
   void ExpectFolders() {
-    for (const char* folder : kFolders) EXPECT_TRUE(platform::IsFolder(root / folder)) << folder;
+    for (const char* folder : kFolders) EXPECT_TRUE(platform::IsFolder(std::string("C:\\ORV\\") + folder)) << folder;
   }
   std::string CannotLoad(const char* library) {
     return std::string("Fehler: AfxLoadLibrary - Kein Zugriff auf -> C:\\ORV\\Zava\\X7\\") + library + ".dll";
@@ -132,11 +135,16 @@ TEST_F(Launcher, WithoutTheRootNothingIsMade) {
   std::string missing = root / "gone";
   std::string previous = ::getenv("ORV_ROOT");
   ::setenv("ORV_ROOT", missing.c_str(), 1);
-  ui::script::Driver driver;
-  driver.MessageBox(ui::IDOK, CannotLoad("TPlusCamLink"));
+  // The TMP folder cannot be made there, so the run cannot be locked.
+  std::vector<std::string> said;
+  platform::DiagnosticSink before = platform::SetDiagnosticSink(
+      [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+  ui::script::Driver driver;  // no dialog, no message box
   Call("Tplus", driver);
+  platform::SetDiagnosticSink(before, nullptr);
   ::setenv("ORV_ROOT", previous.c_str(), 1);
   EXPECT_FALSE(platform::Exists(missing));
+  EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: cannot lock C:\\ORV\\TMP: missing; nothing done"}));
 }
 
 TEST_F(Launcher, TextsFromTheLanguageFile) {
