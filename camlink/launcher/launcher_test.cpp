@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <memory>
+#include <thread>
 
 #include "camlink/launcher/launcher_controls.h"
 #include "camlink/testing/other_run.h"
@@ -68,6 +69,21 @@ TEST_F(Launcher, ASecondRunInTheRootIsRefusedAtOnce) {
                                               "again when it has ended"}));
     EXPECT_EQ(root.Snapshot(), before);
   }
+}
+
+// In a root without a TMP folder the launcher makes it before it takes the
+// lock, so that the folder is held while the run goes on.
+TEST_F(Launcher, MakesTheTmpFolderAndHoldsItForTheWholeRun) {
+  bool busy = false;
+  ui::script::Driver driver;
+  driver.Expect(kIdd)
+      .Do([&](ui::script::Screen&) {
+        std::string folder = platform::MapPath(platform::kCamRunFolder);
+        std::thread([&] { busy = platform::FolderLock(folder, platform::FolderLock::Wait::kNo).Busy(); }).join();
+      })
+      .Cancel();
+  EXPECT_EQ(Call("m_main", driver), kMainResult);
+  EXPECT_TRUE(busy) << "another run could have taken the TMP folder";
 }
 
 TEST_F(Launcher, TheDialogOnAnEmptyRootMakesTheFoldersOnly) {
