@@ -144,12 +144,12 @@ int Run(const Options& o) {
   // transcript still comes out.
   std::atexit([] { g_transcript.Print(); });
   g_transcript.Note("m_version(1600) = " + std::to_string(version(1600)));
-  unsigned long failuresBefore = platform::DiagnosticsReported();
+  unsigned long failuresBefore = platform::FailuresReported();
   int result = main(0);
   // A failure that a library could report only on the diagnostics channel
   // (a file it could not write, a pick cancelled for want of a pick source)
   // is the run's failure too.
-  bool failed = platform::DiagnosticsReported() != failuresBefore;
+  bool failed = platform::FailuresReported() != failuresBefore;
   char text[32];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
   g_transcript.Note(std::string("m_main(0) = ") + text);
