@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/write_temp.h"
 
 namespace platform {
 namespace {
@@ -16,7 +17,11 @@ std::string FolderToLock(CamRunLock::Folder folder) {
 
 CamRunLock::CamRunLock(Folder folder)
     : lock_(FolderToLock(folder), FolderLock::Wait::kNo),
-      refused_(!lock_.Held() && (lock_.Busy() || folder == Folder::kMade || lock_.Why() != "missing")) {}
+      refused_(!lock_.Held() && (lock_.Busy() || folder == Folder::kMade || lock_.Why() != "missing")) {
+  // Whole-file writes that a kill cut short left their temporary files; a
+  // write still going on holds its file and is left alone.
+  if (lock_.Outermost()) RemoveUnfinishedWrites(RootFolder());
+}
 
 std::string CamRunLock::Why() const {
   if (!refused_) return "";

@@ -2,7 +2,8 @@
 // requests and results through fixed files in C:\ORV\TMP, so a run holds
 // that folder from its start to its end. The host, the launcher and the
 // add-in of one run take it in turn on one thread and share it; a second run
-// is refused at once, and nothing waits.
+// is refused at once, and nothing waits. The run that takes the folder
+// first removes the temporary files that killed writes left in the root.
 #pragma once
 #include <string>
 
