@@ -107,7 +107,7 @@ TEST_F(Camhost, RefusesARunThatCannotLockTheTmpFolder) {
   ASSERT_EQ(::chmod((root_ / "TMP").c_str(), 0333), 0);
   ASSERT_EQ(::chmod(root_.path().c_str(), 0755), 0);
   std::string whyNot;
-  std::optional<orvtest::CommandRun> r = orvtest::RunCommandAsOtherUser(Line("c", "cancel\n"), &whyNot);
+  std::optional<orvtest::CommandRun> r = orvtest::RunCommandAsOtherUser(Line("c", "cancel\n"), {root_.path()}, &whyNot);
   ::chmod(root_.path().c_str(), 0700);
   if (!r) GTEST_SKIP() << whyNot;
   EXPECT_EQ(r->code, 2);

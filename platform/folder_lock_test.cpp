@@ -133,7 +133,7 @@ TEST(CamRunLock, AFolderTheUserCannotOpenOrMakeIsRefused) {
           std::string why = run.Why();
           return ::write(said[1], why.data(), why.size()) == static_cast<ssize_t>(why.size()) && run.Refused() ? 0 : 1;
         },
-        &whyNot);
+        {root.path()}, &whyNot);
     ::close(said[1]);
     char buffer[256];
     ssize_t n = ::read(said[0], buffer, sizeof buffer);

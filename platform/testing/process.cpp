@@ -78,11 +78,13 @@ CommandRun RunOrvUnderFileLimit(const std::string& arguments, long bytes) {
 }
 
 namespace {
-// What the child exits with when it could not become the other user.
-constexpr int kCannotSwitch = 125;
+// What the child exits with when it could not become the other user, or
+// cannot reach a folder it needs.
+constexpr int kCannotSwitch = 125, kCannotReach = 124;
 }  // namespace
 
-std::optional<int> RunAsOtherUser(const std::function<int()>& work, std::string* why) {
+std::optional<int> RunAsOtherUser(const std::function<int()>& work, const std::vector<std::string>& reached,
+                                  std::string* why) {
   bool root = ::geteuid() == 0;
   const passwd* nobody = root ? ::getpwnam("nobody") : nullptr;
   if (root && nobody == nullptr) {
@@ -98,6 +100,8 @@ std::optional<int> RunAsOtherUser(const std::function<int()>& work, std::string*
   }
   if (child == 0) {
     if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(kCannotSwitch);
+    for (const std::string& folder : reached)
+      if (::access(folder.c_str(), X_OK) != 0) ::_exit(kCannotReach);
     ::_exit(work());
   }
   int status = 0;
@@ -107,10 +111,18 @@ std::optional<int> RunAsOtherUser(const std::function<int()>& work, std::string*
     *why = "running as root, and cannot switch to the user nobody";
     return std::nullopt;
   }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotReach) {
+    *why = "the other user cannot reach one of the folders the test needs:";
+    for (const std::string& folder : reached) *why += " " + folder;
+    return std::nullopt;
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::optional<CommandRun> RunCommandAsOtherUser(const std::string& commandLine, std::string* why) {
+std::optional<CommandRun> RunCommandAsOtherUser(const std::string& commandLine, std::vector<std::string> reached,
+                                                std::string* why) {
+  reached.push_back(ORV_BINARY_DIR);
+  reached.push_back(ORV_SOURCE_DIR);
   namespace fs = std::filesystem;
   std::string base = (fs::temp_directory_path() / "orv-run-XXXXXX").string();
   if (::mkdtemp(base.data()) == nullptr) {
@@ -131,7 +143,7 @@ std::optional<CommandRun> RunCommandAsOtherUser(const std::string& commandLine, 
         ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
         return 127;
       },
-      why);
+      reached, why);
   if (outFd >= 0) ::close(outFd);
   if (errFd >= 0) ::close(errFd);
   std::optional<CommandRun> run;
