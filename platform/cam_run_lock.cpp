@@ -13,11 +13,16 @@ std::string FolderToLock(CamRunLock::Folder folder) {
   return MapPath(kCamRunFolder);
 }
 
+// A missing folder left as it is: nothing to hold, and nothing to hand over.
+bool NothingToHold(const FolderLock& lock, CamRunLock::Folder folder) {
+  return folder == CamRunLock::Folder::kAsItIs && lock.Why() == "missing";
+}
+
 }  // namespace
 
 CamRunLock::CamRunLock(Folder folder)
     : lock_(FolderToLock(folder), FolderLock::Wait::kNo),
-      refused_(!lock_.Held() && (lock_.Busy() || folder == Folder::kMade || lock_.Why() != "missing")) {
+      refused_(!lock_.Held() && !NothingToHold(lock_, folder)) {
   // Whole-file writes that a kill cut short left their temporary files; a
   // write still going on holds its file and is left alone.
   if (lock_.Outermost()) RemoveUnfinishedWrites(RootFolder());
