@@ -1,11 +1,15 @@
 // The export and `orv convert`: files beside the program file, backups, and
 // every way a conversion is refused.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 
 #include <filesystem>
 #include <memory>
@@ -13,12 +17,25 @@
 #include "converter/mzk_converters.h"
 #include "converter/mzk_file.h"
 #include "converter/mzk_test_support.h"
+#include "platform/cam_run_lock.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/library.h"
+#include "platform/paths.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 #include "ui/script/driver.h"
+
+// The C library's rename, unless a test has the process killed as it
+// renames a file to the name given here: the moment a kill cuts a
+// conversion short, had without timing.
+const char* g_killedAtRenameTo = nullptr;
+extern "C" __attribute__((visibility("default"))) int rename(const char* from, const char* to) noexcept {
+  if (g_killedAtRenameTo != nullptr && strcasecmp(platform::LastComponent(to).c_str(), g_killedAtRenameTo) == 0)
+    ::raise(SIGKILL);
+  static auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+  return real(from, to);
+}
 
 namespace {
 
@@ -223,6 +240,42 @@ TEST_F(CimcoConverterStartTest, ConcurrentCallsRunOneAfterTheOther) {
     EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.MZK", "4711.mzkBAK"}));
     EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), "previous");
     EXPECT_EQ(root_.Read("Work/4711.MZK"), converter::ConvertM32ToMzk(program, file));
+  }
+}
+
+// A conversion killed as it makes the backup, or as it renames the new MZK
+// file over the name, leaves the previous MZK file under its name, and the
+// backup the older one or the previous MZK file. The next CAM run in the
+// root removes the new files that were left.
+TEST_F(CimcoConverterStartTest, AKilledConversionLeavesTheMzkFileUnderItsName) {
+  struct Case {
+    const char* killedAt;
+    const char* backup;
+  } cases[] = {{"4711.mzkBAK", "older"}, {"4711.MZK", "previous"}};
+  std::string program = root_ / "Work/4711.M3M";
+  std::string file = CraftProgramFile({.name = "NEU"}, CountingBytes(50));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.killedAt);
+    fs::remove_all(root_ / "Work");
+    root_.Write("Work/4711.M3M", file);
+    root_.Write("Work/4711.MZK", "previous");
+    root_.Write("Work/4711.mzkBAK", "older");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      g_killedAtRenameTo = c.killedAt;
+      std::free(start_(program.c_str(), "M32"));
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "not killed at the rename";
+    EXPECT_EQ(root_.Read("Work/4711.MZK"), "previous");
+    EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), c.backup);
+    EXPECT_EQ(root_.Read("Work/4711.M3M"), file);
+    EXPECT_GT(WorkFiles().size(), 3u) << "the new file is left";
+    { platform::CamRunLock nextRun(platform::CamRunLock::Folder::kMade); }
+    EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.M3M", "4711.MZK", "4711.mzkBAK"}));
   }
 }
 

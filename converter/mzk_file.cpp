@@ -1,10 +1,14 @@
 #include "converter/mzk_file.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <optional>
 
 #include "converter/report.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/write_temp.h"
 #include "ui/message_box.h"
 
 namespace converter {
@@ -17,6 +21,22 @@ MzkNames MzkNamesFor(const std::string& programFile) {
   return {folder + platform::MatchFolderEntry(lookIn, stem + "MZK"),
           folder + platform::MatchFolderEntry(lookIn, stem + "mzkBAK")};
 }
+
+namespace {
+// The previous MZK file keeps its name until the new one replaces it, so
+// that no moment leaves the name missing: the backup is a second link to it
+// (a copy where the file system has none), made under a fresh name and
+// renamed over the older backup.
+bool BackUp(const std::string& mzk, const std::string& backup) {
+  std::string host = platform::MapPath(mzk);
+  std::string folder = platform::FolderOf(host);
+  std::string link = platform::NewWriteTempPath(folder.empty() ? "." : folder);
+  if (::link(host.c_str(), link.c_str()) != 0) return platform::CopyFile(mzk, backup, true);
+  if (platform::MoveFile(link, backup, true)) return true;
+  platform::DeleteFile(link);
+  return false;
+}
+}  // namespace
 
 bool PlaceMzkFile(const std::string& programFile, std::string_view mzkBytes) {
   MzkNames names = MzkNamesFor(programFile);
@@ -33,15 +53,15 @@ bool PlaceMzkFile(const std::string& programFile, std::string_view mzkBytes) {
     cannotWrite();
     return false;
   }
-  bool hadPrevious = platform::Exists(names.mzk);
-  if (hadPrevious && !platform::MoveFile(names.mzk, names.backup, true)) {
+  if (platform::Exists(names.mzk) && !BackUp(names.mzk, names.backup)) {
     ui::MessageBox(kBackupFailedMessage);
     Report("cannot make " + names.backup + " the backup of " + names.mzk + "; nothing converted");
     platform::DeleteFile(*fresh);
     return false;
   }
-  if (!platform::MoveFile(*fresh, names.mzk, true)) {
-    if (hadPrevious) platform::MoveFile(names.backup, names.mzk, false);
+  // A write-protected MZK file is replaced all the same, as the rename to the
+  // backup did: its protection went to the backup with it.
+  if (::rename(fresh->c_str(), platform::MapPath(names.mzk).c_str()) != 0) {
     platform::DeleteFile(*fresh);
     cannotWrite();
     return false;

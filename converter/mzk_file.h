@@ -19,10 +19,11 @@ struct MzkNames {
 MzkNames MzkNamesFor(const std::string& programFile);
 
 // Writes the new MZK file completely under a fresh name beside the program
-// file; only then does the previous MZK file become the backup (replacing an
-// older one) and the new file take its name. Returns false, with the reason on
-// the diagnostics channel, when the new file is not in place; the previous MZK
-// file is then as it was.
+// file; only then is the previous MZK file linked (or copied) to the backup
+// (replacing an older one) and the new file renamed over its name, so a kill
+// at any moment leaves an MZK file under the name. Returns false, with the
+// reason on the diagnostics channel, when the new file is not in place; the
+// previous MZK file is then as it was. The caller holds the folder.
 bool PlaceMzkFile(const std::string& programFile, std::string_view mzkBytes);
 
 }  // namespace converter

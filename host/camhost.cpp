@@ -133,7 +133,7 @@ int Run(const Options& o) {
   // Held from before m_main to after its return: the add-in and the
   // launcher take it again on this thread and share it.
   platform::CamRunLock run(platform::CamRunLock::Folder::kMade);
-  if (run.Refused()) return Fail(platform::kCamRunInUse);
+  if (run.Refused()) return Fail(run.Why());
   std::unique_ptr<platform::Library> addIn = platform::Library::Load(o.addIn, &why);
   if (!addIn) return Fail("cannot load " + o.addIn + ": " + why);
   auto version = addIn->ExportAs<m_version_fn>("m_version");
@@ -144,12 +144,12 @@ int Run(const Options& o) {
   // transcript still comes out.
   std::atexit([] { g_transcript.Print(); });
   g_transcript.Note("m_version(1600) = " + std::to_string(version(1600)));
-  unsigned long failuresBefore = platform::DiagnosticsReported();
+  unsigned long failuresBefore = platform::FailuresReported();
   int result = main(0);
   // A failure that a library could report only on the diagnostics channel
   // (a file it could not write, a pick cancelled for want of a pick source)
   // is the run's failure too.
-  bool failed = platform::DiagnosticsReported() != failuresBefore;
+  bool failed = platform::FailuresReported() != failuresBefore;
   char text[32];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
   g_transcript.Note(std::string("m_main(0) = ") + text);

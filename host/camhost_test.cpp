@@ -1,5 +1,6 @@
 // camhost end to end: the probe add-in prints what the host answers it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -14,12 +15,15 @@ class Camhost : public ::testing::Test {
  protected:
   orvtest::CommandRun Run(const std::string& ask, const std::string& picks, const std::string& more = "",
                           const char* model = "samples/cam/welle.dxf") {
+    return orvtest::RunCommand(Line(ask, picks, more, model) + " </dev/null");
+  }
+  // The command line of such a run, its pick script written.
+  std::string Line(const std::string& ask, const std::string& picks, const std::string& more = "",
+                   const char* model = "samples/cam/welle.dxf") {
     root_.Write("picks.txt", picks);
-    std::string line = "PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
-                       Quote(HOST_PROBE_ADDIN) + " --model " + Quote(Model(model)) + " --picks " +
-                       Quote(root_ / "picks.txt") + " --script " +
-                       Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + " " + more;
-    return orvtest::RunCommand(line + " </dev/null");
+    return "PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+           Quote(HOST_PROBE_ADDIN) + " --model " + Quote(Model(model)) + " --picks " + Quote(root_ / "picks.txt") +
+           " --script " + Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + " " + more;
   }
   // A source path, or a file of the test's own.
   static std::string Model(const std::string& model) {
@@ -94,6 +98,21 @@ TEST_F(Camhost, RefusesABadScriptDrawingOrAddIn) {
                                                     " </dev/null");
   EXPECT_EQ(noAddIn.code, 2);
   EXPECT_NE(noAddIn.err.find("camhost: cannot load /nonexistent/addin.so"), std::string::npos) << noAddIn.err;
+}
+
+// A TMP folder that a user may write but not read cannot be locked: the run
+// is refused before the add-in is called, as one in a busy root is.
+TEST_F(Camhost, RefusesARunThatCannotLockTheTmpFolder) {
+  ASSERT_EQ(::mkdir((root_ / "TMP").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((root_ / "TMP").c_str(), 0333), 0);
+  ASSERT_EQ(::chmod(root_.path().c_str(), 0755), 0);
+  std::string whyNot;
+  std::optional<orvtest::CommandRun> r = orvtest::RunCommandAsOtherUser(Line("c", "cancel\n"), {root_.path()}, &whyNot);
+  ::chmod(root_.path().c_str(), 0700);
+  if (!r) GTEST_SKIP() << whyNot;
+  EXPECT_EQ(r->code, 2);
+  EXPECT_EQ(r->out, "");
+  EXPECT_EQ(r->err, "camhost: cannot lock C:\\ORV\\TMP: permission denied; nothing done\n");
 }
 
 // A command line camhost cannot take is a run that could not start: exit 2

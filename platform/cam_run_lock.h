@@ -2,8 +2,11 @@
 // requests and results through fixed files in C:\ORV\TMP, so a run holds
 // that folder from its start to its end. The host, the launcher and the
 // add-in of one run take it in turn on one thread and share it; a second run
-// is refused at once, and nothing waits.
+// is refused at once, and nothing waits. The run that takes the folder
+// first removes the temporary files that killed writes left in the root.
 #pragma once
+#include <string>
+
 #include "platform/folder_lock.h"
 
 namespace platform {
@@ -18,12 +21,17 @@ class CamRunLock {
   // would make it and share its files with the first.
   enum class Folder { kAsItIs, kMade };
   explicit CamRunLock(Folder folder = Folder::kAsItIs);
-  // Another run holds the folder: this one must change nothing. (A missing
-  // TMP folder is held by nobody.)
-  bool Refused() const { return lock_.Busy(); }
+  // This run must change nothing: another run holds the folder, or it
+  // cannot be locked at all (a run that went on unlocked could mix its
+  // files with another's). A missing folder left as it is is held by nobody.
+  bool Refused() const { return refused_; }
+  // Why it was refused, for the user: kCamRunInUse, or "cannot lock
+  // C:\ORV\TMP: REASON; nothing done".
+  std::string Why() const;
 
  private:
   FolderLock lock_;
+  bool refused_;
 };
 
 }  // namespace platform

@@ -16,8 +16,8 @@ void ReadConfig(Config& config) {
   std::string why;
   std::optional<std::string> text = ReadTextBytes(kConfigFile, &why);
   if (!text) {
-    Diagnostic("cannot read the configuration file " + MapPath(kConfigFile) + ": " + why +
-               "; its values stay as they were");
+    Warning("cannot read the configuration file " + MapPath(kConfigFile) + ": " + why +
+            "; its values stay as they were");
     return;
   }
   FromTextModeInPlace(*text);

@@ -28,9 +28,11 @@ void Diagnostic(std::string_view line) {
   ToSink(line);
 }
 
+void Warning(std::string_view line) { ToSink(line); }
+
 void Note(std::string_view line) { ToSink(line); }
 
-unsigned long DiagnosticsReported() { return g_reported; }
+unsigned long FailuresReported() { return g_reported; }
 
 DiagnosticSink SetDiagnosticSink(DiagnosticSink sink, void* context) {
   DiagnosticSink previous = g_sink;

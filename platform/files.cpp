@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include "platform/paths.h"
+#include "platform/write_temp.h"
 
 namespace platform {
 namespace {
@@ -157,19 +157,6 @@ std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, 
 }
 
 namespace {
-// Creates a file with a fresh name in `folder`; its descriptor, or -1.
-int CreateFreshFile(const std::string& folder, std::string* created) {
-  static std::mt19937_64 rng{std::random_device{}()};
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".orv-%016llx.tmp", static_cast<unsigned long long>(rng()));
-    *created = folder + "/" + suffix;
-    int fd = ::open(created->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 std::string FolderOrCurrent(const std::string& host) {
   std::string folder = FolderOf(host);
   return folder.empty() ? "." : folder;
@@ -233,7 +220,7 @@ bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* 
   if (replacing && !KindRefused(old).empty()) return fail(KindRefused(old));
   if (replacing && !MayWrite(host, old)) return fail("permission denied");
   std::string temp;
-  int fd = CreateFreshFile(FolderOrCurrent(host), &temp);
+  int fd = CreateWriteTemp(FolderOrCurrent(host), &temp);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return fail("no such folder");
     if (errno == EACCES || errno == EPERM || errno == EROFS) return fail("folder not writable");
@@ -243,6 +230,9 @@ bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* 
   int error = errno;
   // Keep the permissions of a file being replaced.
   if (ok && replacing) ::fchmod(fd, old.st_mode & 07777);
+  // The temporary file stays held until it has its name: a CAM run that
+  // starts meanwhile must not take it for a write that did not finish.
+  int held = ::dup(fd);
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
@@ -251,8 +241,9 @@ bool WriteFileWhole(std::string_view path, std::string_view bytes, std::string* 
     ok = false;
     error = errno;
   }
+  if (!ok) ::unlink(temp.c_str());
+  if (held >= 0) ::close(held);
   if (ok) return true;
-  ::unlink(temp.c_str());
   return fail(WriteErrorText(error));
 }
 
@@ -285,7 +276,7 @@ std::string WhyUnreadable(std::string_view path) {
 
 std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string_view bytes) {
   std::string temp;
-  int fd = CreateFreshFile(FolderOrCurrent(MapPath(path)), &temp);
+  int fd = CreateWriteTemp(FolderOrCurrent(MapPath(path)), &temp);
   if (fd < 0) return std::nullopt;
   bool ok = WriteAll(fd, bytes);
   if (::close(fd) != 0) ok = false;

@@ -49,6 +49,8 @@ std::string NotARegularFile(std::string_view path);
 // For a caller that must do more before the new file takes its place: writes
 // the bytes completely to a new file with a fresh name in the folder of
 // `path`, and returns that file's host path (nothing on failure, and no file).
+// The caller holds that folder (FolderLock) until the file has its name, so
+// that the next CAM run does not take it for a write that did not finish.
 std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string_view bytes);
 
 bool CopyFile(std::string_view from, std::string_view to, bool replace);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -23,13 +24,29 @@ struct Holder {
 std::mutex g_mutex;
 std::map<std::pair<unsigned long long, unsigned long long>, Holder> g_holders;
 
+std::string Reason(int error) {
+  switch (error) {
+    case ENOENT: return "missing";
+    case ENOTDIR: return "not a folder";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case ENOLCK: return "no locks available";
+    case EOPNOTSUPP: return "locks not supported";
+    default: return std::strerror(error);
+  }
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const std::string& hostFolder, Wait wait) {
   int fd = ::open(hostFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+  if (fd < 0) {
+    why_ = Reason(errno);
+    return;
+  }
   struct stat st;
   if (::fstat(fd, &st) != 0) {
+    why_ = Reason(errno);
     ::close(fd);
     return;
   }
@@ -51,12 +68,13 @@ FolderLock::FolderLock(const std::string& hostFolder, Wait wait) {
   }
   if (result != 0) {
     busy_ = errno == EWOULDBLOCK;
+    if (!busy_) why_ = Reason(errno);
     ::close(fd);
     return;
   }
   std::lock_guard<std::mutex> guard(g_mutex);
   g_holders[{device_, inode_}] = Holder{fd, 1, std::this_thread::get_id()};
-  held_ = true;
+  held_ = outermost_ = true;
 }
 
 FolderLock::~FolderLock() {

@@ -56,7 +56,7 @@ void LoadLanguageTexts(const std::string& lang, TextTable& table, int first, int
       for (auto& [id, text] : ParseLanguageFile(*content))
         if (id >= first && id <= last) table.Set(id, std::move(text));
     } else if (why != "missing") {
-      Diagnostic("cannot read the language file " + MapPath(file) + ": " + why + "; the built-in texts are shown");
+      Warning("cannot read the language file " + MapPath(file) + ": " + why + "; the built-in texts are shown");
     }
   }
   for (std::size_t i = 0; i < builtinCount; ++i)

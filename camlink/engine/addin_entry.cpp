@@ -23,7 +23,7 @@ int RunAddIn(const AddInProfile& profile, void (*atStart)()) {
   ui::ModuleScope scope;
   platform::CamRunLock run;
   if (run.Refused()) {
-    platform::Diagnostic(std::string("CAM link: ") + platform::kCamRunInUse);
+    platform::Diagnostic("CAM link: " + run.Why());
     return profile.mainResult;
   }
   try {

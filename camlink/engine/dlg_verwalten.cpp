@@ -253,12 +253,12 @@ void DLG_Verwalten::OnCombine() {
   output.m_format = 0;
   if (output.DoModal() != ui::IDOK) return;
   state.outputPath = output.m_outputPath;
-  unsigned long failures = platform::DiagnosticsReported();
+  unsigned long failures = platform::FailuresReported();
   if (!CallEncoder(state.programText, Profile().programName, state.outputPath)) return;
   // An encoder can say that it wrote no program file only on the diagnostics
   // channel; the converter would then take the previous file of that name
   // for this program, and delete it.
-  if (platform::DiagnosticsReported() != failures) return;
+  if (platform::FailuresReported() != failures) return;
   if (!CallConverter(static_cast<std::size_t>(output.m_format), state.outputPath)) return;
   EndDialog(ui::IDOK);
 }

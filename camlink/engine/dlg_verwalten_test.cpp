@@ -267,6 +267,21 @@ TEST_F(MacroManager, AProgramFileTheEncoderCouldNotWriteIsNotConverted) {
   EXPECT_FALSE(root.Has("4711.MZK"));
 }
 
+// A warning of the encoder's is no failure: the program file it wrote is
+// converted, and the manager ends.
+TEST_F(MacroManager, AWarningOfTheEncoderDoesNotStopTheConversion) {
+  CommonAndEndBlocks();
+  InstallOutput();
+  WriteText("chook.tp0", "[Maschinen]\nMCNC01|c:\\orv\\\n[Ende]\n");
+  root.Write("TMP/encoder_warning", "cannot read the language file; the built-in texts are shown");
+  ui::script::Driver driver;
+  driver.Expect(kIdd).Select(kMacros, 0).Click(kAdd).Click(kCombine).Expect(kOutputIdd).Ok();
+  Run(driver);
+  EXPECT_EQ(root.Read("TMP/encoded"), "BRONTAVELL|c:\\orv\\4711.tpm\n");
+  EXPECT_FALSE(root.Has("4711.tpm"));
+  EXPECT_TRUE(root.Has("4711.MZK"));
+}
+
 TEST_F(MacroManager, CancelledOutputKeepsTheManagerOpen) {
   CommonAndEndBlocks();
   InstallOutput();

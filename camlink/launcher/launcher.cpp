@@ -116,7 +116,7 @@ int LauncherCall(void (*work)(const LauncherControl*), const LauncherControl* co
   // the whole run, the add-in's part included.
   platform::CamRunLock run(platform::CamRunLock::Folder::kMade);
   if (run.Refused()) {
-    platform::Diagnostic(std::string("CAM link launcher: ") + platform::kCamRunInUse);
+    platform::Diagnostic("CAM link launcher: " + run.Why());
     return kMainResult;
   }
   try {

@@ -5,11 +5,14 @@
 #include <stdlib.h>
 
 #include <memory>
+#include <thread>
 
 #include "camlink/launcher/launcher_controls.h"
 #include "camlink/testing/other_run.h"
+#include "platform/cam_run_lock.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/library.h"
 #include "platform/testing/temp_root.h"
 #include "ui/script/driver.h"
@@ -37,8 +40,9 @@ class Launcher : public ::testing::Test {
     EXPECT_TRUE(driver.Finished()) << driver.Report();
     return result;
   }
+  // By their system paths, whose names are matched without regard to case.
   void ExpectFolders() {
-    for (const char* folder : kFolders) EXPECT_TRUE(platform::IsFolder(root / folder)) << folder;
+    for (const char* folder : kFolders) EXPECT_TRUE(platform::IsFolder(std::string("C:\\ORV\\") + folder)) << folder;
   }
   std::string CannotLoad(const char* library) {
     return std::string("Fehler: AfxLoadLibrary - Kein Zugriff auf -> C:\\ORV\\Zava\\X7\\") + library + ".dll";
@@ -65,6 +69,21 @@ TEST_F(Launcher, ASecondRunInTheRootIsRefusedAtOnce) {
                                               "again when it has ended"}));
     EXPECT_EQ(root.Snapshot(), before);
   }
+}
+
+// In a root without a TMP folder the launcher makes it before it takes the
+// lock, so that the folder is held while the run goes on.
+TEST_F(Launcher, MakesTheTmpFolderAndHoldsItForTheWholeRun) {
+  bool busy = false;
+  ui::script::Driver driver;
+  driver.Expect(kIdd)
+      .Do([&](ui::script::Screen&) {
+        std::string folder = platform::MapPath(platform::kCamRunFolder);
+        std::thread([&] { busy = platform::FolderLock(folder, platform::FolderLock::Wait::kNo).Busy(); }).join();
+      })
+      .Cancel();
+  EXPECT_EQ(Call("m_main", driver), kMainResult);
+  EXPECT_TRUE(busy) << "another run could have taken the TMP folder";
 }
 
 TEST_F(Launcher, TheDialogOnAnEmptyRootMakesTheFoldersOnly) {
@@ -132,11 +151,16 @@ TEST_F(Launcher, WithoutTheRootNothingIsMade) {
   std::string missing = root / "gone";
   std::string previous = ::getenv("ORV_ROOT");
   ::setenv("ORV_ROOT", missing.c_str(), 1);
-  ui::script::Driver driver;
-  driver.MessageBox(ui::IDOK, CannotLoad("TPlusCamLink"));
+  // The TMP folder cannot be made there, so the run cannot be locked.
+  std::vector<std::string> said;
+  platform::DiagnosticSink before = platform::SetDiagnosticSink(
+      [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+  ui::script::Driver driver;  // no dialog, no message box
   Call("Tplus", driver);
+  platform::SetDiagnosticSink(before, nullptr);
   ::setenv("ORV_ROOT", previous.c_str(), 1);
   EXPECT_FALSE(platform::Exists(missing));
+  EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: cannot lock C:\\ORV\\TMP: missing; nothing done"}));
 }
 
 TEST_F(Launcher, TextsFromTheLanguageFile) {

@@ -52,6 +52,10 @@ ORV_EXPORT void BinTplusStart(const char* programText, const char* programName, 
   for (int b = 0; b < 4; ++b) file[164 + b] = static_cast<char>((length >> (8 * b)) & 0xFF);
   // As the suite's encoders do, a file that cannot be written is reported.
   if (!platform::WriteFileWhole(path, file + text)) platform::Diagnostic("test encoder: cannot write " + path);
+  // A warning that the test left in "encoder_warning" (a language file
+  // that could not be read, say), which is no failure.
+  if (std::optional<std::string> warning = platform::ReadFile("C:\\ORV\\TMP\\encoder_warning"))
+    platform::Warning(*warning);
 }
 
 // The MAD converter notes its arguments in "mad".

@@ -55,11 +55,11 @@ void DLG_Import::LoadMachineList() {
   if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(frame.machineListFile)) {
     g_machines = ParseMachineList(*lines, frame.machineListLimit);
     if (g_machines.full)
-      platform::Diagnostic("machine list " + platform::MapPath(frame.machineListFile) + " holds more than " +
-                           std::to_string(frame.machineListLimit) + " machines; the rest are not listed");
+      platform::Warning("machine list " + platform::MapPath(frame.machineListFile) + " holds more than " +
+                        std::to_string(frame.machineListLimit) + " machines; the rest are not listed");
     for (const std::string& name : g_machines.listed) m_machineList.AddString(name);
   } else if (std::string why = platform::WhyUnreadable(frame.machineListFile); why != "missing") {
-    platform::Diagnostic("cannot read the machine list " + platform::MapPath(frame.machineListFile) + ": " + why);
+    platform::Warning("cannot read the machine list " + platform::MapPath(frame.machineListFile) + ": " + why);
   }
   // With no machine listed m_path stays empty, and OK says there is no file.
   if (m_machineList.GetCount() > 0) {

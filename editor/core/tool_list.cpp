@@ -17,14 +17,14 @@ void ReloadToolList() {
   std::optional<std::string> bytes = platform::ReadFile(frame.toolDataFile);
   std::string where = platform::MapPath(frame.toolDataFile);
   if (!bytes) {
-    platform::Diagnostic("cannot read the tool data file " + where);
+    platform::Warning("cannot read the tool data file " + where);
     return;
   }
   ToolDataResult result = ParseToolData(*bytes, frame.toolFileLayout, frame.toolListLimit);
-  if (result.truncated) platform::Diagnostic("tool data file " + where + " ends inside its header blocks; no tools read");
+  if (result.truncated) platform::Warning("tool data file " + where + " ends inside its header blocks; no tools read");
   if (result.full)
-    platform::Diagnostic("tool data file " + where + " holds more than " + std::to_string(frame.toolListLimit) +
-                         " tools; the rest are not listed");
+    platform::Warning("tool data file " + where + " holds more than " + std::to_string(frame.toolListLimit) +
+                      " tools; the rest are not listed");
   g_toolList = std::move(result.entries);
 }
 
@@ -34,7 +34,7 @@ void LoadMaterialList() {
   std::optional<std::string> bytes;
   if (platform::Exists(frame.materialFile)) {
     bytes = platform::ReadFile(frame.materialFile);
-    if (!bytes) platform::Diagnostic("cannot read the material file " + platform::MapPath(frame.materialFile));
+    if (!bytes) platform::Warning("cannot read the material file " + platform::MapPath(frame.materialFile));
   }
   if (!bytes) {
     g_materialList.assign(frame.defaultMaterials.begin(), frame.defaultMaterials.end());

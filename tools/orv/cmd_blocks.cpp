@@ -52,7 +52,7 @@ void Blocks(const Options& options) {
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, exportName);
   // BAU.IBA is a CAM run's block template file too: not while one runs.
   platform::CamRunLock run;
-  if (run.Refused()) throw orv::CommandError(platform::kCamRunInUse);
+  if (run.Refused()) throw orv::CommandError(run.Why());
   int result = 0;
   std::optional<int> ended;
   // What the library says (why a write failed) comes before orv's own line.

@@ -281,6 +281,7 @@ TEST(HostileInput, Cam) {
     if (files == "template folder") {
       ASSERT_EQ(::mkdir((root / "TMP/BAU.TBA").c_str(), 0755), 0);
     }
+    if (files == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
   };
   const std::string drawing = " --model " + orvtest::SourcePath("samples/cam/welle.dxf");
   const std::string cam = "cam tplus" + drawing + " --picks W/welle.picks --script W/run.script";
@@ -324,6 +325,10 @@ TEST(HostileInput, Cam) {
        {"TMP/"}},
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
+      // A warning is no failure: the run goes on with the built-in texts.
+      {"a language file that cannot be read", "language NUL|" + sample, cam, 0,
+       "/Common/LangGerman.lng: NUL byte at offset 7; the built-in texts are shown\n", "Tplus/Welle.tba", false,
+       {"TMP/"}},
   };
   RunHostile(cases, fill, [&] { otherRunWriting.reset(); });
 }
