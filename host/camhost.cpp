@@ -174,6 +174,9 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The libraries' lines are CP1252 text, printed as every line camhost prints.
+  platform::SetDiagnosticSink([](const char* line, void*) { std::cerr << platform::PrintableUtf8(line) << std::endl; },
+                              nullptr);
   CLI::App app{"camhost - the stand-in CAD host: runs an add-in on a DXF drawing"};
   Options o;
   app.add_option("addin", o.addIn, "The add-in or the launcher, by its path (\"C:\\ORV\\Zava\\X7\\...dll\" or a host path)")

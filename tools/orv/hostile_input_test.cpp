@@ -249,7 +249,7 @@ TEST(HostileInput, Cam) {
       ASSERT_TRUE(otherRun->Held());
     }
     if (files == "fifo target") {
-      ASSERT_EQ(::mkfifo((root / "Tplus/Fifo.tba").c_str(), 0644), 0);
+      ASSERT_EQ(::mkfifo((root / "Tplus/Fifo\xE4.tba").c_str(), 0644), 0);
     }
     if (files == "nul macro") root.Write("Tplus/tplus_welle.tba", macro.substr(0, 150) + '\0' + macro.substr(150));
     if (files == "fifo macro") {
@@ -308,10 +308,11 @@ TEST(HostileInput, Cam) {
        "host: nothing to pick with (no pick script, no terminal): picking cancelled", "Tplus/Welle.tba", false,
        {"TMP/"}},
       // The message box names the file only; the reason is on the
-      // diagnostics channel.
+      // diagnostics channel, in UTF-8 as every line printed.
       {"macro saved over a FIFO",
-       "fifo target|" + saveAs("Fifo") + "message ok \"Datei konnte nicht geschrieben werden -> C:\\\\ORV\\\\Tplus\\\\Fifo.tba\"\ncancel\n",
-       cam, 1, "orv: cannot write C:\\ORV\\Tplus\\Fifo.tba: not a regular file\n", "", false, {"TMP/"}},
+       "fifo target|" + saveAs("Fifo\u00e4") +
+           "message ok \"Datei konnte nicht geschrieben werden -> C:\\\\ORV\\\\Tplus\\\\Fifo\u00e4.tba\"\ncancel\n",
+       cam, 1, "orv: cannot write C:\\ORV\\Tplus\\Fifo\u00e4.tba: not a regular file\n", "", false, {"TMP/"}},
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
       // A warning is no failure: the run goes on with the built-in texts.
