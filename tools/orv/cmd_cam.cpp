@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "camlink/launcher/launcher_controls.h"
+#include "platform/output_check.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
 #include "tools/orv/root_changes.h"
@@ -59,7 +60,7 @@ CamhostEnd Killed(int signal) {
 CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int said[2];
   if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
-  std::cout.flush();
+  platform::FlushStandardOutput();
   pid_t child = ::fork();
   if (child < 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   if (child == 0) {
