@@ -33,10 +33,15 @@ std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path) 
   return platform::SplitTextLines(*text);
 }
 
-bool WriteAddInText(const std::string& path, const std::string& text) {
+bool WriteAddInFile(const std::string& path, std::string_view text) {
   std::string why;
   if (platform::WriteTextFile(path, text, &why)) return true;
   platform::Diagnostic("cannot write " + path + ": " + why);
+  return false;
+}
+
+bool WriteAddInText(const std::string& path, const std::string& text) {
+  if (WriteAddInFile(path, text)) return true;
   ui::MessageBox(platform::FormatText(Text(kTextFileNotWritten), {path}));
   return false;
 }

@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace camlink {
@@ -19,9 +20,12 @@ std::optional<std::string> ReadAddInText(const std::string& path);
 // Its lines without their ends.
 std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path);
 
-// Writes a file whole in text mode. When it cannot, shows the message for a
-// file that cannot be written, which names only the file, puts the reason on
-// the diagnostics channel, and gives false.
+// Writes a file whole in text mode. When it cannot, puts the reason on the
+// diagnostics channel ("cannot write PATH: why"), which the message boxes
+// about it do not give, and gives false.
+bool WriteAddInFile(const std::string& path, std::string_view text);
+// The same, and shows the message for a file that cannot be written, which
+// names the file.
 bool WriteAddInText(const std::string& path, const std::string& text);
 
 }  // namespace camlink

@@ -248,6 +248,13 @@ TEST(HostileInput, Cam) {
       otherRun = std::make_unique<platform::FolderLock>(root / "TMP", platform::FolderLock::Wait::kNo);
       ASSERT_TRUE(otherRun->Held());
     }
+    if (files == "fifo request") {
+      ::unlink((root / "TMP/Anfrage.tba").c_str());
+      ASSERT_EQ(::mkfifo((root / "TMP/Anfrage.tba").c_str(), 0644), 0);
+    }
+    if (files == "fifo result") {
+      ASSERT_EQ(::mkfifo((root / "TMP/Ergebnis.dat").c_str(), 0644), 0);
+    }
     if (files == "fifo target") {
       ASSERT_EQ(::mkfifo((root / "Tplus/Fifo\xE4.tba").c_str(), 0644), 0);
     }
@@ -313,6 +320,13 @@ TEST(HostileInput, Cam) {
        "fifo target|" + saveAs("Fifo\u00e4") +
            "message ok \"Datei konnte nicht geschrieben werden -> C:\\\\ORV\\\\Tplus\\\\Fifo\u00e4.tba\"\ncancel\n",
        cam, 1, "orv: cannot write C:\\ORV\\Tplus\\Fifo\u00e4.tba: not a regular file\n", "", false, {"TMP/"}},
+      {"request file a FIFO", "fifo request|" + load + "ok\nmessage ok \"konnte Anfrage nicht schreiben!\"\ncancel\n", cam, 1,
+       "orv: cannot write C:\\ORV\\TMP\\Anfrage.tba: not a regular file\n"},
+      {"result file a FIFO",
+       "fifo result|" + load +
+           "ok\nmessage ok \"Fehler beim Schreiben der Ergebnisdatei!\"\nmessage ok \"Geometrie konnte nicht gew\u00e4hlt "
+           "werden\"\ncancel\n",
+       cam, 1, "orv: cannot write C:\\ORV\\TMP\\Ergebnis.dat: not a regular file\n", "", false, {"TMP/"}},
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
       // A warning is no failure: the run goes on with the built-in texts.
