@@ -10,7 +10,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "host/dxf_import.h"
 #include "host/script_picks.h"
@@ -21,6 +20,9 @@
 #include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/library.h"
+#include "platform/output_check.h"
+#include "platform/printable.h"
+#include "platform/text_file.h"
 #include "ui/script/driver.h"
 #include "ui/script/transcript.h"
 #include "ui/terminal/terminal_check.h"
@@ -48,31 +50,30 @@ struct Transcript {
     const std::vector<std::string>& ui = uiLines ? uiLines() : none;
     std::size_t u = 0;
     for (const auto& [before, line] : host) {
-      for (; u < before && u < ui.size(); ++u) std::cout << platform::Cp1252ToUtf8(ui[u]) << "\n";
-      std::cout << platform::Cp1252ToUtf8(line) << "\n";
+      for (; u < before && u < ui.size(); ++u) std::cout << platform::PrintableUtf8(ui[u]) << "\n";
+      std::cout << platform::PrintableUtf8(line) << "\n";
     }
-    for (; u < ui.size(); ++u) std::cout << platform::Cp1252ToUtf8(ui[u]) << "\n";
-    std::cout.flush();
+    for (; u < ui.size(); ++u) std::cout << platform::PrintableUtf8(ui[u]) << "\n";
+    platform::FlushStandardOutput();
   }
 };
 Transcript g_transcript;
 
 int Fail(const std::string& text) {
-  std::cerr << "camhost: " << platform::Cp1252ToUtf8(text) << "\n";
+  std::cerr << "camhost: " << platform::PrintableUtf8(text) << "\n";
   return 2;
 }
 
 void PrintReport(const std::string& file, const std::string& report) {
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) std::cerr << "camhost: " << file << ": " << platform::Cp1252ToUtf8(line) << "\n";
+  for (const std::string& line : platform::SplitTextLines(report))
+    if (!line.empty()) std::cerr << "camhost: " << platform::Printable(file) << ": " << platform::PrintableUtf8(line) << "\n";
 }
 
 int Run(const Options& o) {
   host::Session& session = host::Session::Current();
   if (!o.model.empty()) {
     host::DxfImport drawing = host::ImportDxfFile(o.model);
-    for (const std::string& m : drawing.messages) std::cerr << "camhost: " << m << "\n";
+    for (const std::string& m : drawing.messages) std::cerr << "camhost: " << platform::Printable(m) << "\n";
     if (!drawing.drawing) return 2;
     session.SetDrawing(std::move(*drawing.drawing));
   }
@@ -173,6 +174,9 @@ int Run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The libraries' lines are CP1252 text, printed as every line camhost prints.
+  platform::SetDiagnosticSink([](const char* line, void*) { std::cerr << platform::PrintableUtf8(line) << std::endl; },
+                              nullptr);
   CLI::App app{"camhost - the stand-in CAD host: runs an add-in on a DXF drawing"};
   Options o;
   app.add_option("addin", o.addIn, "The add-in or the launcher, by its path (\"C:\\ORV\\Zava\\X7\\...dll\" or a host path)")
@@ -190,5 +194,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return Fail(e.what());
   }
-  return Run(o);
+  int code = Run(o);
+  // A transcript lost on a full device is no success.
+  if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) return Fail(unwritten);
+  return code;
 }

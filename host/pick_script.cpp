@@ -6,6 +6,7 @@
 
 #include "host/messages.h"
 #include "platform/numbers.h"
+#include "platform/text_file.h"
 
 namespace host {
 
@@ -172,10 +173,7 @@ ParsedPickScript ParsePickScript(std::string_view text, Drawing& drawing) {
   ParsedPickScript out;
   Parser parser(drawing, out);
   int number = 0;
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  for (const std::string& line : platform::SplitTextLines(std::string(text))) {
     ++number;
     std::vector<std::string> words = Words(line);
     if (!words.empty()) parser.Line(number, words);

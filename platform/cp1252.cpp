@@ -41,6 +41,8 @@ int ByteFor(std::uint32_t cp) {
 
 }  // namespace
 
+bool IsCp1252Defined(unsigned char byte) { return byte < 0x80 || byte >= 0xA0 || kHigh[byte - 0x80] != 0; }
+
 std::string Utf8Of(char32_t ch) {
   std::string out;
   AppendUtf8(out, ch);

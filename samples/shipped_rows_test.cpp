@@ -32,6 +32,7 @@
 #include "editor/t32_t2/t2_frame.h"
 #include "editor/smart_m/smart_m_texts.h"
 #include "platform/library.h"
+#include "platform/text_file.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 #include "ui/control_state.h"
@@ -179,19 +180,7 @@ struct Block {
   bool program = false;  // opened unit by unit
 };
 
-std::vector<std::string> RowsOf(const std::string& text) {
-  std::vector<std::string> rows;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string row = text.substr(start, end - start);
-    if (!row.empty() && row.back() == '\r') row.pop_back();
-    rows.push_back(row);
-    start = end + 1;
-  }
-  return rows;
-}
+std::vector<std::string> RowsOf(const std::string& text) { return platform::SplitTextLines(platform::FromTextMode(text)); }
 
 std::string CodeOf(const std::string& row) { return row.size() == kLineLength ? row.substr(kTextColumns) : ""; }
 bool IsSeparator(const std::string& row) { return row.substr(0, 10) == std::string(10, '-'); }

@@ -1,6 +1,7 @@
 #include "camlink/engine/addin_files.h"
 
 #include "camlink/engine/addin_state.h"
+#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -30,6 +31,19 @@ std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path) 
   std::optional<std::string> text = ReadAddInText(path);
   if (!text) return std::nullopt;
   return platform::SplitTextLines(*text);
+}
+
+bool WriteAddInFile(const std::string& path, std::string_view text) {
+  std::string why;
+  if (platform::WriteTextFile(path, text, &why)) return true;
+  platform::Diagnostic("cannot write " + path + ": " + why);
+  return false;
+}
+
+bool WriteAddInText(const std::string& path, const std::string& text) {
+  if (WriteAddInFile(path, text)) return true;
+  ui::MessageBox(platform::FormatText(Text(kTextFileNotWritten), {path}));
+  return false;
 }
 
 }  // namespace camlink

@@ -1,4 +1,4 @@
-// The files the add-ins read: macros, block templates, results, options,
+// The files the add-ins read and write: macros, block templates, results, options,
 // requests, hand-over files and machine lists. Their text goes on as C
 // strings, which end at a NUL byte, so a file that holds one is refused
 // whole; so is a file that is there but cannot be read. Either shows the
@@ -7,6 +7,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace camlink {
@@ -18,5 +19,13 @@ std::optional<std::string> CheckedFileBytes(const std::string& path, std::option
 std::optional<std::string> ReadAddInText(const std::string& path);
 // Its lines without their ends.
 std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path);
+
+// Writes a file whole in text mode. When it cannot, puts the reason on the
+// diagnostics channel ("cannot write PATH: why"), which the message boxes
+// about it do not give, and gives false.
+bool WriteAddInFile(const std::string& path, std::string_view text);
+// The same, and shows the message for a file that cannot be written, which
+// names the file.
+bool WriteAddInText(const std::string& path, const std::string& text);
 
 }  // namespace camlink

@@ -6,6 +6,7 @@
 
 #include "camlink/engine/addin_profile.h"
 #include "platform/config.h"
+#include "platform/machine_list.h"
 #include "platform/texts.h"
 
 namespace camlink {
@@ -24,10 +25,7 @@ inline constexpr int kTextValueTooWide = 1162;
 inline constexpr TextRange kEngineTexts = {1157, 1162};
 extern const platform::BuiltinText kEngineBuiltinTexts[6];
 
-struct Machine {
-  std::string name;
-  std::string folder;
-};
+using platform::Machine;
 
 struct AddInState {
   const AddInProfile* profile = nullptr;

@@ -136,11 +136,7 @@ bool DLG_BauLaden::WriteRequestAndBlock() {
     ui::MessageBox(Text(kTextRequestNotWritten));
     return false;
   }
-  if (!platform::WriteTextFile(Profile().handOverWritten, m_blockText)) {
-    ui::MessageBox(platform::FormatText(Text(kTextFileNotWritten), {Profile().handOverWritten}));
-    return false;
-  }
-  return true;
+  return WriteAddInText(Profile().handOverWritten, m_blockText);
 }
 
 }  // namespace camlink

@@ -68,31 +68,9 @@ bool IsPlainName(std::string_view text) {
 }
 
 std::vector<Machine> ReadMachineList(const std::vector<std::string>& lines, std::vector<std::string>* shown) {
-  std::vector<Machine> table;
-  bool inSection = false;
-  std::size_t index = 0;
-  for (const std::string& line : lines) {
-    if (line == "[Maschinen]") {
-      inSection = true;
-      index = 0;
-      continue;
-    }
-    if (line == "[Ende]") {
-      inSection = false;
-      continue;
-    }
-    if (!inSection) continue;
-    std::size_t bar = line.find('|');
-    Machine machine = bar == std::string::npos ? Machine{"", line} : Machine{line.substr(0, bar), line.substr(bar + 1)};
-    if (shown != nullptr) shown->push_back(machine.name);
-    if (index < table.size()) {
-      table[index] = std::move(machine);
-    } else {
-      table.push_back(std::move(machine));
-    }
-    ++index;
-  }
-  return table;
+  platform::MachineList list = platform::ParseMachineList(lines);
+  if (shown != nullptr) *shown = std::move(list.listed);
+  return std::move(list.machines);
 }
 
 DLG_DateiSchreiben::DLG_DateiSchreiben() : ui::Dialog(kDateiSchreibenIdd), m_machineList(this, kMachineList) {

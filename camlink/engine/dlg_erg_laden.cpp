@@ -86,10 +86,7 @@ DLG_ErgLaden::Saved DLG_ErgLaden::SaveMacroFile() {
   if (!chosen.ok) return Saved::Cancelled;
   std::string path = chosen.path;
   if (chosen.extension != profile.macroExtension) path += std::string(".") + profile.macroExtension;
-  if (!platform::WriteTextFile(path, JoinRows(Rows()) + "*\n")) {
-    ui::MessageBox(platform::FormatText(Text(kTextFileNotWritten), {path}));
-    return Saved::Failed;
-  }
+  if (!WriteAddInText(path, JoinRows(Rows()) + "*\n")) return Saved::Failed;
   return Saved::Yes;
 }
 

@@ -270,10 +270,7 @@ void DLG_Verwalten::OnOpenEditor() {
   std::string text;
   for (const std::string& line : *program) text += line + "\n";
   // The editor program is not started on an old or missing file.
-  if (!platform::WriteTextFile(profile.editorTempFile, text)) {
-    ui::MessageBox(platform::FormatText(Text(kTextFileNotWritten), {profile.editorTempFile}));
-    return;
-  }
+  if (!WriteAddInText(profile.editorTempFile, text)) return;
   // The program opens the file by its host path; the quotes of the Windows
   // command line only made the path one argument.
   platform::StartProgram(profile.editorProgramStarted, {platform::MapPath(profile.editorTempFile)});

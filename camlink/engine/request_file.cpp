@@ -25,7 +25,7 @@ std::string RequestKeyword(int unit, std::string_view plane) {
   return {};
 }
 
-bool WriteRequestFile(std::string_view keyword) { return platform::WriteTextFile(Profile().requestFile, keyword); }
+bool WriteRequestFile(std::string_view keyword) { return WriteAddInFile(Profile().requestFile, keyword); }
 
 int ReadRequestKind() {
   std::optional<std::string> text = ReadAddInText(Profile().requestFile);
@@ -58,7 +58,7 @@ int ServeRequest() {
       state.valueOrder = nullptr;
       break;
     }
-  bool written = platform::WriteTextFile(Profile().resultFile, state.resultText);
+  bool written = WriteAddInFile(Profile().resultFile, state.resultText);
   if (!written) ui::MessageBox(Text(kTextResultNotWritten));
   state.resultText.clear();
   return written ? 1 : 0;

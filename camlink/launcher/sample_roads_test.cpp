@@ -13,6 +13,7 @@
 
 #include "converter/mzk_test_support.h"
 #include "platform/files.h"
+#include "platform/text_file.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
@@ -59,13 +60,7 @@ std::string MatrixIRecords(const std::string& file) {
 // and separators (shape and tool rows) stands in a unit, after its unit row
 // and before the separator that closes the unit.
 void ExpectUnitsInOrder(const std::string& text, const std::string& endCode) {
-  std::vector<std::string> rows;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    rows.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
+  std::vector<std::string> rows = platform::SplitTextLines(text);
   auto code = [](const std::string& row) { return row.size() >= 4 ? row.substr(row.size() - 4) : row; };
   auto separator = [](const std::string& row) { return row.rfind("----", 0) == 0; };
   std::vector<std::string> units;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orv/abi.h"
+#include "platform/text_file.h"
 #include "ui/controls.h"
 #include "ui/dialog.h"
 #include "ui/module.h"
@@ -70,24 +71,12 @@ class DLG_Baustein : public ui::Dialog {
   int row_ = -1;
 };
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 ORV_EXPORT char* STANDIN_EDIT_EXPORT(const char* blockText) {
   ui::ModuleScope scope;
   std::string input(orv::ArgumentString(blockText));
-  DLG_Baustein dialog(SplitLines(input));
+  DLG_Baustein dialog(platform::SplitTextLines(input));
   if (dialog.DoModal() != ui::IDOK) return orv::NewResultString(input);
   std::string out;
   for (const std::string& line : dialog.m_lines) out += line + "\n";

@@ -42,7 +42,7 @@ std::vector<std::string> LibraryNames() {
 
 // Says why nothing was written, and ends with exit code 1.
 [[noreturn]] void NothingWritten(const std::string& why) {
-  std::cout << "no block written: " << why << "\n";
+  orv::Print("no block written: " + why);
   throw orv::CommandExit{1};
 }
 
@@ -73,7 +73,7 @@ void Blocks(const Options& options) {
   }
   std::string host = platform::MapPath(kBlockTemplateFile);
   if (result != 0) {
-    std::cout << "wrote " << kBlockTemplateFile << " (" << host << ")\n";
+    orv::Print(std::string("wrote ") + kBlockTemplateFile + " (" + host + ")");
     return;
   }
   bool writes = options.mode == 0 || options.mode == 1 || (options.zava && options.mode == row->endMode);

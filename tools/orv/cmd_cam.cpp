@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "camlink/launcher/launcher_controls.h"
+#include "platform/output_check.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
 #include "tools/orv/root_changes.h"
@@ -45,12 +46,21 @@ struct CamhostEnd {
   bool ranNothing;
 };
 
+// A camhost that a signal ended: said first, so the listing under it does
+// not read as a finished run's.
+CamhostEnd Killed(int signal) {
+  const char* name = ::strsignal(signal);
+  orv::PrintError("camhost ended by signal " + std::to_string(signal) + " (" + (name ? name : "unknown") +
+                  "); the run did not finish");
+  return {2, false};
+}
+
 // Runs camhost and waits for it; what it says on standard error comes after
 // "orv: ". Its exit code, 2 when it cannot run or dies.
 CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int said[2];
   if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
-  std::cout.flush();
+  platform::FlushStandardOutput();
   pid_t child = ::fork();
   if (child < 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   if (child == 0) {
@@ -65,13 +75,19 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   if (FILE* lines = ::fdopen(said[0], "r")) {
     char* line = nullptr;
     std::size_t size = 0;
-    while (::getline(&line, &size, lines) > 0) std::cerr << "orv: " << line << std::flush;
+    for (ssize_t n; (n = ::getline(&line, &size, lines)) > 0;) {
+      std::string_view said(line, static_cast<std::size_t>(n));
+      if (said.back() == '\n') said.remove_suffix(1);
+      orv::PrintError(said);
+      std::cerr.flush();
+    }
     std::free(line);
     std::fclose(lines);
   }
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  if (WIFSIGNALED(status)) return Killed(WTERMSIG(status));
   if (!WIFEXITED(status)) return {2, false};
   return {WEXITSTATUS(status), WEXITSTATUS(status) == 2};
 }
@@ -103,14 +119,16 @@ void Cam(const Options& o) {
   orv::FileSnapshot before = snapshot();
   CamhostEnd end = RunCamhost(camhost, argv);
   if (!end.ranNothing)
-    for (const std::string& line : orv::ChangeLines(before, snapshot(), root)) std::cout << line << "\n";
+    for (const std::string& line : orv::ChangeLines(before, snapshot(), root)) orv::Print(line);
   if (end.code != 0) throw orv::CommandExit{end.code};
 }
 
 orv::CommandRegistrar registrar(50, "cam", [](CLI::App& app) {
   auto o = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand(
-      "cam", "Run the CAM link launcher, or a control's add-in, in the stand-in CAD host on a drawing");
+      "cam",
+      "Run the CAM link launcher, or a control's add-in, in the stand-in CAD host on a drawing, and list the files "
+      "that changed in the root (compared before and after the run: another process's changes show too)");
   cmd->add_option("control", o->control, "The control's add-in to run directly (Tplus, Matrix_I, ...)");
   cmd->add_option("--model", o->model, "The drawing, an ASCII DXF file")->required()->type_name("FILE");
   cmd->add_option("--picks", o->picks, "Answer the picks from a pick script (docs/host.md)")->type_name("FILE");

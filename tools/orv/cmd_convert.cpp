@@ -62,11 +62,11 @@ void Convert(const std::string& controlName, const std::string& file) {
     for (const auto& [path, identity] : MzkCandidates(programFile)) {
       auto old = before.find(path);
       if (old == before.end() || old->second != identity) {
-        std::cout << "wrote " << path << "\n";
+        orv::Print("wrote " + path);
         return;
       }
     }
-    std::cerr << "orv: convert " << file << ": no MZK file written\n";
+    orv::PrintError("convert " + file + ": no MZK file written");
   }
   throw orv::CommandExit{2};
 }

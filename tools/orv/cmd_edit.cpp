@@ -50,11 +50,11 @@ void Edit(const Options& options) {
       options.ui, [&] { result = orv::TakeResultString(entry.As<char* (*)(const char*)>()(text.c_str())); });
   bool cancelled = ended && *ended != ui::IDOK;
   if (cancelled || result == text) {
-    std::cout << (cancelled ? "cancelled; " : "") << options.file << " unchanged\n";
+    orv::Print((cancelled ? "cancelled; " : "") + options.file + " unchanged");
     return;
   }
   orv::WriteOutputText(options.file, result);
-  std::cout << "wrote " << options.file << "\n";
+  orv::Print("wrote " + options.file);
 }
 
 orv::CommandRegistrar registrar(20, "edit", [](CLI::App& app) {

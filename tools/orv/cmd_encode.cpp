@@ -112,7 +112,7 @@ void Encode(const Options& o) {
   orv::QuoteDiagnostics("encode " + o.program, diagnostics);
   std::optional<std::string> header = platform::ReadAt(host, 0, encoder.lengthAt + 2);
   if (!diagnostics.empty() || after == before || !after.exists || !header || header->size() < encoder.lengthAt + 2) {
-    std::cout << "no program file written\n";
+    orv::Print("no program file written");
     throw orv::CommandExit{1};
   }
   std::size_t length = static_cast<unsigned char>((*header)[encoder.lengthAt]) |
@@ -123,7 +123,7 @@ void Encode(const Options& o) {
     length = !error && size > encoder.headerSize ? static_cast<std::size_t>(size - encoder.headerSize) : 0;
   }
   std::size_t records = length / encoder.recordSize;
-  std::cout << "wrote " << host << ": " << records << (records == 1 ? " record" : " records") << "\n";
+  orv::Print("wrote " + host + ": " + std::to_string(records) + (records == 1 ? " record" : " records"));
 }
 
 orv::CommandRegistrar registrar(40, "encode", [](CLI::App& app) {

@@ -1,8 +1,6 @@
 // orv info: the root in use, the configuration and the language texts read.
-#include <iostream>
-
 #include "platform/config.h"
-#include "platform/cp1252.h"
+#include "platform/printable.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
@@ -23,36 +21,36 @@ const char* RuleText(platform::RootRule rule) {
 
 void Info() {
   platform::RootChoice root = platform::ChooseRoot();
-  std::cout << "ORV root:     " << root.folder << "\n"
-            << "chosen by:    " << RuleText(root.rule) << "\n";
+  orv::Print("ORV root:     " + root.folder);
+  orv::Print(std::string("chosen by:    ") + RuleText(root.rule));
   if (!platform::HoldsSuite(root.folder))
-    std::cerr << "orv: the ORV root " << root.folder
-              << " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`\n";
+    orv::PrintError("the ORV root " + root.folder +
+                    " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`");
   std::string configNote, why;
   if (!platform::ReadTextBytes(platform::kConfigFile, &why))
     configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";
   platform::Config config;
   platform::ReadConfig(config);
-  std::cout << "config file:  " << platform::MapPath(platform::kConfigFile) << configNote << "\n"
-            << "Lang:         " << platform::Cp1252ToUtf8(config.lang) << "\n"
-            << "Spec:         " << platform::Cp1252ToUtf8(config.spec) << "\n";
+  orv::Print("config file:  " + platform::MapPath(platform::kConfigFile) + configNote);
+  orv::Print("Lang:         " + platform::PrintableUtf8(config.lang));
+  orv::Print("Spec:         " + platform::PrintableUtf8(config.spec));
   std::string file = platform::LanguageFileFor(config.lang);
   if (file.empty()) {
-    std::cout << "language:     none (built-in German texts)\n";
+    orv::Print("language:     none (built-in German texts)");
     return;
   }
   std::optional<std::string> content = platform::ReadTextBytes(file, &why);
   std::string languageNote;
   if (!content)
     languageNote = why == "missing" ? " (missing: built-in German texts)" : " (cannot be read: " + why + "; built-in German texts)";
-  std::cout << "language:     " << platform::MapPath(file) << languageNote << "\n";
+  orv::Print("language:     " + platform::MapPath(file) + languageNote);
   if (!content) return;
   auto texts = platform::ParseLanguageFile(*content);
-  std::cout << "texts:        " << texts.size() << "\n";
+  orv::Print("texts:        " + std::to_string(texts.size()));
   int shown = 0;
   for (auto& [id, text] : texts) {
     if (shown++ == 5) break;
-    std::cout << "  " << id << "  " << platform::Cp1252ToUtf8(text) << "\n";
+    orv::Print("  " + std::to_string(id) + "  " + platform::PrintableUtf8(text));
   }
 }
 

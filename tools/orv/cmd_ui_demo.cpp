@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "platform/cp1252.h"
+#include "platform/printable.h"
 #include "tools/orv/command.h"
 #include "tools/orv/front_end.h"
 
@@ -18,7 +19,7 @@ void UiDemo() {
   std::string result;
   orv::RunUnderFrontEnd(g_options.ui,
                         [&] { result = orv::TakeResultString(start.As<char* (*)(const char*)>()(input.c_str())); });
-  std::cout << platform::Cp1252ToUtf8(result) << "\n";
+  orv::Print(platform::PrintableUtf8(result));
 }
 
 orv::CommandRegistrar registrar(90, "ui-demo", [](CLI::App& app) {

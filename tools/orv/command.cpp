@@ -9,7 +9,9 @@
 #include "platform/cp1252.h"
 #include "platform/diagnostic.h"
 #include "platform/files.h"
+#include "platform/output_check.h"
 #include "platform/paths.h"
+#include "platform/printable.h"
 #include "platform/text_file.h"
 
 namespace orv {
@@ -26,8 +28,15 @@ std::size_t ChooseName(std::string_view kind, const std::string& name, const std
   throw CommandError("unknown " + std::string(kind) + " " + name + " (known: " + NameList(names) + ")");
 }
 
+void Print(std::string_view line) { std::cout << platform::Printable(line) << "\n"; }
+
+void PrintError(std::string_view line) {
+  platform::FlushStandardOutput();
+  std::cerr << "orv: " << platform::Printable(line) << "\n";
+}
+
 void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cerr << "orv: " << context << ": " << platform::Cp1252ToUtf8(line) << "\n";
+  for (const std::string& line : lines) PrintError(context + ": " + platform::PrintableUtf8(line));
 }
 
 LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportName) {

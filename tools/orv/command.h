@@ -35,6 +35,13 @@ std::size_t ChooseName(std::string_view kind, const std::string& name, const std
 // "a, b, c".
 std::string NameList(const std::vector<std::string>& names);
 
+// Every line orv prints goes through these: control bytes as \xHH
+// (platform::Printable), so a name neither steers the terminal nor forges or
+// cuts a line. Text of the system (CP1252) is made a line with
+// platform::PrintableUtf8 first.
+void Print(std::string_view line);       // standard output
+void PrintError(std::string_view line);  // standard error, after "orv: "
+
 // Prints what a library said on the diagnostics channel, each line after
 // orv's own "orv: CONTEXT: ".
 void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines);

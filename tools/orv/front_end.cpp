@@ -6,12 +6,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
-#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "platform/paths.h"
+#include "platform/printable.h"
+#include "platform/text_file.h"
 #include "tools/orv/command.h"
 #include "ui/script/driver.h"
 #include "ui/script/transcript.h"
@@ -22,13 +22,12 @@ namespace orv {
 namespace {
 
 void PrintTranscript(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::cout << platform::Cp1252ToUtf8(line) << "\n";
+  for (const std::string& line : lines) Print(platform::PrintableUtf8(line));
 }
 
-void PrintErrors(const std::string& script, const std::string& report) {
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty()) std::cerr << "orv: " << script << ": " << platform::Cp1252ToUtf8(line) << "\n";
+void PrintErrors(const std::string& script, const std::vector<std::string>& errors) {
+  for (const std::string& line : errors)
+    if (!line.empty()) PrintError(script + ": " + platform::PrintableUtf8(line));
 }
 
 // The module lies in the library folder beside orv's own folder: lib/ in a
@@ -77,8 +76,7 @@ std::optional<int> RunUnderFrontEnd(const FrontEndOptions& options, const std::f
       throw CommandError("cannot read script " + options.script + ": " + platform::WhyUnreadable(options.script));
     ui::script::Driver driver;
     if (!driver.Load(*text)) {
-      for (const std::string& e : driver.Errors())
-        std::cerr << "orv: " << options.script << ": " << platform::Cp1252ToUtf8(e) << "\n";
+      PrintErrors(options.script, driver.Errors());
       throw CommandExit{2};
     }
     ui::script::Recorder recorder(driver);
@@ -88,7 +86,7 @@ std::optional<int> RunUnderFrontEnd(const FrontEndOptions& options, const std::f
     }
     if (options.transcript) PrintTranscript(driver.Transcript());
     if (!driver.Finished()) {
-      PrintErrors(options.script, driver.Report());
+      PrintErrors(options.script, platform::SplitTextLines(driver.Report()));
       throw CommandExit{1};
     }
     return recorder.OuterResult();

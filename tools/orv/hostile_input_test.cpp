@@ -1,14 +1,16 @@
 // orv edit, orv encode, orv blocks and orv cam given what a careless or hostile user
 // gives them: NUL bytes, an output that is the input, links, devices and
-// FIFOs, write-protected files, a file-size limit and a second CAM run in the
-// same root. Each case checks the exit code, the message and that every file
-// is as it was, but the one the call was to write.
+// FIFOs, write-protected files, a file-size limit, a second CAM run in the
+// same root, names with control bytes and a full output device; and the
+// ways a camhost can end. Each case checks the exit code, the message and
+// that every file is as it was, but the one the call was to write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -74,31 +76,6 @@ void RunHostile(const std::vector<Hostile>& cases, Fill fill, const std::functio
 void Link(const orvtest::TempRoot& root, const std::string& target, const std::string& link) {
   ASSERT_EQ(::symlink(target.c_str(), (root / link).c_str()), 0);
 }
-
-// A process that rewrites a file without pause until it is dropped, as a CAM
-// run does with the files in C:\ORV\TMP.
-class Rewriter {
- public:
-  explicit Rewriter(const std::string& file) {
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      for (long i = 0;; ++i) {
-        if (FILE* out = std::fopen(file.c_str(), "w")) {
-          std::fprintf(out, "%ld\n", i);
-          std::fclose(out);
-        }
-      }
-    }
-  }
-  ~Rewriter() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-
- private:
-  pid_t pid_;
-};
 
 std::string BlockRow(std::string text, const char* code) { return text.append(131 - text.size(), ' ') + code + "\r\n"; }
 
@@ -192,6 +169,10 @@ TEST(HostileInput, Encode) {
       {"a FIFO as the program", "output links to a FIFO", "encode m32 W/out.M3M --out W/x.m3m", 2,
        "orv: cannot read input file W/out.M3M: not a regular file\n"},
       {"a folder", "", "encode m32 W/", 2, "orv: cannot read input file W/: a folder\n"},
+      {"standard output on a full device", "", "encode m32 W/prog.txt --out W/out.m3m >/dev/full", 2,
+       "orv: standard output: No space left on device\n", "", false, {"work/out.M3M"}},
+      {"a name with control bytes", "", "encode m32 \"W/$(printf 'a\\033]2;T\\007.txt')\"", 2,
+       "orv: cannot read input file W/a\\x1B]2;T\\x07.txt: missing\n"},
       {"language file with a NUL byte", "language NUL", "encode m32 W/prog.txt --out W/out.m3m", 0,
        "/Common/LangGerman.lng: NUL byte at offset 7; the built-in texts are shown\n", "", false, {"work/out.M3M"}},
   };
@@ -237,6 +218,7 @@ TEST(HostileInput, Info) {
        "LangGerman.lng (cannot be read: not a regular file; built-in German texts)\n"},
       {"language file with a NUL byte", "language NUL", "info", 0,
        "LangGerman.lng (cannot be read: NUL byte at offset 7; built-in German texts)\n"},
+      {"standard output on a full device", "", "info >/dev/full", 2, "orv: standard output: No space left on device\n"},
   };
   RunHostile(cases, fill);
 }
@@ -251,9 +233,7 @@ TEST(HostileInput, Cam) {
   };
   ASSERT_FALSE(macro.empty());
   std::unique_ptr<platform::FolderLock> otherRun;
-  std::unique_ptr<Rewriter> otherRunWriting;
   auto fill = [&](orvtest::TempRoot& root, const std::string& setup) {
-    otherRunWriting.reset();
     otherRun.reset();
     root.LinkFromBuild("Zava/X7/TPlusCamLink.so");
     root.LinkFromBuild("Edit/TPlusBlocks.so");
@@ -269,7 +249,16 @@ TEST(HostileInput, Cam) {
       otherRun = std::make_unique<platform::FolderLock>(root / "TMP", platform::FolderLock::Wait::kNo);
       ASSERT_TRUE(otherRun->Held());
     }
-    if (files == "another run, writing") otherRunWriting = std::make_unique<Rewriter>(root / "TMP/Anfrage.tba");
+    if (files == "fifo request") {
+      ::unlink((root / "TMP/Anfrage.tba").c_str());
+      ASSERT_EQ(::mkfifo((root / "TMP/Anfrage.tba").c_str(), 0644), 0);
+    }
+    if (files == "fifo result") {
+      ASSERT_EQ(::mkfifo((root / "TMP/Ergebnis.dat").c_str(), 0644), 0);
+    }
+    if (files == "fifo target") {
+      ASSERT_EQ(::mkfifo((root / "Tplus/Fifo\xE4.tba").c_str(), 0644), 0);
+    }
     if (files == "nul macro") root.Write("Tplus/tplus_welle.tba", macro.substr(0, 150) + '\0' + macro.substr(150));
     if (files == "fifo macro") {
       ::unlink((root / "Tplus/tplus_welle.tba").c_str());
@@ -309,13 +298,16 @@ TEST(HostileInput, Cam) {
        {"TMP/"}},
       {"another run in the root", "another run|" + sample, cam, 2,
        "C:\\ORV\\TMP is in use by another CAM run; try again when it has ended\n"},
-      // What the other run changes meanwhile is not this run's to list.
-      {"another run in the root writing its files", "another run, writing|" + sample, cam, 2, "^$", "", false,
-       {"TMP/"}},
       {"macro with a NUL byte", "nul macro|" + load + fileNotRead("tplus_welle.tba: NUL byte at offset 150") + "cancel\n",
        noPicks, 0, "m_main(0) = 0x80000000"},
       {"macro that is a FIFO", "fifo macro|" + load + fileNotRead("tplus_welle.tba: not a regular file") + "cancel\n",
        noPicks, 0, "m_main(0) = 0x80000000"},
+      // camhost's transcript is all the run prints: camhost checks it.
+      {"standard output on a full device", "|cancel\n", noPicks + " >/dev/full", 2,
+       "orv: camhost: standard output: No space left on device\n"},
+      // The error quotes the line's text whole, its control bytes escaped.
+      {"a NUL in a script line", std::string("|dialog 19000\0\x1B\n", 16), cam, 2,
+       "run.script: line 1: expected an IDD, found \"19000\\x00\\x1B\"\n"},
       {"drawing that is a device", "|cancel\n", "cam tplus --model /dev/zero --script W/run.script", 2,
        "/dev/zero: cannot read the file: not a regular file\n"},
       {"drawing that is a FIFO", "fifo drawing|cancel\n", "cam tplus --model W/fifo.dxf --script W/run.script", 2,
@@ -323,6 +315,19 @@ TEST(HostileInput, Cam) {
       {"no pick source", "|" + sample, "cam tplus" + drawing + " --script W/run.script", 1,
        "host: nothing to pick with (no pick script, no terminal): picking cancelled", "Tplus/Welle.tba", false,
        {"TMP/"}},
+      // The message box names the file only; the reason is on the
+      // diagnostics channel, in UTF-8 as every line printed.
+      {"macro saved over a FIFO",
+       "fifo target|" + saveAs("Fifo\u00e4") +
+           "message ok \"Datei konnte nicht geschrieben werden -> C:\\\\ORV\\\\Tplus\\\\Fifo\u00e4.tba\"\ncancel\n",
+       cam, 1, "orv: cannot write C:\\ORV\\Tplus\\Fifo\u00e4.tba: not a regular file\n", "", false, {"TMP/"}},
+      {"request file a FIFO", "fifo request|" + load + "ok\nmessage ok \"konnte Anfrage nicht schreiben!\"\ncancel\n", cam, 1,
+       "orv: cannot write C:\\ORV\\TMP\\Anfrage.tba: not a regular file\n"},
+      {"result file a FIFO",
+       "fifo result|" + load +
+           "ok\nmessage ok \"Fehler beim Schreiben der Ergebnisdatei!\"\nmessage ok \"Geometrie konnte nicht gew\u00e4hlt "
+           "werden\"\ncancel\n",
+       cam, 1, "orv: cannot write C:\\ORV\\TMP\\Ergebnis.dat: not a regular file\n", "", false, {"TMP/"}},
       {"a library reports a failure", "template folder|dialog 19000\nclick 19005\ndialog 100\nclick 1000\ncancel\n", cam,
        1, "block library: cannot write C:\\ORV\\TMP\\BAU.TBA"},
       // A warning is no failure: the run goes on with the built-in texts.
@@ -330,7 +335,74 @@ TEST(HostileInput, Cam) {
        "/Common/LangGerman.lng: NUL byte at offset 7; the built-in texts are shown\n", "Tplus/Welle.tba", false,
        {"TMP/"}},
   };
-  RunHostile(cases, fill, [&] { otherRunWriting.reset(); });
+  RunHostile(cases, fill, [&] { otherRun.reset(); });
+}
+
+// orv cam with a stand-in camhost: a copy of orv, and beside it a camhost
+// that is a shell script doing to the root what the case says, then ending
+// as the case says. So what a camhost does before it ends is certain.
+class StandInCamhost {
+ public:
+  explicit StandInCamhost(const std::string& script) {
+    folder_.Write("bin/camhost", "#!/bin/sh\n" + script + "\n");
+    ::chmod((folder_ / "bin/camhost").c_str(), 0755);
+    std::filesystem::copy_file(std::string(ORV_BINARY_DIR) + "/bin/orv", folder_ / "bin/orv");
+  }
+  std::string Orv() const { return folder_ / "bin/orv"; }
+
+ private:
+  orvtest::TempRoot folder_;
+};
+
+TEST(HostileInput, HowCamhostEnds) {
+  struct Case {
+    const char* name;
+    std::string camhost;  // R stands for the root
+    int code;
+    std::string out;  // the whole of standard output; R as in camhost
+    std::string err;  // in standard error
+    std::string redirect = "";
+  };
+  const std::string writes = "echo new > R/4711.MZK; ";
+  const std::string oddName = "R/$(printf 'a\\nwrote C:\\\\ORV\\\\forged\\033]2;T\\007')";
+  std::vector<Case> cases = {
+      // Refused before the add-in ran: what changed is another's doing.
+      {"refused", writes + "echo 'C:\\ORV\\TMP is in use by another CAM run' >&2; exit 2", 2, "",
+       "orv: C:\\ORV\\TMP is in use by another CAM run\n"},
+      {"killed", writes + "kill -9 $$", 2, "wrote C:\\ORV\\4711.MZK (R/4711.MZK)\n",
+       "orv: camhost ended by signal 9 (Killed); the run did not finish\n"},
+      {"a run that fails", writes + "exit 1", 1, "wrote C:\\ORV\\4711.MZK (R/4711.MZK)\n", ""},
+      // A name forges no listing line and steers no terminal.
+      {"a file name with a newline and ESC", "echo new > \"" + oddName + "\"", 0,
+       "wrote C:\\ORV\\a\\x0Awrote C:\\ORV\\forged\\x1B]2;T\\x07 (R/a\\x0Awrote C:\\ORV\\forged\\x1B]2;T\\x07)\n", ""},
+      {"camhost's lines with control bytes and a NUL", "printf 'said \\033]2;T\\007 and \\000 more\\n' >&2", 0, "",
+       "orv: said \\x1B]2;T\\x07 and \\x00 more\n"},
+      {"written through a linked folder", "echo new > R/Tplus/Welle.tba", 0,
+       "wrote C:\\ORV\\Tplus\\Welle.tba (R/Tplus/Welle.tba)\n", ""},
+      {"whole-file writes not finished", "echo half > R/.orv-0123456789abcdef.tmp; echo half > R/TMP/.orv-fedcba9876543210.tmp",
+       0, "", ""},
+      {"standard output on a full device", writes, 2, "", "orv: standard output: No space left on device\n",
+       " >/dev/full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::TempRoot elsewhere;
+    orvtest::TempRoot root;
+    root.Write("TMP/.keep", "");
+    elsewhere.Write("tplus/.keep", "");
+    ASSERT_EQ(::symlink((elsewhere / "tplus").c_str(), (root / "Tplus").c_str()), 0);
+    auto inRoot = [&](std::string text) {
+      for (std::size_t at = 0; (at = text.find("R/", at)) != std::string::npos; at += root.path().size())
+        text.replace(at, 1, root.path());
+      return text;
+    };
+    StandInCamhost camhost(inRoot(c.camhost));
+    orvtest::CommandRun run =
+        orvtest::RunCommand(camhost.Orv() + " --root " + root.path() + " cam tplus --model x.dxf" + c.redirect);
+    EXPECT_EQ(run.code, c.code) << run.out << run.err;
+    EXPECT_EQ(run.out, inRoot(c.out)) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

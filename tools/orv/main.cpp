@@ -8,9 +8,10 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "platform/diagnostic.h"
+#include "platform/output_check.h"
 #include "platform/paths.h"
+#include "platform/printable.h"
 #include "tools/orv/command.h"
 
 namespace orv {
@@ -54,14 +55,16 @@ void RefuseUnknownSubcommand(int argc, char** argv) {
 
 }  // namespace orv
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
   // Under a file-size limit a write then fails with EFBIG and is reported,
   // instead of the process dying with its new file half written.
   std::signal(SIGXFSZ, SIG_IGN);
   // What a library says that no subcommand collects is quoted after orv's own
   // prefix, as every line orv prints on standard error.
   platform::SetDiagnosticSink(
-      [](const char* line, void*) { std::cerr << "orv: " << platform::Cp1252ToUtf8(line) << "\n"; }, nullptr);
+      [](const char* line, void*) { orv::PrintError(platform::PrintableUtf8(line)); }, nullptr);
   CLI::App app{"orv - prepares conversational part programs for Mazatrol controls.\n"
                "Calls the suite's libraries under the ORV root (orv info says which and why)."};
   app.require_subcommand(0, 1);
@@ -95,21 +98,33 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "orv: " << e.what() << "\n";
+    orv::PrintError(e.what());
     return 2;
   } catch (const orv::CommandError& e) {
-    std::cerr << "orv: " << e.what() << "\n";
+    orv::PrintError(e.what());
     return 2;
   } catch (const orv::CommandExit& e) {
     return e.code;
   }
   if (app.get_subcommands().empty()) {
     if (printRoot) {
-      std::cout << platform::RootFolder() << "\n";
+      orv::Print(platform::RootFolder());
       return 0;
     }
     std::cout << app.help();
     return 0;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int code = Main(argc, argv);
+  // A result line lost on a full device is no success.
+  if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) {
+    orv::PrintError(unwritten);
+    return 2;
+  }
+  return code;
 }

@@ -1,29 +1,36 @@
 #include "tools/orv/root_changes.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
 
 #include "platform/files.h"
+#include "platform/machine_list.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
+#include "platform/write_temp.h"
 
 namespace orv {
 namespace {
 
-void Walk(const std::string& folder, FileSnapshot& files, bool recurse) {
+using Visited = std::set<std::pair<dev_t, ino_t>>;
+
+// Links are followed, to folders too (the root's Tplus may be a link to a
+// folder elsewhere), each folder entered once; a file is known by what it
+// points to, so a write through a link is seen.
+void Walk(const std::string& folder, FileSnapshot& files, bool recurse, Visited& visited) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   while (dirent* entry = ::readdir(dir)) {
     std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    if (name == "." || name == ".." || platform::IsWriteTempName(name)) continue;
     std::string path = folder + "/" + name;
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) continue;
+    if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
-      if (recurse) Walk(path, files, true);
+      if (recurse && visited.insert({st.st_dev, st.st_ino}).second) Walk(path, files, true, visited);
     } else {
       files[path] = {st.st_ino, st.st_size, st.st_mtim};
     }
@@ -42,38 +49,29 @@ std::string Named(const std::string& path, const std::string& root) {
 
 FileSnapshot SnapshotFiles(const std::string& folder, bool recurse) {
   FileSnapshot files;
-  Walk(folder, files, recurse);
+  Visited visited;
+  struct stat st;
+  if (::stat(folder.c_str(), &st) == 0) visited.insert({st.st_dev, st.st_ino});
+  Walk(folder, files, recurse, visited);
   return files;
 }
 
 std::vector<std::string> OutputFolders(const std::string& root) {
   std::set<std::string> folders;
-  DIR* dir = ::opendir(root.c_str());
-  if (dir == nullptr) return {};
-  while (dirent* entry = ::readdir(dir)) {
-    if (::strncasecmp(entry->d_name, "chook.", 6) != 0) continue;
-    std::optional<std::string> text = platform::ReadFile(root + "/" + entry->d_name);
-    if (!text) continue;
-    std::size_t at = 0;
-    while (at < text->size()) {
-      std::size_t end = text->find('\n', at);
-      std::string line = text->substr(at, end == std::string::npos ? std::string::npos : end - at);
-      at = end == std::string::npos ? text->size() : end + 1;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      std::size_t bar = line.find('|');
-      if (bar == std::string::npos) continue;
-      std::string folder = line.substr(bar + 1);
+  for (const std::string& list : platform::FindFiles(root, "chook.*")) {
+    std::optional<std::vector<std::string>> lines = platform::ReadTextLines(list);
+    if (!lines) continue;
+    for (const platform::Machine& machine : platform::ParseMachineList(*lines).machines) {
+      const std::string& folder = machine.folder;
       if (folder.empty() || platform::IsSystemPath(folder) || !platform::IsFolder(folder)) continue;
       // A relative folder is the working directory's, as the add-in takes it.
       std::error_code error;
-      std::filesystem::path whole = std::filesystem::absolute(folder, error).lexically_normal();
+      std::string whole = std::filesystem::absolute(folder, error).lexically_normal().string();
       if (error) continue;
-      folder = whole.string();
-      while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-      folders.insert(folder);
+      while (whole.size() > 1 && whole.back() == '/') whole.pop_back();
+      folders.insert(whole);
     }
   }
-  ::closedir(dir);
   return {folders.begin(), folders.end()};
 }
 

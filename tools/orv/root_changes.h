@@ -19,8 +19,10 @@ struct FileIdentity {
            modified.tv_nsec == o.modified.tv_nsec;
   }
 };
-// Host path of every file below the folder; linked folders are not entered
-// (they are not the root's own).
+// Host path of every file below the folder, by the path it is reached on:
+// links to folders are entered (each folder once), a link to a file stands
+// for that file. The new files of whole-file writes that have not finished
+// (platform::IsWriteTempName) are no run's files and are left out.
 using FileSnapshot = std::map<std::string, FileIdentity>;
 // `recurse` false: the folder's own files only.
 FileSnapshot SnapshotFiles(const std::string& folder, bool recurse = true);

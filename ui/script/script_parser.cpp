@@ -3,11 +3,15 @@
 #include <map>
 
 #include "platform/cp1252.h"
+#include "platform/printable.h"
+#include "platform/text_file.h"
 #include "ui/script/steps.h"
 
 namespace ui::script {
 
 namespace {
+
+using platform::Excerpt;
 
 struct Token {
   enum Kind { Word, Number, String } kind;
@@ -15,12 +19,6 @@ struct Token {
   long value = 0;    // numbers
   bool hex = false;
 };
-
-// What an error quotes of a script's text: at most 80 characters of it.
-std::string Excerpt(std::string_view text) {
-  constexpr std::size_t kMost = 80;
-  return text.size() <= kMost ? std::string(text) : std::string(text.substr(0, kMost)) + "...";
-}
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -127,7 +125,7 @@ bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& wh
             i += 2;
             break;
           }
-          default: why = std::string("unknown escape \\") + e; return false;
+          default: why = "unknown escape \\" + platform::Printable(std::string(1, e)); return false;
         }
       }
       if (!closed) {
@@ -253,10 +251,7 @@ bool Driver::Load(std::string_view scriptText) {
   std::size_t firstNew = state_->steps.size();
   std::vector<std::pair<std::size_t, std::string>> labels;  // step index -> "line N"
   int lineNumber = 0;
-  while (!scriptText.empty() || lineNumber == 0) {
-    std::size_t end = scriptText.find('\n');
-    std::string_view line = scriptText.substr(0, end);
-    scriptText = end == std::string_view::npos ? std::string_view() : scriptText.substr(end + 1);
+  for (const std::string& line : platform::SplitTextLines(std::string(scriptText))) {
     ++lineNumber;
     std::string where = "line " + std::to_string(lineNumber);
     std::vector<Token> tokens;
@@ -267,10 +262,7 @@ bool Driver::Load(std::string_view scriptText) {
       ok = false;
       break;
     }
-    if (tokens.empty()) {
-      if (scriptText.empty()) break;
-      continue;
-    }
+    if (tokens.empty()) continue;
     LineParser p(tokens, where);
     std::string step = p.Word("a step");
     std::size_t before = state_->steps.size();

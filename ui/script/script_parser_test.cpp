@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ui/script/driver.h"
+#include "ui/script/transcript.h"
 
 namespace {
 
 TEST(ScriptGrammar, BadLinesSayWhatWasExpected) {
+  using namespace std::string_literals;
   struct Case {
-    const char* script;
+    std::string script;
     const char* error;
   } cases[] = {
       {"clik 5", "line 1: unknown step \"clik\""},
@@ -20,6 +22,9 @@ TEST(ScriptGrammar, BadLinesSayWhatWasExpected) {
       {"type 101 \"abc", "line 1: unterminated string"},
       {"type \"a\\q\"", "line 1: unknown escape \\q"},
       {"type \"\\x4\"", "line 1: \\x needs two hex digits"},
+      // What an error quotes is printable and whole, a NUL included.
+      {"type \"a\\\x1B\"", "line 1: unknown escape \\\\x1B"},
+      {"dialog 9\0\x7F x"s, "line 1: expected an IDD, found \"9\\x00\\x7F\""},
       {"type 101", "line 1: expected a text in double quotes at the end of the line"},
       {"key 101 VK_ENTR", "line 1: unknown key \"VK_ENTR\""},
       {"key 101 13", "line 1: expected a key (VK_ name or 0xHH), found \"13\""},
@@ -48,6 +53,12 @@ TEST(ScriptGrammar, BadLinesSayWhatWasExpected) {
   EXPECT_FALSE(d.Load("ok \"" + std::string(500, 'x') + "\"\n"));
   ASSERT_EQ(d.Errors().size(), 1u);
   EXPECT_EQ(d.Errors()[0], "line 1: unexpected text \"" + std::string(80, 'x') + "...\"");
+}
+
+// A transcript quotes a text as a script writes it: the named escapes, and
+// every other control byte (DEL too) as \xHH, so none reaches the terminal.
+TEST(ScriptGrammar, QuotedTextsHoldNoControlBytes) {
+  EXPECT_EQ(ui::script::Quoted(std::string("a\"b\\c\n\r\t\x1B\x7F\0", 11)), "\"a\\\"b\\\\c\\n\\r\\t\\x1B\\x7F\\x00\"");
 }
 
 TEST(ScriptGrammar, EveryStepParses) {

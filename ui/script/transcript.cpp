@@ -1,29 +1,24 @@
 #include "ui/script/transcript.h"
 
-#include <cstdio>
+#include "platform/printable.h"
 
 namespace ui::script {
 
+// The escapes a script reads back by name; every other control byte as \xHH.
 std::string Quoted(std::string_view text) {
-  std::string out = "\"";
+  std::string named;
+  named.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char hex[8];
-          std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
-          out += hex;
-        } else {
-          out += c;
-        }
+      case '"': named += "\\\""; break;
+      case '\\': named += "\\\\"; break;
+      case '\n': named += "\\n"; break;
+      case '\r': named += "\\r"; break;
+      case '\t': named += "\\t"; break;
+      default: named += c;
     }
   }
-  return out + "\"";
+  return "\"" + platform::Printable(named) + "\"";
 }
 
 std::string TranscriptLine(const Dialog& dialog) {
