@@ -69,7 +69,7 @@ class TerminalSession : public ::testing::Test {
 TEST_F(TerminalSession, EditsAUnitLineWithTheKeyboardAndWritesTheFile) {
   auto s = EditBlock();
   // The list has the focus: arrows walk its rows, Space opens the row's form.
-  s->Keys({"Down", "Down", "Down", "Space"});
+  s->Keys({"Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   ASSERT_TRUE(s->WaitFor("EINH        MC      M1    M2")) << "labels from the title row\n" << s->Screen();
   s->Type("13");
@@ -126,7 +126,7 @@ TEST_F(TerminalSession, MessageBoxOverTheBlockAndTheCloseBox) {
 
 TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
   auto s = EditBlock();
-  s->Keys({"Down", "Down", "Down", "Space"});
+  s->Keys({"Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   s->Type("99");
   ASSERT_TRUE(s->WaitFor("M CODE      99")) << s->Screen();
@@ -143,7 +143,7 @@ TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
 TEST_F(TerminalSession, AWideFormShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
   auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 80, 24);
   ASSERT_TRUE(s->WaitFor("2     M CODE    1    8       9")) << s->Screen();
-  s->Keys({"Down", "Down", "Down", "Space"});
+  s->Keys({"Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("\u250C\u2500 M-Code Einheit")) << s->Screen();
   EXPECT_EQ(s->Find("M-Code Einheit")->col, 3) << "its left edge shows\n" << s->Screen();
   for (int i = 0; i < 12; ++i) s->Keys({"Tab"});
@@ -194,13 +194,26 @@ TEST_F(TerminalSession, RedrawsOnResizeAndScrollsWhenTheDialogNoLongerFits) {
 TEST_F(TerminalSession, ListCaretMovesWithoutSelectingAndSpaceSelects) {
   auto s = EditBlock();
   EXPECT_TRUE(s->WaitFor("Tab: next  Enter: OK  Space: choose  Esc: cancel  Alt+F4: close")) << s->Screen();
-  s->Keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("\u25B8-----")) << "the caret is on the first row at once\n" << s->Screen();
+  s->Keys({"Down", "Down"});
   ASSERT_TRUE(s->WaitFor("\u25B82     M CODE    1    8")) << "the caret is shown\n" << s->Screen();
   EXPECT_EQ(s->Screen().find("M-Code Einheit"), std::string::npos) << "nothing selected\n" << s->Screen();
   s->Keys({"PageDown", "End", "Home", "Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   EXPECT_TRUE(s->WaitFor("Esc: no")) << s->Screen();
   CancelFormAndBlock(*s);
+}
+
+// A list that nothing selected yet: Space chooses its first row at once.
+TEST_F(TerminalSession, SpaceChoosesTheFirstRowOfAListWithoutASelection) {
+  auto s = Orv("ui-demo --text Ma", 100, 30);
+  ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();
+  s->Keys({"Tab", "Tab"});
+  ASSERT_TRUE(s->WaitFor("\u25B8ZC")) << "the focused list shows its caret\n" << s->Screen();
+  s->Keys({"Space"});
+  ASSERT_TRUE(s->WaitFor("Ebene: ZC")) << s->Screen();
+  s->Escape();
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
 }
 
 // A block longer than the list: after a row's form the list keeps its place
