@@ -96,10 +96,11 @@ TEST_F(CamhostTerminal, ARunWaitingInARootWithoutATmpFolderHoldsIt) {
   ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
 }
 
-// A terminal whose type ncurses does not know cannot show the picks or the
-// dialogs: camhost says so and ends before the add-in runs, as orv does.
+// A terminal whose type ncurses does not know, or one that cannot address
+// the cursor, cannot show the picks or the dialogs: camhost says so and ends
+// before the add-in runs, as orv does.
 TEST_F(CamhostTerminal, AnUnknownOrEmptyTerminalTypeEndsTheRun) {
-  for (const char* term : {"nonesuch", ""}) {
+  for (const char* term : {"nonesuch", "", "dumb"}) {
     SCOPED_TRACE(term);
     TmuxSession s(140, 40);
     ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " TERM='" + std::string(term) + "' PROBE_ASK=c " +

@@ -291,6 +291,26 @@ TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
   EXPECT_TRUE(s.WaitForExit().has_value()) << s.Screen();
 }
 
+// A type that ncurses does not know and one without cursor addressing are
+// refused alike, before any dialog shows.
+TEST(TerminalFrontEnd, AnUnknownTerminalTypeOrOneThatCannotAddressTheCursorIsRefused) {
+  std::string why;
+  if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
+  orvtest::TempRoot root;
+  root.LinkFromBuild("Edit/UiDemo.so");
+  for (const char* term : {"nonesuch", "dumb"}) {
+    SCOPED_TRACE(term);
+    TmuxSession s(100, 30);
+    ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " TERM=" + term + " " +
+                        Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " ui-demo; echo orv ended $?"));
+    ASSERT_TRUE(s.WaitFor("orv ended 2")) << s.Screen();
+    EXPECT_NE(s.Screen().find("orv: terminal: cannot use terminal type \"" + std::string(term) +
+                              "\"; cannot show dialogs"),
+              std::string::npos)
+        << s.Screen();
+  }
+}
+
 TEST(TerminalFrontEnd, WithoutTerminalAndWithoutScriptOrvSaysSoAndExits2) {
   orvtest::TempRoot root;
   root.LinkFromBuild("Edit/MatrixIEditor.so");
