@@ -15,6 +15,7 @@
 
 #include "camlink/launcher/launcher_controls.h"
 #include "platform/paths.h"
+#include "tools/orv/camhost_terminal.h"
 #include "tools/orv/command.h"
 #include "tools/orv/root_changes.h"
 
@@ -51,9 +52,11 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int said[2];
   if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   std::cout.flush();
+  orv::CamhostTerminal terminal;
   pid_t child = ::fork();
   if (child < 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   if (child == 0) {
+    terminal.InChild();
     ::dup2(said[1], STDERR_FILENO);
     ::close(said[0]);
     ::close(said[1]);
@@ -72,6 +75,7 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  terminal.Ended(status);
   if (!WIFEXITED(status)) return {2, false};
   return {WEXITSTATUS(status), WEXITSTATUS(status) == 2};
 }

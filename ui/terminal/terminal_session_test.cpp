@@ -2,6 +2,7 @@
 // type and click as a person would, read the screen, and check the file
 // written afterwards.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -267,15 +268,20 @@ TEST_F(TerminalSession, ASmallTerminalSaysSoAndFollowsTheFocus) {
   EXPECT_EQ(root_.Read("block.txt"), block_);
 }
 
+// A root that `orv cam tplus` runs in.
+void LayOutCamRoot(orvtest::TempRoot& root) {
+  for (const char* folder : {"Zava", "Edit", "Common", "KONVERT", "Grafik"}) root.LinkFromBuild(folder);
+  root.Write("TMP/.keep", "");
+  root.Write("Tplus/.keep", "");
+}
+
 // The macro manager's up and down buttons show their bitmaps as arrows with
 // their texts.
 TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
   std::string why;
   if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
   orvtest::TempRoot root;
-  for (const char* folder : {"Zava", "Edit", "Common", "KONVERT", "Grafik"}) root.LinkFromBuild(folder);
-  root.Write("TMP/.keep", "");
-  root.Write("Tplus/.keep", "");
+  LayOutCamRoot(root);
   TmuxSession s(160, 45);
   ASSERT_TRUE(s.Start(Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " cam tplus --model " +
                       Quote(orvtest::SourcePath("samples/cam/welle.dxf"))));
@@ -289,6 +295,50 @@ TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
   ASSERT_TRUE(s.WaitUntilGone("Hoch")) << s.Screen();
   s.Escape();
   EXPECT_TRUE(s.WaitForExit().has_value()) << s.Screen();
+}
+
+// However a screen program ends, the terminal is as it was: orv killed
+// while it shows dialogs gives it back itself; camhost killed by a signal it
+// cannot catch leaves its screen behind, which orv, waiting for it, undoes;
+// Ctrl+C ends camhost, which gives it back, and orv lives to end the run.
+TEST(TerminalRestored, HoweverAScreenProgramEnds) {
+  std::string why;
+  if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
+  const std::string cam = "cam tplus --model " + Quote(orvtest::SourcePath("samples/cam/welle.dxf"));
+  struct Case {
+    std::string arguments;
+    const char* shown;  // on the screen once it is up
+    int depth;          // whom the signal is for: orv 0, camhost 1
+    int signal;
+    const char* key;  // typed instead of sent
+  } cases[] = {
+      {"ui-demo", "UI-Demo", 0, SIGTERM, nullptr},
+      {cam, "Verwalten", 1, SIGKILL, nullptr},
+      {cam, "Verwalten", 1, SIGINT, "C-c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments + " " + std::to_string(c.signal));
+    orvtest::TempRoot root;
+    LayOutCamRoot(root);
+    TmuxSession s(160, 45);
+    ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") +
+                        " " + c.arguments));
+    ASSERT_TRUE(s.WaitFor(c.shown)) << s.Screen();
+    EXPECT_EQ(s.Modes().rfind("alternate 1 mouse 1 keypad 1", 0), 0u) << "the screen is up: " << s.Modes();
+    if (c.key != nullptr) {
+      s.Keys({c.key});
+    } else {
+      std::optional<int> pid = s.CommandPid(c.depth);
+      ASSERT_TRUE(pid);
+      ::kill(*pid, c.signal);
+    }
+    std::optional<int> code = s.WaitForExit();
+    ASSERT_TRUE(code) << s.Screen();
+    if (c.depth == 0) EXPECT_EQ(*code, 128 + c.signal);
+    else EXPECT_LT(*code, 128) << "orv was not ended by the signal";
+    EXPECT_EQ(s.Modes(), "alternate 0 mouse 0 keypad 0 cursor keys 0 cursor shown 1");
+    EXPECT_TRUE(s.SettingsKept());
+  }
 }
 
 // A type that ncurses does not know and one without cursor addressing are
