@@ -18,10 +18,11 @@ using orvtest::TmuxSession;
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // Each run in a root of its own: one CAM run at a time may use a root.
+// `environment`: more variables for camhost ("NAME=value ...").
 std::unique_ptr<TmuxSession> Camhost(const orvtest::TempRoot& root, const std::string& ask, const char* model,
-                                     int cols = 140, int rows = 40) {
+                                     int cols = 140, int rows = 40, const std::string& environment = "") {
   auto s = std::make_unique<TmuxSession>(cols, rows);
-  EXPECT_TRUE(s->Start("ORV_ROOT=" + Quote(root.path()) + " PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+  EXPECT_TRUE(s->Start("ORV_ROOT=" + Quote(root.path()) + " PROBE_ASK=" + ask + " " + environment + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
                        Quote(HOST_PROBE_ADDIN) + " --model " + Quote(orvtest::SourcePath(model)) + " --script " +
                        Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + "; echo camhost ended $?"));
   return s;
@@ -110,7 +111,9 @@ TEST_F(CamhostTerminal, ASignalThatEndsCamhostLeavesTheTerminalAsItFoundIt) {
   } cases[] = {{SIGHUP, nullptr}, {SIGTERM, nullptr}, {SIGQUIT, nullptr}, {SIGSEGV, nullptr}, {SIGINT, "C-c"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal);
-    auto s = Camhost(root, "c", "samples/cam/welle.dxf");
+    // A sanitizer's own report of a SIGSEGV would end camhost with the
+    // sanitizer's exit code.
+    auto s = Camhost(root, "c", "samples/cam/welle.dxf", 140, 40, "ASAN_OPTIONS=handle_segv=0");
     ASSERT_TRUE(s->WaitFor("10D point (-20, 10, 0)")) << s->Screen();
     EXPECT_EQ(s->Modes().rfind("alternate 1 mouse 1 keypad 1", 0), 0u) << "the screen is up: " << s->Modes();
     if (c.key != nullptr) {
