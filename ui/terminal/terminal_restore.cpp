@@ -24,12 +24,13 @@ const char* Cap(const char* name) { return tigetstr(const_cast<char*>(name)); }
 // What ends the modes a screen turns on, in the order endwin sends it:
 // mouse reports, keypad mode, attributes and colours, the cursor, the
 // alternate screen. Mouse reports go off as ncurses turns them on: by the
-// type's XM string, else the xterm report of a type with a mouse key.
+// type's XM string, else the xterm report of a type with a mouse key or an
+// xterm by name.
 std::string ResetBytes() {
   std::string bytes;
   if (const char* xm = Cap("XM"); Valid(xm)) {
     if (const char* off = tiparm(xm, 0); Valid(off)) bytes += off;
-  } else if (Valid(Cap("kmous"))) {
+  } else if (Valid(Cap("kmous")) || std::strstr(termname(), "xterm") != nullptr) {
     bytes += "\033[?1000l";
   }
   for (const char* name : {"rmkx", "sgr0", "op", "cnorm", "rmcup"})
