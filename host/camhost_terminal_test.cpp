@@ -2,6 +2,7 @@
 // tmux pane; the test chooses as a person would and reads the answers the
 // add-in printed.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -17,10 +18,11 @@ using orvtest::TmuxSession;
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
 // Each run in a root of its own: one CAM run at a time may use a root.
+// `environment`: more variables for camhost ("NAME=value ...").
 std::unique_ptr<TmuxSession> Camhost(const orvtest::TempRoot& root, const std::string& ask, const char* model,
-                                     int cols = 140, int rows = 40) {
+                                     int cols = 140, int rows = 40, const std::string& environment = "") {
   auto s = std::make_unique<TmuxSession>(cols, rows);
-  EXPECT_TRUE(s->Start("ORV_ROOT=" + Quote(root.path()) + " PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+  EXPECT_TRUE(s->Start("ORV_ROOT=" + Quote(root.path()) + " PROBE_ASK=" + ask + " " + environment + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
                        Quote(HOST_PROBE_ADDIN) + " --model " + Quote(orvtest::SourcePath(model)) + " --script " +
                        Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + "; echo camhost ended $?"));
   return s;
@@ -78,6 +80,55 @@ TEST_F(CamhostTerminal, EscapeCancelsThePick) {
   EXPECT_NE(s->Screen().find("points 1"), std::string::npos) << s->Screen();
 }
 
+// Ctrl+\ and Ctrl+S are keys while the screen is shown, also when it comes
+// back for the next pick: neither ends camhost by SIGQUIT nor freezes the
+// screen until Ctrl+Q.
+TEST_F(CamhostTerminal, CtrlBackslashAndCtrlSAreKeys) {
+  for (const char* key : {"C-\\", "C-s"}) {
+    SCOPED_TRACE(key);
+    auto s = Camhost(root, "cz", "samples/cam/welle.dxf");
+    ASSERT_TRUE(s->WaitFor("10D point (-20, 10, 0)")) << s->Screen();
+    s->Keys({key, "Tab", "Down", "Down"});
+    ASSERT_TRUE(s->WaitFor("102 line (-2, 20, 0) (-28, 20, 0)  chosen: 0 chains")) << "the screen goes on\n"
+                                                                                   << s->Screen();
+    s->Keys({"Space", "d"});
+    ASSERT_TRUE(s->WaitFor("Nullpunkt wählen")) << s->Screen();
+    s->Keys({key});
+    s->Escape();
+    ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
+    EXPECT_TRUE(s->SettingsKept());
+  }
+}
+
+// Whatever signal ends camhost while its screen is up (Ctrl+C included,
+// which ends it as before), the terminal is left as camhost found it: the
+// alternate screen, mouse reports and keypad mode off, the cursor shown, the
+// stty settings as they were.
+TEST_F(CamhostTerminal, ASignalThatEndsCamhostLeavesTheTerminalAsItFoundIt) {
+  struct Case {
+    int signal;
+    const char* key;  // typed instead of sent
+  } cases[] = {{SIGHUP, nullptr}, {SIGTERM, nullptr}, {SIGQUIT, nullptr}, {SIGSEGV, nullptr}, {SIGINT, "C-c"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signal);
+    // A sanitizer's own report of a SIGSEGV would end camhost with the
+    // sanitizer's exit code.
+    auto s = Camhost(root, "c", "samples/cam/welle.dxf", 140, 40, "ASAN_OPTIONS=handle_segv=0");
+    ASSERT_TRUE(s->WaitFor("10D point (-20, 10, 0)")) << s->Screen();
+    EXPECT_EQ(s->Modes().rfind("alternate 1 mouse 1 keypad 1", 0), 0u) << "the screen is up: " << s->Modes();
+    if (c.key != nullptr) {
+      s->Keys({c.key});
+    } else {
+      std::optional<int> camhost = s->CommandPid();
+      ASSERT_TRUE(camhost);
+      ::kill(*camhost, c.signal);
+    }
+    ASSERT_TRUE(s->WaitFor("camhost ended " + std::to_string(128 + c.signal))) << s->Screen();
+    EXPECT_EQ(s->Modes(), "alternate 0 mouse 0 keypad 0 cursor keys 0 cursor shown 1");
+    EXPECT_TRUE(s->SettingsKept());
+  }
+}
+
 // A run waiting in a root that had no TMP folder holds the root all the
 // same: the folder that the host makes is held, so a second run, which
 // would make or find it, is refused and does not share its files.
@@ -96,10 +147,11 @@ TEST_F(CamhostTerminal, ARunWaitingInARootWithoutATmpFolderHoldsIt) {
   ASSERT_TRUE(s->WaitFor("camhost ended 0")) << s->Screen();
 }
 
-// A terminal whose type ncurses does not know cannot show the picks or the
-// dialogs: camhost says so and ends before the add-in runs, as orv does.
+// A terminal whose type ncurses does not know, or one that cannot address
+// the cursor, cannot show the picks or the dialogs: camhost says so and ends
+// before the add-in runs, as orv does.
 TEST_F(CamhostTerminal, AnUnknownOrEmptyTerminalTypeEndsTheRun) {
-  for (const char* term : {"nonesuch", ""}) {
+  for (const char* term : {"nonesuch", "", "dumb"}) {
     SCOPED_TRACE(term);
     TmuxSession s(140, 40);
     ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " TERM='" + std::string(term) + "' PROBE_ASK=c " +

@@ -42,4 +42,14 @@ struct ControlState {
   int bitmapId = 0;    // bitmap buttons: the resource id given, 0 none
 };
 
+// The row of a list the keys are at now: its caret row, else its selection,
+// else the first, so that a list is never without one while it has rows (as
+// Windows draws the focus rectangle on the first row); -1 without rows.
+inline int ListCaret(const ControlState& c) {
+  int count = static_cast<int>(c.items.size());
+  if (count == 0) return -1;
+  int row = c.caretRow >= 0 ? c.caretRow : c.selection >= 0 ? c.selection : 0;
+  return row < count ? row : count - 1;
+}
+
 }  // namespace ui

@@ -171,9 +171,9 @@ void DialogImpl::ListKey(ControlState& c, int vk) {
 void DialogImpl::ListCaretKey(ControlState& c, int vk) {
   int count = static_cast<int>(c.items.size());
   if (count == 0) return;
-  int caret = c.caretRow < count ? c.caretRow : count - 1;
+  int caret = ListCaret(c);
   if (vk == VK_SPACE) {
-    if (caret >= 0) Click(Input::Click(c.id, caret));
+    Click(Input::Click(c.id, caret));
     return;
   }
   int next = MovedRow(caret, vk, count, PageOf(c));

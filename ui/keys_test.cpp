@@ -241,6 +241,8 @@ TEST(Keys, CaretKeysMoveTheCaretAndSpaceSelectsAsAClick) {
        "SelChange 109, row 2 caret 2"},
       {"Space on the selected row changes nothing", kList, {C(ui::VK_SPACE)}, {}, ""},
       {"a list view's Space is its click", kView, {C(ui::VK_DOWN), C(ui::VK_SPACE)}, {},
+       "SelChange 111, row 1 caret 1, Clicked 111"},
+      {"a list without a selection has its caret on the first row at once", kView, {C(ui::VK_SPACE)}, {},
        "SelChange 111, row 0 caret 0, Clicked 111"},
       {"the filter drops Space first", kList, {C(ui::VK_DOWN), C(ui::VK_SPACE)}, drop(ui::VK_SPACE), ""},
       {"the filter drops a moving key first", kList, {C(ui::VK_DOWN), C(ui::VK_DOWN), C(ui::VK_SPACE)},

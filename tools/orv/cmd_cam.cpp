@@ -16,6 +16,7 @@
 #include "camlink/launcher/launcher_controls.h"
 #include "platform/output_check.h"
 #include "platform/paths.h"
+#include "tools/orv/camhost_terminal.h"
 #include "tools/orv/command.h"
 #include "tools/orv/root_changes.h"
 
@@ -61,9 +62,11 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int said[2];
   if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   platform::FlushStandardOutput();
+  orv::CamhostTerminal terminal;
   pid_t child = ::fork();
   if (child < 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   if (child == 0) {
+    terminal.InChild();
     ::dup2(said[1], STDERR_FILENO);
     ::close(said[0]);
     ::close(said[1]);
@@ -87,6 +90,7 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  terminal.Ended(status);
   if (WIFSIGNALED(status)) return Killed(WTERMSIG(status));
   if (!WIFEXITED(status)) return {2, false};
   return {WEXITSTATUS(status), WEXITSTATUS(status) == 2};

@@ -3,6 +3,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 
 #include "platform/diagnostic.h"
 #include "ui/terminal/key_map.h"
+#include "ui/terminal/terminal_restore.h"
 
 namespace ui::terminal {
 
@@ -26,6 +28,18 @@ constexpr int kAltWaitMs = 10;
 void ChooseUtf8() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Ctrl+\ and Ctrl+S are keys while the screen is shown: no SIGQUIT (and
+// its core dump), no output frozen until Ctrl+Q. Ctrl+C and Ctrl+Z still
+// end and suspend the program. Kept as ncurses' program mode, which it sets
+// again after a suspend.
+void QuitAndFlowControlAsKeys() {
+  termios t;
+  if (tcgetattr(STDIN_FILENO, &t) != 0) return;
+  t.c_cc[VQUIT] = _POSIX_VDISABLE;
+  t.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0) def_prog_mode();
 }
 
 void AttributesOf(Look look, attr_t& attr, short& pair) {
@@ -75,7 +89,10 @@ void HeldDiagnostics::Keep(const char* line, void* self) { static_cast<HeldDiagn
 CursesScreen::~CursesScreen() {
   if (screen_ == nullptr) return;
   set_term(screen_);
-  if (active_) endwin();
+  if (active_) {
+    endwin();
+    ScreenHidden();
+  }
   delscreen(screen_);
   std::fclose(out_);
   std::setlocale(LC_CTYPE, locale_.c_str());
@@ -86,6 +103,7 @@ bool CursesScreen::Start() {
   if (active_) return true;
   if (screen_ != nullptr) {  // back after Suspend
     set_term(screen_);
+    ScreenShown();
     refresh();
     active_ = true;
     held_.Hold();
@@ -104,8 +122,12 @@ bool CursesScreen::Start() {
   const char* before = std::setlocale(LC_CTYPE, nullptr);
   locale_ = before != nullptr ? before : "C";
   ChooseUtf8();
+  // Before ncurses changes the terminal, and so that its own handlers,
+  // which are not safe in a signal, stay out.
+  ScreenShown();
   screen_ = newterm(nullptr, out_, stdin);
   if (screen_ == nullptr) {
+    ScreenHidden();
     const char* term = std::getenv("TERM");
     platform::Diagnostic(std::string("terminal: cannot use terminal type \"") + (term != nullptr ? term : "") + "\"");
     std::fclose(out_);
@@ -117,6 +139,7 @@ bool CursesScreen::Start() {
   cbreak();
   noecho();
   nonl();
+  QuitAndFlowControlAsKeys();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMs);
@@ -142,6 +165,7 @@ void CursesScreen::Suspend() {
   if (!active_) return;
   set_term(screen_);
   endwin();
+  ScreenHidden();
   active_ = false;
   held_.Release();
 }

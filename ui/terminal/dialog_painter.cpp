@@ -42,12 +42,6 @@ int FieldWidth(const ControlState& c, const CellRect& r) {
 
 int VisibleRows(const CellRect& list) { return ListRows(list).height; }
 
-// A list's caret among its rows now, -1 none.
-int CaretRow(const ControlState& c) {
-  int count = static_cast<int>(c.items.size());
-  return c.caretRow < 0 || count == 0 ? -1 : std::min(c.caretRow, count - 1);
-}
-
 void KeepInView(int& top, int index, int rows, int count) {
   if (index >= 0) {
     if (index < top) top = index;
@@ -91,7 +85,7 @@ CellRect FocusTarget(const DialogView& view, const ControlState& c) {
     auto it = view.controls.find(c.id);
     int top = it == view.controls.end() ? 0 : it->second.top;
     CellRect rows = ListRows(r);
-    int caret = CaretRow(c);
+    int caret = ListCaret(c);
     int row = rows.row + caret - top;
     if (caret < 0 || row < rows.row || row >= rows.Bottom()) row = r.row;
     return {r.col, row, r.width, 1};
@@ -220,7 +214,7 @@ void PaintControl(Canvas& canvas, const ControlState& c, const CellRect& r, cons
     case ControlKind::ListBox:
     case ControlKind::ListView:
       if (HasFrame(r)) canvas.Frame(r, focused ? Look::Focus : Look::Frame);
-      PaintListRows(canvas, c, r, cv.top, c.selection, focused, text, focused ? CaretRow(c) : -1);
+      PaintListRows(canvas, c, r, cv.top, c.selection, focused, text, focused ? ListCaret(c) : -1);
       return;
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: PaintButton(canvas, c, r, focused, clientRight); return;
@@ -256,7 +250,7 @@ void Follow(const ShownDialog& d, DialogView& view) {
     if (IsList(c.kind)) {
       int rows = VisibleRows(ControlCells(c));
       int count = static_cast<int>(c.items.size());
-      int caret = CaretRow(c);
+      int caret = ListCaret(c);
       int target = c.selection != cv.seenSelection ? c.selection : caret != cv.seenCaretRow ? caret : -1;
       // Rows taken away to be put back (a refill) keep the place.
       if (count > 0) KeepInView(cv.top, target, rows, count);
@@ -282,7 +276,7 @@ Placement PlaceDialog(const ShownDialog& d, DialogView& view, int screenCols, in
   for (const ControlState& c : d.controls) {
     if (c.id != d.focusId || d.focusId == 0) continue;
     int selection = IsList(c.kind) ? c.selection : -2;
-    int caretRow = IsList(c.kind) ? CaretRow(c) : -2;
+    int caretRow = IsList(c.kind) ? ListCaret(c) : -2;
     if (c.id == view.seenFocus && c.caret == view.seenCaret && selection == view.seenFocusSelection &&
         caretRow == view.seenFocusCaretRow)
       break;

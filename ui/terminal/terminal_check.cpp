@@ -17,11 +17,19 @@ bool TerminalUsable(std::string* why) {
   }
   const char* term = std::getenv("TERM");
   int error = 0;
-  if (term == nullptr || *term == '\0' || setupterm(term, STDIN_FILENO, &error) != OK) {
+  bool known = term != nullptr && *term != '\0' && setupterm(term, STDIN_FILENO, &error) == OK;
+  // A type without cursor addressing ("dumb") would draw the screen as one
+  // garbled line.
+  bool addressable = false;
+  if (known) {
+    const char* cup = tigetstr("cup");
+    addressable = cup != nullptr && cup != reinterpret_cast<char*>(-1) && *cup != '\0';
+    del_curterm(cur_term);
+  }
+  if (!addressable) {
     *why = std::string("cannot use terminal type \"") + (term != nullptr ? term : "") + "\"";
     return false;
   }
-  del_curterm(cur_term);
   return true;
 }
 

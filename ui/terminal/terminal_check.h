@@ -5,8 +5,8 @@
 
 namespace ui::terminal {
 
-// Standard input is a terminal and TERM names a type that ncurses knows;
-// otherwise false and why not.
+// Standard input is a terminal and TERM names a type that ncurses knows and
+// that can address the cursor; otherwise false and why not.
 bool TerminalUsable(std::string* why);
 
 }  // namespace ui::terminal

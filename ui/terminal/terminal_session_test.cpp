@@ -2,6 +2,7 @@
 // type and click as a person would, read the screen, and check the file
 // written afterwards.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <string>
@@ -69,7 +70,7 @@ class TerminalSession : public ::testing::Test {
 TEST_F(TerminalSession, EditsAUnitLineWithTheKeyboardAndWritesTheFile) {
   auto s = EditBlock();
   // The list has the focus: arrows walk its rows, Space opens the row's form.
-  s->Keys({"Down", "Down", "Down", "Space"});
+  s->Keys({"Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   ASSERT_TRUE(s->WaitFor("EINH        MC      M1    M2")) << "labels from the title row\n" << s->Screen();
   s->Type("13");
@@ -126,7 +127,7 @@ TEST_F(TerminalSession, MessageBoxOverTheBlockAndTheCloseBox) {
 
 TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
   auto s = EditBlock();
-  s->Keys({"Down", "Down", "Down", "Space"});
+  s->Keys({"Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   s->Type("99");
   ASSERT_TRUE(s->WaitFor("M CODE      99")) << s->Screen();
@@ -143,7 +144,7 @@ TEST_F(TerminalSession, AltF4CancelsALineFormAndEscapeTheBlock) {
 TEST_F(TerminalSession, AWideFormShowsTheWholeFocusedFieldAndMarksAnEmptyOne) {
   auto s = Orv("edit matrix_i " + Quote(root_ / "block.txt"), 80, 24);
   ASSERT_TRUE(s->WaitFor("2     M CODE    1    8       9")) << s->Screen();
-  s->Keys({"Down", "Down", "Down", "Space"});
+  s->Keys({"Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("\u250C\u2500 M-Code Einheit")) << s->Screen();
   EXPECT_EQ(s->Find("M-Code Einheit")->col, 3) << "its left edge shows\n" << s->Screen();
   for (int i = 0; i < 12; ++i) s->Keys({"Tab"});
@@ -194,13 +195,26 @@ TEST_F(TerminalSession, RedrawsOnResizeAndScrollsWhenTheDialogNoLongerFits) {
 TEST_F(TerminalSession, ListCaretMovesWithoutSelectingAndSpaceSelects) {
   auto s = EditBlock();
   EXPECT_TRUE(s->WaitFor("Tab: next  Enter: OK  Space: choose  Esc: cancel  Alt+F4: close")) << s->Screen();
-  s->Keys({"Down", "Down", "Down"});
+  ASSERT_TRUE(s->WaitFor("\u25B8-----")) << "the caret is on the first row at once\n" << s->Screen();
+  s->Keys({"Down", "Down"});
   ASSERT_TRUE(s->WaitFor("\u25B82     M CODE    1    8")) << "the caret is shown\n" << s->Screen();
   EXPECT_EQ(s->Screen().find("M-Code Einheit"), std::string::npos) << "nothing selected\n" << s->Screen();
   s->Keys({"PageDown", "End", "Home", "Down", "Down", "Space"});
   ASSERT_TRUE(s->WaitFor("M-Code Einheit")) << s->Screen();
   EXPECT_TRUE(s->WaitFor("Esc: no")) << s->Screen();
   CancelFormAndBlock(*s);
+}
+
+// A list that nothing selected yet: Space chooses its first row at once.
+TEST_F(TerminalSession, SpaceChoosesTheFirstRowOfAListWithoutASelection) {
+  auto s = Orv("ui-demo --text Ma", 100, 30);
+  ASSERT_TRUE(s->WaitFor("UI-Demo")) << s->Screen();
+  s->Keys({"Tab", "Tab"});
+  ASSERT_TRUE(s->WaitFor("\u25B8ZC")) << "the focused list shows its caret\n" << s->Screen();
+  s->Keys({"Space"});
+  ASSERT_TRUE(s->WaitFor("Ebene: ZC")) << s->Screen();
+  s->Escape();
+  EXPECT_EQ(s->WaitForExit(), 0) << s->Screen();
 }
 
 // A block longer than the list: after a row's form the list keeps its place
@@ -254,15 +268,20 @@ TEST_F(TerminalSession, ASmallTerminalSaysSoAndFollowsTheFocus) {
   EXPECT_EQ(root_.Read("block.txt"), block_);
 }
 
+// A root that `orv cam tplus` runs in.
+void LayOutCamRoot(orvtest::TempRoot& root) {
+  for (const char* folder : {"Zava", "Edit", "Common", "KONVERT", "Grafik"}) root.LinkFromBuild(folder);
+  root.Write("TMP/.keep", "");
+  root.Write("Tplus/.keep", "");
+}
+
 // The macro manager's up and down buttons show their bitmaps as arrows with
 // their texts.
 TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
   std::string why;
   if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
   orvtest::TempRoot root;
-  for (const char* folder : {"Zava", "Edit", "Common", "KONVERT", "Grafik"}) root.LinkFromBuild(folder);
-  root.Write("TMP/.keep", "");
-  root.Write("Tplus/.keep", "");
+  LayOutCamRoot(root);
   TmuxSession s(160, 45);
   ASSERT_TRUE(s.Start(Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " cam tplus --model " +
                       Quote(orvtest::SourcePath("samples/cam/welle.dxf"))));
@@ -276,6 +295,70 @@ TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
   ASSERT_TRUE(s.WaitUntilGone("Hoch")) << s.Screen();
   s.Escape();
   EXPECT_TRUE(s.WaitForExit().has_value()) << s.Screen();
+}
+
+// However a screen program ends, the terminal is as it was: orv killed
+// while it shows dialogs gives it back itself; camhost killed by a signal it
+// cannot catch leaves its screen behind, which orv, waiting for it, undoes;
+// Ctrl+C ends camhost, which gives it back, and orv lives to end the run.
+TEST(TerminalRestored, HoweverAScreenProgramEnds) {
+  std::string why;
+  if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
+  const std::string cam = "cam tplus --model " + Quote(orvtest::SourcePath("samples/cam/welle.dxf"));
+  struct Case {
+    std::string arguments;
+    const char* shown;  // on the screen once it is up
+    int depth;          // whom the signal is for: orv 0, camhost 1
+    int signal;
+    const char* key;  // typed instead of sent
+  } cases[] = {
+      {"ui-demo", "UI-Demo", 0, SIGTERM, nullptr},
+      {cam, "Verwalten", 1, SIGKILL, nullptr},
+      {cam, "Verwalten", 1, SIGINT, "C-c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments + " " + std::to_string(c.signal));
+    orvtest::TempRoot root;
+    LayOutCamRoot(root);
+    TmuxSession s(160, 45);
+    ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") +
+                        " " + c.arguments));
+    ASSERT_TRUE(s.WaitFor(c.shown)) << s.Screen();
+    EXPECT_EQ(s.Modes().rfind("alternate 1 mouse 1 keypad 1", 0), 0u) << "the screen is up: " << s.Modes();
+    if (c.key != nullptr) {
+      s.Keys({c.key});
+    } else {
+      std::optional<int> pid = s.CommandPid(c.depth);
+      ASSERT_TRUE(pid);
+      ::kill(*pid, c.signal);
+    }
+    std::optional<int> code = s.WaitForExit();
+    ASSERT_TRUE(code) << s.Screen();
+    if (c.depth == 0) EXPECT_EQ(*code, 128 + c.signal);
+    else EXPECT_LT(*code, 128) << "orv was not ended by the signal";
+    EXPECT_EQ(s.Modes(), "alternate 0 mouse 0 keypad 0 cursor keys 0 cursor shown 1");
+    EXPECT_TRUE(s.SettingsKept());
+  }
+}
+
+// A type that ncurses does not know and one without cursor addressing are
+// refused alike, before any dialog shows.
+TEST(TerminalFrontEnd, AnUnknownTerminalTypeOrOneThatCannotAddressTheCursorIsRefused) {
+  std::string why;
+  if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
+  orvtest::TempRoot root;
+  root.LinkFromBuild("Edit/UiDemo.so");
+  for (const char* term : {"nonesuch", "dumb"}) {
+    SCOPED_TRACE(term);
+    TmuxSession s(100, 30);
+    ASSERT_TRUE(s.Start("ORV_ROOT=" + Quote(root.path()) + " TERM=" + term + " " +
+                        Quote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " ui-demo; echo orv ended $?"));
+    ASSERT_TRUE(s.WaitFor("orv ended 2")) << s.Screen();
+    EXPECT_NE(s.Screen().find("orv: terminal: cannot use terminal type \"" + std::string(term) +
+                              "\"; cannot show dialogs"),
+              std::string::npos)
+        << s.Screen();
+  }
 }
 
 TEST(TerminalFrontEnd, WithoutTerminalAndWithoutScriptOrvSaysSoAndExits2) {

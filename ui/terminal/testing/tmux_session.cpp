@@ -86,9 +86,13 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
 
 bool TmuxSession::Start(const std::string& commandLine) {
   // The pane stays after the command, so that its last screen can be read.
+  // Ctrl+C ends the command, not the pane's shell; a program that dumps
+  // core leaves no file.
   std::string status = folder_ + "/status";
-  std::string shell = "export LC_ALL=C.UTF-8; " + commandLine + "; echo $? >" + Quote(status) + ".new; mv " +
-                      Quote(status) + ".new " + Quote(status) + "; exec sleep 3600";
+  std::string shell = "export LC_ALL=C.UTF-8; trap : INT; ulimit -c 0; stty -g >" + Quote(folder_ + "/stty.before") +
+                      "; " + commandLine + "; echo $? >" + Quote(status) + ".new; stty -g >" +
+                      Quote(folder_ + "/stty.after") + "; mv " + Quote(status) + ".new " + Quote(status) +
+                      "; exec sleep 3600";
   Tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(cols_), "-y", std::to_string(rows_), shell});
   return Tmux({"has-session", "-t", "t", ";", "display-message", "-p", "up"}) == "up\n";
 }
@@ -121,6 +125,34 @@ void TmuxSession::Resize(int cols, int rows) {
   cols_ = cols;
   rows_ = rows;
   Tmux({"resize-window", "-t", "t", "-x", std::to_string(cols), "-y", std::to_string(rows)});
+}
+
+std::string TmuxSession::Modes() const {
+  std::string modes = Tmux({"display-message", "-p", "-t", "t",
+                            "alternate #{alternate_on} mouse #{mouse_any_flag} keypad #{keypad_flag} "
+                            "cursor keys #{keypad_cursor_flag} cursor shown #{cursor_flag}"});
+  while (!modes.empty() && modes.back() == '\n') modes.pop_back();
+  return modes;
+}
+
+std::optional<int> TmuxSession::CommandPid(int depth) const {
+  int pid = std::atoi(Tmux({"display-message", "-p", "-t", "t", "#{pane_pid}"}).c_str());
+  for (int level = 0; level <= depth; ++level) {
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    if (!(children >> pid)) return std::nullopt;
+  }
+  return pid;
+}
+
+bool TmuxSession::SettingsKept() const {
+  auto read = [this](const char* name) {
+    std::ifstream in(folder_ + "/" + name);
+    std::string line;
+    std::getline(in, line);
+    return line;
+  };
+  std::string before = read("stty.before");
+  return !before.empty() && before == read("stty.after");
 }
 
 std::string TmuxSession::Screen() const { return Tmux({"capture-pane", "-p", "-t", "t"}); }

@@ -41,6 +41,16 @@ class TmuxSession {
   // The same with the terminal's escape sequences for colours and attributes,
   // and the blanks at the ends of lines.
   std::string StyledScreen() const;
+  // The modes that a screen program turns on, as the pane has them now; a
+  // terminal as a shell finds it reads "alternate 0 mouse 0 keypad 0 cursor
+  // keys 0 cursor shown 1".
+  std::string Modes() const;
+  // The process of the command line (depth 0), or its child (1) and so on;
+  // nothing when there is none.
+  std::optional<int> CommandPid(int depth = 0) const;
+  // After the command ended: the terminal's stty settings are those it
+  // started with.
+  bool SettingsKept() const;
   // Waits until the pane shows the text; false at the deadline.
   bool WaitFor(std::string_view text);
   bool WaitUntilGone(std::string_view text);
