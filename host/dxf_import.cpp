@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "host/dxf_bounds.h"
+#include "host/dxf_canonical.h"
 #include "host/messages.h"
 #include "host/placement.h"
 #include "platform/files.h"

@@ -241,7 +241,7 @@ std::vector<std::string> Handles(const DxfImport& r) {
   return handles;
 }
 
-// The drawings of the fuzz corpus that crashed or exhausted dxflib: counts
+// Drawings found by fuzzing that crashed or exhausted dxflib: counts
 // and code lines that dxflib reads otherwise than a plain reading would.
 // Each is read with the counts it really holds, or refused with one line.
 TEST(DxfImport, ReadsTheCraftedCountsAsDxflibWould) {
@@ -271,7 +271,7 @@ TEST(DxfImport, ReadsTheCraftedCountsAsDxflibWould) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
-    DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath(std::string("fuzz/seeds/fuzz_dxf_import/") + c.seed)), "x.dxf");
+    DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath(std::string("host/testdata/") + c.seed)), "x.dxf");
     EXPECT_EQ(Handles(r), c.handles);
     EXPECT_EQ(r.messages, c.messages);
     EXPECT_EQ(r.drawing.has_value(), c.messages.empty() || c.messages.back().find("nothing read") == std::string::npos);
@@ -445,7 +445,7 @@ TEST(DxfImport, RefusesABlockThatInsertsItself) {
 // A thousand by a thousand copies of a block holding as many copies of a
 // line: what inserts place is bounded by the file's size.
 TEST(DxfImport, BoundsWhatInsertsPlace) {
-  DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath("fuzz/seeds/fuzz_dxf_import/arrays_of_arrays.dxf")), "x.dxf");
+  DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath("host/testdata/arrays_of_arrays.dxf")), "x.dxf");
   ASSERT_TRUE(r.drawing);
   EXPECT_EQ(r.messages, std::vector<std::string>{"x.dxf: inserts place more than 10000 entities; the rest is not taken"});
   EXPECT_LE(r.drawing->entities.size(), 10000u);

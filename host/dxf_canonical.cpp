@@ -1,4 +1,4 @@
-#include "host/dxf_bounds.h"
+#include "host/dxf_canonical.h"
 
 #include <dxflib/dl_codes.h>
 
