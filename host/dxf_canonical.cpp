@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -114,12 +115,12 @@ class Canonical {
         std::string real(value);
         std::replace(real.begin(), real.end(), ',', '.');
         platform::ScannedNumber n = platform::ScanNumber(real);
-        // Not a number or out of range: one that the reader refuses.
-        canonical = n.length == real.size() && std::isfinite(n.value) ? std::move(real) : "nan";
+        // Not a number, or one out of range: values that the reader refuses.
+        canonical = n.length != real.size() ? "nan" : std::isfinite(n.value) ? std::move(real) : "inf";
       } else {
         // A section's name cut by the file's end names no section.
         if (c == 2 && expectSection_ && CutShort()) break;
-        canonical = value;
+        canonical = c == 2 && Trim(valueLine).size() > kMostLine ? LongName(Trim(valueLine)) : std::string(value);
       }
       if (!Group(c, std::move(canonical))) break;
     }
@@ -139,8 +140,18 @@ class Canonical {
     std::string value;
   };
 
+  // A name that dxflib would cut to its line (a block's, an insert's)
+  // stays told apart from every other: its cut form ends in a number of
+  // its own.
+  std::string LongName(std::string_view whole) {
+    auto [at, added] = longNames_.try_emplace(Upper(whole), longNames_.size() + 1);
+    std::string mark = "~" + std::to_string(at->second);
+    return std::string(whole.substr(0, kMostLine - mark.size())) + mark;
+  }
+
   DxfText Fail(DxfText& out, std::string why) {
-    out.looksLikeDxf = sawSection_;
+    // A file with a section line anywhere is a drawing that went wrong.
+    out.looksLikeDxf = sawSection_ || bytes_.find("SECTION") != std::string_view::npos;
     out.error = std::move(why);
     out.text.clear();
     return std::move(out);
@@ -205,6 +216,7 @@ class Canonical {
   std::array<bool, kCounts.size()> inEntity_{};
   std::array<std::size_t, kCounts.size()> held_{};
   std::vector<Item> items_;
+  std::map<std::string, std::size_t, std::less<>> longNames_;
 };
 
 }  // namespace
