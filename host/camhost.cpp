@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "host/dxf_import.h"
+#include "host/messages.h"
 #include "host/script_picks.h"
 #include "host/session.h"
 #include "host/terminal_picks.h"
@@ -77,7 +78,7 @@ int Run(const Options& o) {
       drawing = host::ImportDxfFile(o.model);
     } catch (const std::bad_alloc&) {
       // Beyond what the import bounds: the memory the process may have.
-      return Fail(o.model + ": too large to read; nothing read");
+      return Fail(host::Printable(o.model) + ": too large to read; nothing read");
     }
     for (const std::string& m : drawing.messages) std::cerr << "camhost: " << m << "\n";
     if (!drawing.drawing) return 2;
