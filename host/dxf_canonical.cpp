@@ -120,7 +120,8 @@ class Canonical {
       } else {
         // A section's name cut by the file's end names no section.
         if (c == 2 && expectSection_ && CutShort()) break;
-        canonical = c == 2 && Trim(valueLine).size() > kMostLine ? LongName(Trim(valueLine)) : std::string(value);
+        bool blockName = c == 2 && (entity_ == "BLOCK" || entity_ == "INSERT");
+        canonical = blockName && Trim(valueLine).size() > kMostLine ? LongName(Trim(valueLine)) : std::string(value);
       }
       if (!Group(c, std::move(canonical))) break;
     }
@@ -140,9 +141,8 @@ class Canonical {
     std::string value;
   };
 
-  // A name that dxflib would cut to its line (a block's, an insert's)
-  // stays told apart from every other: its cut form ends in a number of
-  // its own.
+  // A block's name that dxflib would cut to its line stays told apart from
+  // every other: its cut form ends in a number of its own.
   std::string LongName(std::string_view whole) {
     auto [at, added] = longNames_.try_emplace(Upper(whole), longNames_.size() + 1);
     std::string mark = "~" + std::to_string(at->second);
@@ -175,6 +175,7 @@ class Canonical {
     if (code == 0) {
       Flush();
       std::string name = Upper(value);
+      entity_ = name;
       if (expectSection_) section_.clear();
       expectSection_ = name == "SECTION";
       if (name == "SECTION") sawSection_ = true;
@@ -211,7 +212,7 @@ class Canonical {
   std::string_view bytes_;
   std::size_t pos_ = 0;
   int line_ = 0;
-  std::string section_, text_;
+  std::string section_, text_, entity_;
   bool expectSection_ = false, sawSection_ = false, sawEof_ = false;
   std::array<bool, kCounts.size()> inEntity_{};
   std::array<std::size_t, kCounts.size()> held_{};
