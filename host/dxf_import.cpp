@@ -373,12 +373,15 @@ class Reader : public DL_CreationAdapter {
     std::optional<Vec3> unit = Unit({n[0], n[1], n[2]});
     return unit ? ExtrusionSystem(*unit) : Mat3{};
   }
-  // Why the entity cannot be taken, or nothing: a walk along it must stay
-  // finite, as picks and creeping take lengths and points along it.
+  // Why the entity cannot be taken, or nothing: its walk and the distances
+  // across it must stay finite, as picks, chaining and creeping take them.
+  // (A spline's curve is checked so when it is made.)
   static const char* Unfit(const Entity& e, const Views& views) {
     if (!Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep))
       return "a number is not finite";
-    return e.kind != Kind::Spline && !std::isfinite(WalkLength(views, e)) ? kTooLarge : nullptr;
+    if (e.kind == Kind::Spline) return nullptr;
+    double across = e.kind == Kind::Arc ? Length({2 * e.radius, 2 * e.radius, 0}) : 0;
+    return std::isfinite(WalkLength(views, e)) && std::isfinite(across) ? nullptr : kTooLarge;
   }
   void Add(Entity e, const char* what, const char* why = nullptr) {
     if (!why) why = Unfit(e, d_.views);

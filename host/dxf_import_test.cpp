@@ -212,10 +212,10 @@ TEST(DxfImport, TakesNoCountOrLongLineOnTrust) {
         "x.dxf: polyline 64 skipped: a value is not a number", "x.dxf: polyline 65 skipped: a value is not a number"}},
       {"a decimal comma after a point", "0\nCIRCLE\n5\n45\n10\n1.500,25\n20\n0\n40\n1\n" + line, {"50"},
        {"x.dxf: circle 45 skipped: a value is not a number"}},
-      // Finite ends, but no finite walk between them.
-      {"numbers whose length is not finite",
+      // Finite ends, but no finite walk between them, or across the circle.
+      {"numbers whose length or extent is not finite",
        "0\nLINE\n5\n1F\n10\n0\n20\n0\n11\n1e300\n21\n1e300\n"
-       "0\nARC\n5\n20\n10\n0\n20\n0\n40\n1e308\n50\n0\n51\n350\n" +
+       "0\nARC\n5\n20\n10\n0\n20\n0\n40\n1e200\n50\n0\n51\n350\n" +
            line,
        {"50"}, {"x.dxf: line 1F skipped: too large", "x.dxf: arc 20 skipped: too large"}},
       {"text one longer", "0\nTEXT\n5\n43\n1\n" + std::string(1022, 'A') + "\n" + line, {"50"},
