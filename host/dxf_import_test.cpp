@@ -497,6 +497,10 @@ TEST(DxfImport, BoundsWhatInsertsDoAndSaysEachSkipOnce) {
        orvtest::ReadBytes(orvtest::SourcePath("host/testdata/arrays_of_arrays.dxf")),
        {},
        {"x.dxf: inserts would place more than N entities; nothing read"}},
+      {"an array of arrays within it, each level's copy named by column and row",
+       Dxf(Block("IN", Line("1F")) + Block("OUT", Insert("30", "IN", 2, 1)), Insert("2A", "OUT", 1, 2)),
+       {"2A:1:1.30:1:1.1F", "2A:1:1.30:2:1.1F", "2A:1:2.30:1:1.1F", "2A:1:2.30:2:1.1F"},
+       {}},
       {"three hundred missing blocks, a hundred by a hundred times", MissingBlocks(300, 100, 100), {},
        {"x.dxf: inserts would place more than N entities; nothing read"}},
       {"twenty missing blocks, three times", MissingBlocks(20, 3, 1), {},
@@ -510,6 +514,26 @@ TEST(DxfImport, BoundsWhatInsertsDoAndSaysEachSkipOnce) {
        Dxf(far, "0\nINSERT\n5\n2A\n2\nE\n10\n1e308\n20\n0\n70\n2\n44\n1\n"), {},
        {"x.dxf: spline 2A:1:1.60 skipped: too large; and 1 more", "x.dxf: no entity that can be picked"}},
   });
+}
+
+// Layer 0 and colour BYBLOCK take those of the nearest insert that gives
+// its own; other layers and colours stay.
+TEST(DxfImport, GivesBlockEntitiesTheLayerAndColourOfTheirInsert) {
+  using namespace hosttest;
+  auto line = [](const char* handle, const char* layer, const char* color) {
+    return std::string("0\nLINE\n5\n") + handle + "\n8\n" + layer + "\n62\n" + color + "\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  };
+  auto insert = [](const char* handle, const char* block, const char* layer, const char* color) {
+    return std::string("0\nINSERT\n5\n") + handle + "\n8\n" + layer + "\n62\n" + color + "\n2\n" + block +
+           "\n10\n0\n20\n0\n";
+  };
+  std::string blocks = Block("IN", line("10", "0", "0") + line("11", "OWN", "5")) +
+                       Block("PLAIN", insert("20", "IN", "0", "0")) + Block("SAYS", insert("21", "IN", "MID", "4"));
+  DxfImport r = ImportDxfText(Dxf(blocks, insert("2A", "PLAIN", "TEIL", "3") + insert("2B", "SAYS", "TEIL", "3")), "x.dxf");
+  ASSERT_TRUE(r.drawing);
+  std::vector<std::string> got;
+  for (const Entity& e : r.drawing->entities) got.push_back(e.handle + " " + e.layer + " " + std::to_string(e.color));
+  EXPECT_EQ(got, (std::vector<std::string>{"2A.20.10 TEIL 3", "2A.20.11 OWN 5", "2B.21.10 MID 4", "2B.21.11 OWN 5"}));
 }
 
 // The last of two definitions of a name is taken; names longer than a line
