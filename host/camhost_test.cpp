@@ -145,7 +145,7 @@ TEST_F(Camhost, RefusesADrawingItCannotReadWithOneLine) {
   }
 }
 
-// Drawings of a few kB whose inserts would place gigabytes, or take
+// Drawings of 5 to 66 kB whose inserts would place gigabytes, or take
 // minutes: refused with one line before anything is placed, under a memory
 // limit that the work they ask for would pass. Beyond what the import
 // bounds, running out of memory refuses the drawing too.
@@ -171,8 +171,10 @@ TEST_F(Camhost, RefusesDrawingsWhoseInsertsWouldFillTheMemory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
 #if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer reserves more address space than any limit.
-    if (c.limitKb < 400000) continue;
+    // The address sanitizer reserves more address space than any limit:
+    // the drawings run without one, and the row that must run out of
+    // memory is left out.
+    if (c.code == 2 && c.err != refused) continue;
     shellBefore_.clear();
 #else
     shellBefore_ = "ulimit -v " + std::to_string(c.limitKb) + "; ";

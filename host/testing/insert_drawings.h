@@ -3,14 +3,8 @@
 // tests and the benchmark that bounds their time.
 #pragma once
 #include <string>
-#include <vector>
 
 namespace hosttest {
-
-struct InsertDrawing {
-  const char* name;
-  std::string text;
-};
 
 // A block of these entities, its base at the origin.
 inline std::string Block(const std::string& name, const std::string& entities) {
