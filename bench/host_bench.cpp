@@ -11,6 +11,7 @@
 
 #include "host/chaining.h"
 #include "host/dxf_import.h"
+#include "host/testing/insert_drawings.h"
 #include "host/host_api.h"
 #include "host/pick_script.h"
 #include "host/session.h"
@@ -109,6 +110,30 @@ void DxfImportArcsOnPlanes(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(DxfImportArcsOnPlanes)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// Drawings whose inserts would do far more work than the file holds: the
+// time stays in proportion to the file, whether the budget refuses the
+// drawing or the refused copies stay within it.
+void DxfImportHostileInserts(benchmark::State& state, std::string (*drawing)(int)) {
+  std::string dxf = drawing(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    host::DxfImport import = host::ImportDxfText(dxf, "hostile.dxf");
+    benchmark::DoNotOptimize(import.messages.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dxf.size()));
+  state.SetComplexityN(static_cast<std::int64_t>(dxf.size()));
+}
+BENCHMARK_CAPTURE(DxfImportHostileInserts, self_inserts, [](int n) { return hosttest::SelfInserts(n); })
+    ->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DxfImportHostileInserts, missing_blocks_1000x1000,
+                  [](int n) { return hosttest::MissingBlocks(n, 1000, 1000); })
+    ->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DxfImportHostileInserts, nested_70_deep,
+                  [](int n) { return hosttest::Nested(70, 1, n, n); })
+    ->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DxfImportHostileInserts, spline_of_n_points_300x300,
+                  [](int n) { return hosttest::SplineArray(n, 300, 300); })
+    ->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 // A pick script read against a drawing of `n` lines in a row.
 void ReadScript(benchmark::State& state, const std::string& script, std::size_t chained) {

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "host/dxf_import.h"
+#include "host/messages.h"
 #include "host/script_picks.h"
 #include "host/session.h"
 #include "host/terminal_picks.h"
@@ -72,7 +74,13 @@ void PrintReport(const std::string& file, const std::string& report) {
 int Run(const Options& o) {
   host::Session& session = host::Session::Current();
   if (!o.model.empty()) {
-    host::DxfImport drawing = host::ImportDxfFile(o.model);
+    host::DxfImport drawing;
+    try {
+      drawing = host::ImportDxfFile(o.model);
+    } catch (const std::bad_alloc&) {
+      // Beyond what the import bounds: the memory the process may have.
+      return Fail(o.model + ": too large to read; nothing read");
+    }
     for (const std::string& m : drawing.messages) std::cerr << "camhost: " << platform::Printable(m) << "\n";
     if (!drawing.drawing) return 2;
     session.SetDrawing(std::move(*drawing.drawing));

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "platform/testing/process.h"
+#include "host/testing/insert_drawings.h"
 #include "platform/testing/temp_root.h"
 
 namespace {
@@ -21,7 +23,7 @@ class Camhost : public ::testing::Test {
   std::string Line(const std::string& ask, const std::string& picks, const std::string& more = "",
                    const char* model = "samples/cam/welle.dxf") {
     root_.Write("picks.txt", picks);
-    return "PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+    return shellBefore_ + "PROBE_ASK=" + ask + " " + Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
            Quote(HOST_PROBE_ADDIN) + " --model " + Quote(Model(model)) + " --picks " + Quote(root_ / "picks.txt") +
            " --script " + Quote(orvtest::SourcePath("host/testdata/no_dialogs.script")) + " " + more;
   }
@@ -30,6 +32,7 @@ class Camhost : public ::testing::Test {
     return model.front() == '/' ? model : orvtest::SourcePath(model);
   }
   orvtest::TempRoot root_;
+  std::string shellBefore_;  // shell words before the command
 };
 
 TEST_F(Camhost, AnswersContoursPointsAndAZeroPointFromThePickScript) {
@@ -158,6 +161,48 @@ TEST_F(Camhost, RefusesADrawingItCannotReadWithOneLine) {
     EXPECT_EQ(r.code, 2) << c.file;
     EXPECT_EQ(r.out, "") << c.file;
     EXPECT_EQ(r.err, "camhost: " + model + ": " + c.err + "\n");
+  }
+}
+
+// Drawings of 5 to 66 kB whose inserts would place gigabytes, or take
+// minutes: refused with one line before anything is placed, under a memory
+// limit that the work they ask for would pass. Beyond what the import
+// bounds, running out of memory refuses the drawing too.
+TEST_F(Camhost, RefusesDrawingsWhoseInsertsWouldFillTheMemory) {
+  using namespace hosttest;
+  const std::string refused = "inserts would place more than [0-9]+ entities; nothing read";
+  std::string points;
+  for (int i = 0; i < 300000; ++i) points += "0\nPOINT\n10\n0\n20\n0\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    long limitKb;
+    int code;
+    std::string err;  // a pattern for the whole of standard error
+  } cases[] = {
+      {"a block of 300 missing blocks, 1000 x 1000", MissingBlocks(300, 1000, 1000), 400000, 2, refused},
+      {"a spline of 1000 control points, 300 x 300", SplineArray(1000, 300, 300), 400000, 2, refused},
+      {"handles of 1000 characters 62 deep, 1000 x 1000", Nested(62, 1000, 1000, 1000), 400000, 2, refused},
+      {"a block of 2000 inserts of itself", SelfInserts(2000), 400000, 0, "block SELF inserts itself; not followed"},
+      {"70 nested blocks, 300 x 300", Nested(70, 1, 300, 300), 400000, 2, refused},
+      {"300000 points in 100 MB", Dxf("", points), 100000, 2, "too large to read; nothing read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer reserves more address space than any limit:
+    // the drawings run without one, and the row that must run out of
+    // memory is left out.
+    if (c.code == 2 && c.err != refused) continue;
+    shellBefore_.clear();
+#else
+    shellBefore_ = "ulimit -v " + std::to_string(c.limitKb) + "; ";
+#endif
+    root_.Write("hostile.dxf", c.text);
+    std::string model = root_ / "hostile.dxf";
+    orvtest::CommandRun r = Run("", "", "", model.c_str());
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("camhost: " + model + ": " + c.err + "\n"))) << r.err;
   }
 }
 

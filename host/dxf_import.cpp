@@ -5,11 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "host/dxf_bounds.h"
+#include "host/dxf_canonical.h"
 #include "host/messages.h"
 #include "host/placement.h"
 #include "platform/files.h"
@@ -29,24 +30,31 @@ bool Modelled(const std::string& name) {
 }
 
 // dxflib reads a number that is not one as 0 and one out of range as the
-// largest double: such an entity is not taken.
+// largest double: such an entity is not taken. The canonical text gives
+// "nan" for a value that is no number.
 bool IsRealGroup(unsigned int code) { return (code >= 10 && code <= 59) || (code >= 210 && code <= 239); }
-bool IsFiniteNumber(const std::string& value) {
+const char* NumberFault(const std::string& value) {
+  if (value == "nan") return "a value is not a number";
   platform::ScannedNumber n = platform::ScanNumber(value);
-  return n.found() && std::isfinite(n.value);
+  return n.found() && std::isfinite(n.value) ? nullptr : "a number is not finite";
 }
+constexpr const char* kTooLarge = "too large";
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
-// Entities that inserts may place in all, by the file's size; past it the
-// rest is left out, so that a few inserts of arrays of arrays cannot fill
-// the memory.
+// The work inserts may do in all, in entities, by the file's size; a
+// drawing whose inserts would do more is not read, so that a few inserts of
+// arrays of arrays cannot fill the memory or take minutes.
 std::size_t MostPlaced(std::size_t bytes) {
   return std::min<std::size_t>(2000000, std::max<std::size_t>(10000, 16 * bytes));
 }
+// The unit of that work: a placed entity costs this and the bytes of its
+// handle, layer and curve; every copy an insert makes, and every one it
+// refuses, costs it too.
+constexpr std::size_t kEntityBytes = sizeof(Entity);
 constexpr int kDeepest = 64;
 
 // A block reference as the drawing gives it, before its block is known.
@@ -66,10 +74,20 @@ struct Block {
   std::vector<InsertRef> inserts;
 };
 
+// What a block's entities take from the inserts that place them: layer 0
+// and colour BYBLOCK take the nearest insert's that is not so itself.
+struct Copy {
+  Placement placement;
+  std::string prefix;  // the handles of the inserts, each with "."
+  const std::string* layer;
+  int color = 0;
+  const void* holder = nullptr;  // the block being placed; nothing for the model
+};
+
 class Reader : public DL_CreationAdapter {
  public:
   Reader(Drawing& drawing, std::vector<std::string>& messages, const std::string& name, std::size_t mostPlaced)
-      : d_(drawing), messages_(messages), name_(name), mostPlaced_(mostPlaced) {}
+      : d_(drawing), messages_(messages), name_(name), budget_(mostPlaced * kEntityBytes) {}
 
   void Finish() {
     FlushPending();
@@ -82,18 +100,22 @@ class Reader : public DL_CreationAdapter {
     d_.entities.clear();
     d_.entities.reserve(model.size());
     std::vector<std::string> path;
-    Emit(model, modelInserts_, Placement{}, "", path, 0, d_.entities);
+    static const std::string kLayer0 = "0";
+    Emit(model, modelInserts_, Copy{Placement{}, "", &kLayer0, 0, nullptr}, path, 0, d_.entities);
+    if (overBudget_) return;
+    for (const Skip& skip : skips_) Say(skip.first + (skip.more ? "; and " + std::to_string(skip.more) + " more" : ""));
     NumberLayers();
     WarnRepeatedHandles();
   }
   bool sawEntities() const { return sawEntities_; }
+  bool overBudget() const { return overBudget_; }
 
   void processCodeValuePair(unsigned int code, const std::string& value) override {
-    if (IsRealGroup(code) && !IsFiniteNumber(value)) current_.badNumber = true;
+    if (IsRealGroup(code) && !current_.bad) current_.bad = NumberFault(value);
     if (code == 0) {
       dispatched_ = current_;
       std::string name = Upper(value);
-      current_ = {name, "", 0, false, false};
+      current_ = {name, "", 0, nullptr, false};
       // Counted before ENDSEC ends the section, so that its last entity counts.
       if (dispatched_.paperSpace && section_ == "ENTITIES" && Modelled(dispatched_.name) &&
           dispatched_.name != "VERTEX" && dispatched_.name != "SEQEND")
@@ -118,12 +140,21 @@ class Reader : public DL_CreationAdapter {
     }
   }
 
-  void addLayer(const DL_LayerData& data) override { layerColors_[data.name] = std::abs(attributes.getColor()); }
+  void addLayer(const DL_LayerData& data) override {
+    // A negative colour is a layer that is off; the canonical text may
+    // give INT_MIN, whose magnitude an int cannot hold.
+    int c = attributes.getColor();
+    layerColors_[data.name] = c < -255 ? 7 : std::abs(c);
+  }
   void addBlock(const DL_BlockData& b) override {
     FlushPending();
     std::string name = Upper(b.name);
     // The layouts' blocks hold paper space.
-    block_ = name.rfind("*PAPER_SPACE", 0) == 0 ? nullptr : &blocks_[name];
+    bool layout = name.rfind("*PAPER_SPACE", 0) == 0;
+    if (layout) layouts_.insert(name);
+    else if (blocks_.count(name) && repeatedBlocks_.insert(name).second)
+      Say("block " + Printable(name) + " is defined twice; the last definition is taken");
+    block_ = layout ? nullptr : &blocks_[name];
     if (block_) *block_ = Block{{b.bpx, b.bpy, b.bpz}, {}, {}};
     inBlock_ = true;
   }
@@ -137,8 +168,8 @@ class Reader : public DL_CreationAdapter {
     if (!Take()) return;
     InsertRef ref;
     ref.handle = HandleOrNumber();
-    if (dispatched_.badNumber) {
-      Say("insert " + Printable(ref.handle) + " skipped: a number is not finite");
+    if (dispatched_.bad) {
+      Say("insert " + Printable(ref.handle) + " skipped: " + dispatched_.bad);
       return;
     }
     ref.block = Upper(i.name);
@@ -160,7 +191,7 @@ class Reader : public DL_CreationAdapter {
   void addEllipse(const DL_EllipseData& el) override {
     if (!Take()) return;
     Entity e = New(Kind::Spline);
-    if (dispatched_.badNumber) return Add(std::move(e), "ellipse", false);
+    if (dispatched_.bad) return Add(std::move(e), "ellipse", dispatched_.bad);
     const double* n = extrusion->getDirection();
     Vec3 major{el.mx, el.my, el.mz};
     std::optional<Vec3> normal = Unit({n[0], n[1], n[2]});
@@ -169,11 +200,14 @@ class Reader : public DL_CreationAdapter {
       Say("ellipse " + Printable(e.handle) + " skipped: no axes");
       return;
     }
-    double sweep = std::fmod(el.angle2 - el.angle1, 2 * kPi);
+    // Parameters taken within a turn first: far from zero their difference
+    // and the knots would lose the sweep.
+    double start = std::fmod(el.angle1, 2 * kPi);
+    double sweep = std::fmod(std::fmod(el.angle2, 2 * kPi) - start, 2 * kPi);
     if (sweep <= 1e-12) sweep += 2 * kPi;
     std::optional<Spline> curve =
-        EllipticSpline({el.cx, el.cy, el.cz}, major, el.ratio * Length(major) * *across, el.angle1, sweep);
-    if (!curve) return Add(std::move(e), "ellipse", false);
+        EllipticSpline({el.cx, el.cy, el.cz}, major, el.ratio * Length(major) * *across, start, sweep);
+    if (!curve) return Add(std::move(e), "ellipse", kTooLarge);
     e.e1 = curve->Start();
     e.e2 = curve->End();
     e.spline = std::make_shared<const Spline>(std::move(*curve));
@@ -184,14 +218,14 @@ class Reader : public DL_CreationAdapter {
     if (!Take()) return;
     Entity e = New(Kind::Point);
     e.e1 = e.e2 = {p.x, p.y, p.z};
-    Add(std::move(e), "point", !dispatched_.badNumber);
+    Add(std::move(e), "point", dispatched_.bad);
   }
   void addLine(const DL_LineData& l) override {
     if (!Take()) return;
     Entity e = New(Kind::Line);
     e.e1 = {l.x1, l.y1, l.z1};
     e.e2 = {l.x2, l.y2, l.z2};
-    Add(std::move(e), "line", !dispatched_.badNumber);
+    Add(std::move(e), "line", dispatched_.bad);
   }
   void addArc(const DL_ArcData& a) override {
     if (!Take()) return;
@@ -221,11 +255,11 @@ class Reader : public DL_CreationAdapter {
     polyline_->plane = PlaneSystem();
     polyline_->layer = attributes.getLayer();
     polyline_->color = Color();
-    polyline_->badNumber = dispatched_.badNumber;
+    polyline_->bad = dispatched_.bad;
   }
   void addVertex(const DL_VertexData& v) override {
     if (!polyline_) return;
-    if (dispatched_.badNumber) polyline_->badNumber = true;
+    if (!polyline_->bad) polyline_->bad = dispatched_.bad;
     if (polyline_->vertices.size() >= kMostVertices) {
       polyline_->tooMany = true;
       return;
@@ -242,7 +276,7 @@ class Reader : public DL_CreationAdapter {
     spline_->degree = static_cast<int>(s.degree);
     spline_->layer = attributes.getLayer();
     spline_->color = Color();
-    spline_->badNumber = dispatched_.badNumber;
+    spline_->bad = dispatched_.bad;
   }
   void addControlPoint(const DL_ControlPointData& c) override {
     if (spline_ && spline_->points.size() <= kMostVertices) {
@@ -269,7 +303,8 @@ class Reader : public DL_CreationAdapter {
   struct Pending {
     std::string name, handle;
     double elevation = 0;
-    bool badNumber = false, paperSpace = false;
+    const char* bad = nullptr;  // why a number of it cannot be taken
+    bool paperSpace = false;
   };
   struct Vertex {
     Vec3 p;
@@ -278,7 +313,8 @@ class Reader : public DL_CreationAdapter {
   struct Polyline {
     std::string handle, layer;
     int color = 7;
-    bool closed = false, world = false, tooMany = false, lightweight = false, badNumber = false;
+    bool closed = false, world = false, tooMany = false, lightweight = false;
+    const char* bad = nullptr;
     double elevation = 0;
     Mat3 plane;  // the plane system of its extrusion
     std::vector<Vertex> vertices;
@@ -291,7 +327,7 @@ class Reader : public DL_CreationAdapter {
     std::vector<Vec3> points;
     std::vector<double> weights;
     int fitPoints = 0;
-    bool badNumber = false;
+    const char* bad = nullptr;
   };
 
   void Say(const std::string& text) { messages_.push_back(name_ + ": " + text); }
@@ -337,19 +373,24 @@ class Reader : public DL_CreationAdapter {
     std::optional<Vec3> unit = Unit({n[0], n[1], n[2]});
     return unit ? ExtrusionSystem(*unit) : Mat3{};
   }
-  void Add(Entity e, const char* what, bool readable = true) {
-    if (!readable || !Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep)) {
-      Say(std::string(what) + " " + Printable(e.handle) + " skipped: a number is not finite");
-      return;
-    }
+  // Why the entity cannot be taken, or nothing: its walk and the distances
+  // across it must stay finite, as picks, chaining and creeping take them.
+  // (A spline's curve is checked so when it is made.)
+  static const char* Unfit(const Entity& e, const Views& views) {
+    if (!Finite(e.e1) || !Finite(e.e2) || !Finite(e.center) || !std::isfinite(e.radius) || !std::isfinite(e.sweep))
+      return "a number is not finite";
+    if (e.kind == Kind::Spline) return nullptr;
+    double across = e.kind == Kind::Arc ? Length({2 * e.radius, 2 * e.radius, 0}) : 0;
+    return std::isfinite(WalkLength(views, e)) && std::isfinite(across) ? nullptr : kTooLarge;
+  }
+  void Add(Entity e, const char* what, const char* why = nullptr) {
+    if (!why) why = Unfit(e, d_.views);
+    if (why) return Say(std::string(what) + " " + Printable(e.handle) + " skipped: " + why);
     Target().push_back(std::move(e));
   }
   void AddArc(Vec3 center, double radius, double start, double sweep, const char* what) {
     Entity e = New(Kind::Arc);
-    if (dispatched_.badNumber) {
-      Add(std::move(e), what, false);
-      return;
-    }
+    if (dispatched_.bad) return Add(std::move(e), what, dispatched_.bad);
     if (!(radius > 0)) {
       Say(std::string(what) + " " + Printable(e.handle) + " skipped: radius not positive");
       return;
@@ -361,7 +402,7 @@ class Reader : public DL_CreationAdapter {
   void AddInPlane(Entity e, const Mat3& plane, Vec3 center, double radius, double start, double sweep, const char* what) {
     std::optional<Entity> arc =
         ArcInPlane(ToWorld(plane, center), plane.Row(0), plane.Row(1), radius, start, sweep, d_.views);
-    if (!arc) return Add(std::move(e), what, false);
+    if (!arc) return Add(std::move(e), what, kTooLarge);
     arc->handle = std::move(e.handle);
     arc->layer = std::move(e.layer);
     arc->color = e.color;
@@ -374,7 +415,7 @@ class Reader : public DL_CreationAdapter {
     spline_.reset();
     std::string why;
     std::optional<Spline> curve;
-    if (s.badNumber) why = "a number is not finite";
+    if (s.bad) why = s.bad;
     else if (s.points.empty() && s.fitPoints > 0) why = "fit points only";
     else curve = Spline::Make(s.degree, s.knots, s.points, s.weights, &why);
     if (!curve) {
@@ -396,10 +437,7 @@ class Reader : public DL_CreationAdapter {
     if (!polyline_) return;
     Polyline p = std::move(*polyline_);
     polyline_.reset();
-    if (p.badNumber) {
-      Say("polyline " + Printable(p.handle) + " skipped: a number is not finite");
-      return;
-    }
+    if (p.bad) return Say("polyline " + Printable(p.handle) + " skipped: " + p.bad);
     if (p.tooMany) Say("polyline " + Printable(p.handle) + ": only its first " + std::to_string(kMostVertices) + " vertices taken");
     auto world = [&](Vec3 v) {
       if (p.world) return v;
@@ -438,45 +476,80 @@ class Reader : public DL_CreationAdapter {
     }
   }
 
+  // Takes `bytes` of the budget; false, for good, once it is spent.
+  bool Spend(std::size_t bytes) {
+    if (overBudget_ || bytes > budget_ - spent_) {
+      overBudget_ = true;
+      return false;
+    }
+    spent_ += bytes;
+    return true;
+  }
+
+  // A skip said once for each block (or model insert) and kind, with how
+  // many more copies it had.
+  void SkipOnce(const void* holder, const char* kind, const std::function<std::string()>& text) {
+    auto [at, first] = skipIndex_.try_emplace({holder, kind}, skips_.size());
+    if (first) skips_.push_back({text(), 0});
+    else ++skips_[at->second].more;
+  }
+
   // The entities of `list` with the inserts among them, placed, into `out`.
   // The model's own entities (depth 0) are moved, a block's copied.
-  void Emit(std::vector<Entity>& list, const std::vector<InsertRef>& inserts, const Placement& placement,
-            const std::string& prefix, std::vector<std::string>& path, int depth, std::vector<Entity>& out) {
+  void Emit(std::vector<Entity>& list, const std::vector<InsertRef>& inserts, const Copy& copy,
+            std::vector<std::string>& path, int depth, std::vector<Entity>& out) {
     std::size_t next = 0;
-    for (std::size_t i = 0; i <= list.size(); ++i) {
-      for (; next < inserts.size() && inserts[next].at == i; ++next) Expand(inserts[next], placement, prefix, path, depth, out);
-      if (i == list.size()) break;
+    for (std::size_t i = 0; i <= list.size() && !overBudget_; ++i) {
+      for (; next < inserts.size() && inserts[next].at == i && !overBudget_; ++next)
+        Expand(inserts[next], copy, path, depth, out);
+      if (i == list.size() || overBudget_) break;
       if (depth == 0) {
         out.push_back(std::move(list[i]));
         continue;
       }
-      if (placed_ >= mostPlaced_) {
-        tooMany_ = true;
+      const Entity& e = list[i];
+      const std::string& layer = e.layer == "0" ? *copy.layer : e.layer;
+      if (!Spend(kEntityBytes + copy.prefix.size() + e.handle.size() + layer.size() + (e.spline ? e.spline->Bytes() : 0)))
+        return;
+      // A copy of finite numbers fails only where the placement overflows them.
+      std::optional<Entity> placed = Place(copy.placement, e, d_.views);
+      const char* why = placed ? Unfit(*placed, d_.views) : kTooLarge;
+      if (why) {
+        SkipOnce(copy.holder, why, [&] {
+          return std::string(e.KindName()) + " " + Printable(copy.prefix + e.handle) + " skipped: " + why;
+        });
         continue;
       }
-      std::optional<Entity> e = Place(placement, list[i], d_.views);
-      if (!e) {
-        Say(std::string(list[i].KindName()) + " " + Printable(prefix + list[i].handle) + " skipped: a number is not finite");
-        continue;
-      }
-      e->handle = prefix + list[i].handle;
-      ++placed_;
-      out.push_back(std::move(*e));
+      placed->handle = copy.prefix + e.handle;
+      placed->layer = layer;
+      if (placed->color == 0) placed->color = copy.color;
+      out.push_back(std::move(*placed));
     }
-    if (depth == 0 && tooMany_)
-      Say("inserts place more than " + std::to_string(mostPlaced_) + " entities; the rest is not taken");
   }
 
-  void Expand(const InsertRef& ref, const Placement& outer, const std::string& prefix, std::vector<std::string>& path,
-              int depth, std::vector<Entity>& out) {
-    std::string name = Printable(prefix + ref.handle);
+  void Expand(const InsertRef& ref, const Copy& outer, std::vector<std::string>& path, int depth,
+              std::vector<Entity>& out) {
+    // Refused copies cost too: a block of many bad inserts, inserted many
+    // times, would otherwise do unbounded work.
+    if (!Spend(kEntityBytes + outer.prefix.size() + ref.handle.size())) return;
+    const void* holder = outer.holder ? outer.holder : &ref;
+    auto name = [&] { return Printable(outer.prefix + ref.handle); };
     auto block = blocks_.find(ref.block);
-    if (block == blocks_.end()) return Say("insert " + name + " skipped: no block " + Printable(ref.block));
+    if (block == blocks_.end()) {
+      bool layout = layouts_.count(ref.block) > 0;
+      return SkipOnce(holder, "missing", [&] {
+        return "insert " + name() + " skipped: " +
+               (layout ? "block " + Printable(ref.block) + " holds a layout's paper space" : "no block " + Printable(ref.block));
+      });
+    }
     if (std::find(path.begin(), path.end(), ref.block) != path.end()) {
       if (selfInserting_.insert(ref.block).second) Say("block " + Printable(ref.block) + " inserts itself; not followed");
       return;
     }
-    if (depth >= kDeepest) return Say("insert " + name + " skipped: blocks nested more than " + std::to_string(kDeepest) + " deep");
+    if (depth >= kDeepest)
+      return SkipOnce(holder, "deep", [&] {
+        return "insert " + name() + " skipped: blocks nested more than " + std::to_string(kDeepest) + " deep";
+      });
     Block& b = block->second;
     // world = plane × (insertion point + turn × (array offset + scale × (p - base)))
     Mat3 plane = ExtrusionSystem(ref.normal);
@@ -491,21 +564,20 @@ class Reader : public DL_CreationAdapter {
     scaled.offset = -1.0 * scaled.Apply(b.base);
     path.push_back(ref.block);
     bool array = ref.columns > 1 || ref.rows > 1;
-    for (int r = 0; r < ref.rows && placed_ < mostPlaced_; ++r)
-      for (int c = 0; c < ref.columns && placed_ < mostPlaced_; ++c) {
+    Copy inner{{}, {}, ref.layer == "0" ? outer.layer : &ref.layer, ref.color == 0 ? outer.color : ref.color, &b};
+    bool first = true;
+    for (int r = 0; r < ref.rows && !overBudget_; ++r)
+      for (int c = 0; c < ref.columns && !overBudget_; ++c) {
+        // The first copy was paid for above.
+        if (!first && !Spend(kEntityBytes + outer.prefix.size() + ref.handle.size())) break;
+        first = false;
         Placement shift{Mat3{}, {c * ref.columnSpacing, r * ref.rowSpacing, 0}};
         Placement local = Placement{turn, ref.point}.After(shift.After(scaled));
-        Placement placement = outer.After(toPlane.After(local));
-        ++placed_;  // a copy costs as an entity does, so that empty blocks cannot loop for ever
-        std::string copy = prefix + ref.handle;
-        if (array) copy += ":" + std::to_string(c + 1) + ":" + std::to_string(r + 1);
-        std::size_t from = out.size();
-        Emit(b.entities, b.inserts, placement, copy + ".", path, depth + 1, out);
-        // Layer 0 and colour BYBLOCK take the insert's.
-        for (std::size_t i = from; i < out.size(); ++i) {
-          if (out[i].layer == "0") out[i].layer = ref.layer;
-          if (out[i].color == 0) out[i].color = ref.color;
-        }
+        inner.placement = outer.placement.After(toPlane.After(local));
+        inner.prefix = outer.prefix + ref.handle;
+        if (array) inner.prefix += ":" + std::to_string(c + 1) + ":" + std::to_string(r + 1);
+        inner.prefix += ".";
+        Emit(b.entities, b.inserts, inner, path, depth + 1, out);
       }
     path.pop_back();
   }
@@ -530,10 +602,17 @@ class Reader : public DL_CreationAdapter {
   Pending current_, dispatched_;
   std::string section_;
   bool expectSectionName_ = false, sawEntities_ = false, pendingPolylineEnd_ = false, inBlock_ = false,
-       tooMany_ = false;
+       overBudget_ = false;
   int unnamed_ = 0, paperSpace_ = 0;
-  std::size_t mostPlaced_, placed_ = 0;
+  std::size_t budget_, spent_ = 0;  // bytes
+  struct Skip {
+    std::string first;
+    std::size_t more;
+  };
+  std::map<std::pair<const void*, std::string_view>, std::size_t> skipIndex_;
+  std::vector<Skip> skips_;
   std::unordered_map<std::string, Block> blocks_;
+  std::unordered_set<std::string> layouts_, repeatedBlocks_;
   Block* block_ = nullptr;  // the block being read, when it is not a layout's
   std::vector<InsertRef> modelInserts_;
   std::unordered_set<std::string> selfInserting_;
@@ -556,7 +635,8 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
       return {std::nullopt, {printableName + ": not a DXF drawing (no entity section)"}};
     return {std::nullopt, {printableName + ": " + canonical.error}};
   }
-  Reader reader(drawing, result.messages, printableName, MostPlaced(bytes.size()));
+  std::size_t mostPlaced = MostPlaced(bytes.size());
+  Reader reader(drawing, result.messages, printableName, mostPlaced);
   // dxflib reports every group to the reader only when it reads a FILE.
   std::string& copy = canonical.text;
   if (std::FILE* in = copy.empty() ? nullptr : ::fmemopen(copy.data(), copy.size(), "r")) {
@@ -566,6 +646,9 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
     std::fclose(in);
   }
   reader.Finish();
+  if (reader.overBudget())
+    return {std::nullopt, {printableName + ": inserts would place more than " + std::to_string(mostPlaced) +
+                               " entities; nothing read"}};
   if (!reader.sawEntities()) {
     result.messages.insert(result.messages.begin(), printableName + ": not a DXF drawing (no entity section)");
     return result;

@@ -10,7 +10,8 @@
 namespace host {
 
 struct DxfImport {
-  // Nothing when the file cannot be read or holds no entity section.
+  // Nothing when the file cannot be read, holds no entity section, or its
+  // inserts would do more work than its size allows.
   std::optional<Drawing> drawing;
   // "FILE: ..." lines: why there is no drawing, and what was skipped.
   std::vector<std::string> messages;

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
 
+#include "host/testing/insert_drawings.h"
 #include "platform/testing/temp_root.h"
 
 namespace host {
@@ -205,9 +207,17 @@ TEST(DxfImport, TakesNoCountOrLongLineOnTrust) {
        "0\nPOLYLINE\n5\n65\n66\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n1\n20\nx\n0\nSEQEND\n" +
            line,
        {"50"},
-       {"x.dxf: line 60 skipped: a number is not finite", "x.dxf: point 61 skipped: a number is not finite",
-        "x.dxf: circle 62 skipped: a number is not finite", "x.dxf: arc 63 skipped: a number is not finite",
-        "x.dxf: polyline 64 skipped: a number is not finite", "x.dxf: polyline 65 skipped: a number is not finite"}},
+       {"x.dxf: line 60 skipped: a value is not a number", "x.dxf: point 61 skipped: a number is not finite",
+        "x.dxf: circle 62 skipped: a value is not a number", "x.dxf: arc 63 skipped: a number is not finite",
+        "x.dxf: polyline 64 skipped: a value is not a number", "x.dxf: polyline 65 skipped: a value is not a number"}},
+      {"a decimal comma after a point", "0\nCIRCLE\n5\n45\n10\n1.500,25\n20\n0\n40\n1\n" + line, {"50"},
+       {"x.dxf: circle 45 skipped: a value is not a number"}},
+      // Finite ends, but no finite walk between them, or across the circle.
+      {"numbers whose length or extent is not finite",
+       "0\nLINE\n5\n1F\n10\n0\n20\n0\n11\n1e300\n21\n1e300\n"
+       "0\nARC\n5\n20\n10\n0\n20\n0\n40\n1e200\n50\n0\n51\n350\n" +
+           line,
+       {"50"}, {"x.dxf: line 1F skipped: too large", "x.dxf: arc 20 skipped: too large"}},
       {"text one longer", "0\nTEXT\n5\n43\n1\n" + std::string(1022, 'A') + "\n" + line, {"50"},
        {"x.dxf: skipped 1 TEXT (not modelled)"}},
       {"a decimal comma, as dxflib reads it", "0\nCIRCLE\n5\n44\n10\n12,5\n20\n-0,25\n40\n2,5\n", {"44"}, {}},
@@ -241,7 +251,7 @@ std::vector<std::string> Handles(const DxfImport& r) {
   return handles;
 }
 
-// The drawings of the fuzz corpus that crashed or exhausted dxflib: counts
+// Drawings found by fuzzing that crashed or exhausted dxflib: counts
 // and code lines that dxflib reads otherwise than a plain reading would.
 // Each is read with the counts it really holds, or refused with one line.
 TEST(DxfImport, ReadsTheCraftedCountsAsDxflibWould) {
@@ -261,6 +271,7 @@ TEST(DxfImport, ReadsTheCraftedCountsAsDxflibWould) {
       {"code_form_feed_0.dxf", polyline, {}},
       {"name_nul_x.dxf", polyline, {}},
       {"spline_knot_count_vertical_tab.dxf", {"B1"}, {}},
+      {"layer_colour_of_11_digits.dxf", {"A1"}, {}},
       {"count_trailing_text.dxf", {}, {"x.dxf: line 10: \"2147483647x\" is not a whole number (group 90); nothing read"}},
       {"spline_fit_count_trailing_text.dxf",
        {},
@@ -271,9 +282,30 @@ TEST(DxfImport, ReadsTheCraftedCountsAsDxflibWould) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
-    DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath(std::string("fuzz/seeds/fuzz_dxf_import/") + c.seed)), "x.dxf");
+    DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath(std::string("host/testdata/") + c.seed)), "x.dxf");
     EXPECT_EQ(Handles(r), c.handles);
     EXPECT_EQ(r.messages, c.messages);
+    EXPECT_EQ(r.drawing.has_value(), c.messages.empty() || c.messages.back().find("nothing read") == std::string::npos);
+  }
+}
+
+// Drawings with the handles and the messages each gives; the budget's
+// figure in a message, which follows the file's size, as N.
+struct ImportCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> handles;
+  std::vector<std::string> messages;
+};
+void ExpectImports(const std::vector<ImportCase>& cases) {
+  for (const ImportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DxfImport r = ImportDxfText(c.text, "x.dxf");
+    EXPECT_EQ(Handles(r), c.handles);
+    std::vector<std::string> messages = r.messages;
+    for (std::string& l : messages)
+      l = std::regex_replace(l, std::regex("more than [0-9]+ entities"), "more than N entities");
+    EXPECT_EQ(messages, c.messages);
     EXPECT_EQ(r.drawing.has_value(), c.messages.empty() || c.messages.back().find("nothing read") == std::string::npos);
   }
 }
@@ -309,6 +341,8 @@ TEST(DxfImport, RefusesWhatCannotBeReadWithOneLine) {
        "x.dxf: line 7: \"x\" is not a group code; nothing read"},
       {"a code out of range", start + "0\nLINE\n99999\n1\n" + line + "0\nENDSEC\n0\nEOF\n",
        "x.dxf: line 7: \"99999\" is not a group code; nothing read"},
+      {"a byte order mark, then an empty line", "\xEF\xBB\xBF\n" + start + line + "0\nENDSEC\n0\nEOF\n",
+       "x.dxf: line 1: \"\" is not a group code; nothing read"},
       {"a long code quoted in part", start + std::string(200, 'z') + "\n1\n",
        "x.dxf: line 5: \"" + std::string(80, 'z') + "...\" is not a group code; nothing read"},
   };
@@ -345,7 +379,7 @@ TEST(DxfImport, LeavesPaperSpaceOut) {
   DxfImport r = ImportDxfText(Entities(layout, paper + model + "0\nINSERT\n5\n52\n2\n*Paper_Space0\n10\n0\n20\n0\n"), "x.dxf");
   EXPECT_EQ(Handles(r), std::vector<std::string>{"51"});
   EXPECT_EQ(r.messages, (std::vector<std::string>{"x.dxf: skipped 1 of paper space",
-                                                  "x.dxf: insert 52 skipped: no block *PAPER_SPACE0"}));
+                                                  "x.dxf: insert 52 skipped: block *PAPER_SPACE0 holds a layout's paper space"}));
   DxfImport last = ImportDxfText(Entities("", model + paper), "x.dxf");
   EXPECT_EQ(Handles(last), std::vector<std::string>{"51"});
   EXPECT_EQ(last.messages, std::vector<std::string>{"x.dxf: skipped 1 of paper space"}) << "the section's last entity too";
@@ -377,6 +411,11 @@ TEST(DxfImport, PlacesBlocksWhereTheirInsertsPutThem) {
        {0, 0, 5}, {0, 2, 5}, {0, 1, 5}, {-1, 0, 5}, kTop},
       {"on the face", insert("2E", "2\nP\n10\n0\n20\n0\n30\n0\n210\n1\n220\n0\n230\n0\n"), {"2E.10", "2E.11"},
        {0, 0, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 1}, kRight},
+      {"on the face, its direction 1e300 long", insert("2H", "2\nP\n10\n0\n20\n0\n30\n0\n210\n1e300\n220\n0\n230\n0\n"),
+       {"2H.10", "2H.11"}, {0, 0, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 1}, kRight},
+      {"on the face, its direction 1e-170 long",
+       insert("2I", "2\nP\n10\n0\n20\n0\n30\n0\n210\n1e-170\n220\n0\n230\n0\n"), {"2I.10", "2I.11"}, {0, 0, 0},
+       {0, 2, 0}, {0, 1, 0}, {0, 0, 1}, kRight},
       {"mirrored", insert("2F", "2\nP\n10\n0\n20\n0\n30\n0\n41\n-1\n"), {"2F.10", "2F.11"},
        {0, 0, 0}, {-2, 0, 0}, {-1, 0, 0}, {0, 1, 0}, kBottom},
   };
@@ -442,14 +481,75 @@ TEST(DxfImport, RefusesABlockThatInsertsItself) {
   }
 }
 
-// A thousand by a thousand copies of a block holding as many copies of a
-// line: what inserts place is bounded by the file's size.
-TEST(DxfImport, BoundsWhatInsertsPlace) {
-  DxfImport r = ImportDxfText(orvtest::ReadBytes(orvtest::SourcePath("fuzz/seeds/fuzz_dxf_import/arrays_of_arrays.dxf")), "x.dxf");
+// The work inserts do is bounded by the file's size: past it the drawing is
+// refused. Below it, each kind of skip is said once for the block that
+// holds the insert, with the count of its other copies.
+TEST(DxfImport, BoundsWhatInsertsDoAndSaysEachSkipOnce) {
+  using namespace hosttest;
+  const std::string deep = [] {
+    std::string h = "2A:1:1";
+    for (int i = 1; i < 64; ++i) h += "." + std::to_string(i);
+    return h + ".64";
+  }();
+  std::string far = Block("E", "0\nELLIPSE\n5\n60\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n1\n");
+  ExpectImports({
+      {"a thousand by a thousand of a block of as many copies of a line",
+       orvtest::ReadBytes(orvtest::SourcePath("host/testdata/arrays_of_arrays.dxf")),
+       {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
+      {"an array of arrays within it, each level's copy named by column and row",
+       Dxf(Block("IN", Line("1F")) + Block("OUT", Insert("30", "IN", 2, 1)), Insert("2A", "OUT", 1, 2)),
+       {"2A:1:1.30:1:1.1F", "2A:1:1.30:2:1.1F", "2A:1:2.30:1:1.1F", "2A:1:2.30:2:1.1F"},
+       {}},
+      {"three hundred missing blocks, a hundred by a hundred times", MissingBlocks(300, 100, 100), {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
+      {"twenty missing blocks, three times", MissingBlocks(20, 3, 1), {},
+       {"x.dxf: insert 2A:1:1.100 skipped: no block MISSING; and 59 more", "x.dxf: no entity that can be picked"}},
+      {"blocks nested too deep, three times", Nested(70, 1, 3, 1), {},
+       {"x.dxf: insert " + deep + " skipped: blocks nested more than 64 deep; and 2 more",
+        "x.dxf: no entity that can be picked"}},
+      {"a block of 2000 inserts of itself", SelfInserts(2000), {"2A.10"},
+       {"x.dxf: block SELF inserts itself; not followed"}},
+      {"an ellipse placed where its walk overflows, twice",
+       Dxf(far, "0\nINSERT\n5\n2A\n2\nE\n10\n1e308\n20\n0\n70\n2\n44\n1\n"), {},
+       {"x.dxf: spline 2A:1:1.60 skipped: too large; and 1 more", "x.dxf: no entity that can be picked"}},
+  });
+}
+
+// Layer 0 and colour BYBLOCK take those of the nearest insert that gives
+// its own; other layers and colours stay.
+TEST(DxfImport, GivesBlockEntitiesTheLayerAndColourOfTheirInsert) {
+  using namespace hosttest;
+  auto line = [](const char* handle, const char* layer, const char* color) {
+    return std::string("0\nLINE\n5\n") + handle + "\n8\n" + layer + "\n62\n" + color + "\n10\n0\n20\n0\n11\n1\n21\n0\n";
+  };
+  auto insert = [](const char* handle, const char* block, const char* layer, const char* color) {
+    return std::string("0\nINSERT\n5\n") + handle + "\n8\n" + layer + "\n62\n" + color + "\n2\n" + block +
+           "\n10\n0\n20\n0\n";
+  };
+  std::string blocks = Block("IN", line("10", "0", "0") + line("11", "OWN", "5")) +
+                       Block("PLAIN", insert("20", "IN", "0", "0")) + Block("SAYS", insert("21", "IN", "MID", "4"));
+  DxfImport r = ImportDxfText(Dxf(blocks, insert("2A", "PLAIN", "TEIL", "3") + insert("2B", "SAYS", "TEIL", "3")), "x.dxf");
   ASSERT_TRUE(r.drawing);
-  EXPECT_EQ(r.messages, std::vector<std::string>{"x.dxf: inserts place more than 10000 entities; the rest is not taken"});
-  EXPECT_LE(r.drawing->entities.size(), 10000u);
-  EXPECT_EQ(r.drawing->entities.front().handle, "2A:1:1.30:1:1.1F") << "each level's copy named by column and row";
+  std::vector<std::string> got;
+  for (const Entity& e : r.drawing->entities) got.push_back(e.handle + " " + e.layer + " " + std::to_string(e.color));
+  EXPECT_EQ(got, (std::vector<std::string>{"2A.20.10 TEIL 3", "2A.20.11 OWN 5", "2B.21.10 MID 4", "2B.21.11 OWN 5"}));
+}
+
+// The last of two definitions of a name is taken; names longer than a line
+// are told apart by the whole of them.
+TEST(DxfImport, TakesTheLastOfTwoBlocksOfOneNameAndComparesNamesWhole) {
+  using namespace hosttest;
+  const std::string longName(1100, 'N');
+  ExpectImports({
+      {"defined twice", Dxf(Block("A", Line("10")) + Block("a", Line("11")), Insert("2A", "A")), {"2A.11"},
+       {"x.dxf: block A is defined twice; the last definition is taken"}},
+      {"two long names alike in their first 1,099 characters",
+       Dxf(Block(longName + "1", Line("10")) + Block(longName + "2", Line("11")),
+           Insert("2A", longName + "1") + Insert("2B", longName + "2")),
+       {"2A.10", "2B.11"},
+       {}},
+  });
 }
 
 // The view numbers run out at 32767: a circle on a plane past them is the
@@ -514,6 +614,14 @@ TEST(DxfImport, TakesEllipsesAsExactSplines) {
     EXPECT_TRUE(Same(e.e2, c.end));
     EXPECT_TRUE(Same(e.spline->At(c.u), c.at));
   }
+  // Parameters far beyond a turn keep their sweep: from 1e300 to -1e300
+  // ends where it started, mirrored.
+  DxfImport far = ImportDxfText(Entities("", ellipse(flat, "1e300", "-1e300")), "x.dxf");
+  EXPECT_EQ(far.messages, std::vector<std::string>{});
+  ASSERT_EQ(Handles(far), std::vector<std::string>{"60"});
+  const Entity& e = far.drawing->entities[0];
+  EXPECT_NEAR(e.e1.x * e.e1.x / 100 + e.e1.y * e.e1.y / 25, 1, 1e-9) << "on the ellipse";
+  EXPECT_TRUE(Same(e.e2, {e.e1.x, -e.e1.y, 0}));
   DxfImport flatAxes = ImportDxfText(Entities("", ellipse("11\n0\n21\n0\n31\n0\n", "0", "1")), "x.dxf");
   EXPECT_THAT(flatAxes.messages, ::testing::Contains("x.dxf: ellipse 60 skipped: no axes"));
 }

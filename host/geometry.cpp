@@ -3,9 +3,12 @@
 namespace host {
 
 std::optional<Vec3> Unit(Vec3 a) {
-  double length = Length(a);
-  if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
-  return (1.0 / length) * a;
+  // Scaled by its largest component first, so that a direction whose
+  // squares overflow or underflow (1e300 or 1e-170 long) keeps its way.
+  double largest = std::fmax(std::fabs(a.x), std::fmax(std::fabs(a.y), std::fabs(a.z)));
+  if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
+  Vec3 scaled = (1.0 / largest) * a;
+  return (1.0 / Length(scaled)) * scaled;
 }
 
 Mat3 Mat3::FromRows(Vec3 x, Vec3 y, Vec3 z) {

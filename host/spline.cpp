@@ -34,14 +34,14 @@ std::optional<Spline> Spline::Make(int degree, std::vector<double> knots, std::v
   }
   double first = knots[static_cast<std::size_t>(degree)], last = knots[points.size()];
   if (!(last > first)) return fail("empty knot domain");
-  // The curve stays in its control points' box: a box whose size is finite
-  // many samples over keeps the walk finite.
-  Vec3 lo = points[0], hi = points[0];
-  for (const Vec3& p : points) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  }
-  if (!std::isfinite(host::Length(hi - lo) * static_cast<double>(kMostSamples + 2))) return fail("length not finite");
+  // The curve stays in its control points' box. The steps of its walk are
+  // at most the box's size plus the rounding of its coordinates, so a box
+  // about the origin whose size is finite many samples over keeps the walk
+  // finite.
+  Vec3 far;
+  for (const Vec3& p : points)
+    far = {std::max(far.x, std::fabs(p.x)), std::max(far.y, std::fabs(p.y)), std::max(far.z, std::fabs(p.z))};
+  if (!std::isfinite(host::Length(far) * static_cast<double>(kMostSamples + 2))) return fail("too large");
   Spline s;
   s.degree_ = degree;
   s.knots_ = std::move(knots);
@@ -127,6 +127,10 @@ std::vector<Vec3> Spline::Polyline() const {
   for (std::size_t i = 0; i < samples.size(); i += step) out.push_back(samples[i].point);
   if (out.empty() || !Near(out.back(), End(), 0)) out.push_back(End());
   return out;
+}
+
+std::size_t Spline::Bytes() const {
+  return points_.size() * sizeof(Vec3) + (knots_.size() + weights_.size()) * sizeof(double);
 }
 
 std::optional<Spline> Spline::Mapped(const Mat3& linear, Vec3 offset) const {

@@ -12,7 +12,8 @@ namespace host {
 class Spline {
  public:
   // Nothing, with the reason, when the data cannot make a curve (knot count,
-  // falling knots, a non-positive weight, numbers that are not finite).
+  // falling knots, a non-positive weight, numbers that are not finite, a
+  // curve too large to walk).
   static std::optional<Spline> Make(int degree, std::vector<double> knots, std::vector<Vec3> controlPoints,
                                     std::vector<double> weights, std::string* why);
 
@@ -25,6 +26,8 @@ class Spline {
   Vec3 At(double u) const;
   // Points along the curve for plotting, start and end included.
   std::vector<Vec3> Polyline() const;
+  // What its numbers take in memory.
+  std::size_t Bytes() const;
   // The curve under an affine map (control points mapped, weights kept:
   // exact); nothing when the result is not finite.
   std::optional<Spline> Mapped(const Mat3& linear, Vec3 offset) const;

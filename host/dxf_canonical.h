@@ -14,7 +14,7 @@ namespace host {
 struct DxfText {
   std::string text;   // the groups for dxflib
   std::string error;  // why the drawing cannot be read; "" when it can
-  bool looksLikeDxf = false;  // a SECTION came before the error
+  bool looksLikeDxf = false;  // it has a SECTION line
 };
 
 DxfText CanonicalDxf(std::string_view bytes);

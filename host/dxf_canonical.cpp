@@ -1,4 +1,4 @@
-#include "host/dxf_bounds.h"
+#include "host/dxf_canonical.h"
 
 #include <dxflib/dl_codes.h>
 
@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -114,12 +115,13 @@ class Canonical {
         std::string real(value);
         std::replace(real.begin(), real.end(), ',', '.');
         platform::ScannedNumber n = platform::ScanNumber(real);
-        // Not a number or out of range: one that the reader refuses.
-        canonical = n.length == real.size() && std::isfinite(n.value) ? std::move(real) : "nan";
+        // Not a number, or one out of range: values that the reader refuses.
+        canonical = n.length != real.size() ? "nan" : std::isfinite(n.value) ? std::move(real) : "inf";
       } else {
         // A section's name cut by the file's end names no section.
         if (c == 2 && expectSection_ && CutShort()) break;
-        canonical = value;
+        bool blockName = c == 2 && (entity_ == "BLOCK" || entity_ == "INSERT");
+        canonical = blockName && Trim(valueLine).size() > kMostLine ? LongName(Trim(valueLine)) : std::string(value);
       }
       if (!Group(c, std::move(canonical))) break;
     }
@@ -139,8 +141,17 @@ class Canonical {
     std::string value;
   };
 
+  // A block's name that dxflib would cut to its line stays told apart from
+  // every other: its cut form ends in a number of its own.
+  std::string LongName(std::string_view whole) {
+    auto [at, added] = longNames_.try_emplace(Upper(whole), longNames_.size() + 1);
+    std::string mark = "~" + std::to_string(at->second);
+    return std::string(whole.substr(0, kMostLine - mark.size())) + mark;
+  }
+
   DxfText Fail(DxfText& out, std::string why) {
-    out.looksLikeDxf = sawSection_;
+    // A file with a section line anywhere is a drawing that went wrong.
+    out.looksLikeDxf = sawSection_ || bytes_.find("SECTION") != std::string_view::npos;
     out.error = std::move(why);
     out.text.clear();
     return std::move(out);
@@ -164,6 +175,7 @@ class Canonical {
     if (code == 0) {
       Flush();
       std::string name = Upper(value);
+      entity_ = name;
       if (expectSection_) section_.clear();
       expectSection_ = name == "SECTION";
       if (name == "SECTION") sawSection_ = true;
@@ -200,11 +212,12 @@ class Canonical {
   std::string_view bytes_;
   std::size_t pos_ = 0;
   int line_ = 0;
-  std::string section_, text_;
+  std::string section_, text_, entity_;
   bool expectSection_ = false, sawSection_ = false, sawEof_ = false;
   std::array<bool, kCounts.size()> inEntity_{};
   std::array<std::size_t, kCounts.size()> held_{};
   std::vector<Item> items_;
+  std::map<std::string, std::size_t, std::less<>> longNames_;
 };
 
 }  // namespace
