@@ -52,7 +52,7 @@ void DLG_Import::LoadMachineList() {
   g_importFileName = std::string(m_kind == "WKZ" ? frame.toolImportName
                                  : m_kind == "MAT" ? frame.materialImportName
                                                    : frame.otherImportName);
-  if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(frame.machineListFile)) {
+  if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(frame.machineListFile, platform::FileKind::kConfiguration)) {
     g_machines = ParseMachineList(*lines, frame.machineListLimit);
     if (g_machines.full)
       platform::Diagnostic("machine list " + platform::MapPath(frame.machineListFile) + " holds more than " +
@@ -92,7 +92,7 @@ void DLG_Import::CopyData(std::string_view target, int missingText) {
     EditorMessage(missingText);
     return;
   }
-  if (!platform::CopyFile(m_path, target, true)) EditorMessage(Frame().textIds.cannotWrite);
+  if (!platform::CopyFile(m_path, target, true, platform::FileKind::kMachineData)) EditorMessage(Frame().textIds.cannotWrite);
 }
 
 }  // namespace editor

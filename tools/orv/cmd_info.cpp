@@ -29,7 +29,7 @@ void Info() {
     std::cerr << "orv: the ORV root " << root.folder
               << " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`\n";
   std::string configNote, why;
-  if (!platform::ReadTextBytes(platform::kConfigFile, &why))
+  if (!platform::ReadTextBytes(platform::kConfigFile, platform::FileKind::kConfiguration, &why))
     configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";
   platform::Config config;
   platform::ReadConfig(config);
@@ -41,7 +41,7 @@ void Info() {
     std::cout << "language:     none (built-in German texts)\n";
     return;
   }
-  std::optional<std::string> content = platform::ReadTextBytes(file, &why);
+  std::optional<std::string> content = platform::ReadTextBytes(file, platform::FileKind::kLanguage, &why);
   std::string languageNote;
   if (!content)
     languageNote = why == "missing" ? " (missing: built-in German texts)" : " (cannot be read: " + why + "; built-in German texts)";

@@ -52,7 +52,7 @@ std::vector<std::string> OutputFolders(const std::string& root) {
   if (dir == nullptr) return {};
   while (dirent* entry = ::readdir(dir)) {
     if (::strncasecmp(entry->d_name, "chook.", 6) != 0) continue;
-    std::optional<std::string> text = platform::ReadFile(root + "/" + entry->d_name);
+    std::optional<std::string> text = platform::ReadFile(root + "/" + entry->d_name, platform::FileKind::kConfiguration);
     if (!text) continue;
     std::size_t at = 0;
     while (at < text->size()) {
