@@ -228,6 +228,25 @@ TEST(Files, AFileWithoutASizeIsReadUpToItsKindsCap) {
   }
 }
 
+// A file that grows while it is read: the read ends at the size it had when
+// opened, as a writer appending without end would otherwise keep it going.
+TEST(Files, AReadStopsAtTheSizeTheFileHadWhenOpened) {
+  orvtest::TempRoot root;
+  root.Write("grows.txt", "0123456789");
+  int fd = ::open((root / "grows.txt").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  struct stat st;
+  ASSERT_EQ(::fstat(fd, &st), 0);
+  int writer = ::open((root / "grows.txt").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "appended", 8), 8);
+  ::close(writer);
+  platform::FileRead read = platform::ReadOpenFile(fd, static_cast<std::uintmax_t>(st.st_size), platform::FileKind::kBlockText);
+  ::close(fd);
+  EXPECT_EQ(read.bytes, "0123456789");
+  EXPECT_EQ(platform::ReadFile(root / "grows.txt", platform::FileKind::kBlockText), "0123456789appended");
+}
+
 TEST(FileCaps, SizeOverACapNeverReadsAsTheCap) {
   struct Case {
     std::uintmax_t size;
