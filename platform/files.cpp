@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <random>
 
 #include "platform/paths.h"
@@ -74,32 +75,10 @@ int OpenForReading(std::string_view path, struct stat* st) {
   return fd;
 }
 
-}  // namespace
-
-bool Exists(std::string_view path) {
-  struct stat st;
-  return StatOf(MapPath(path), &st);
-}
-
-bool IsFolder(std::string_view path) {
-  struct stat st;
-  return StatOf(MapPath(path), &st) && S_ISDIR(st.st_mode);
-}
-
-std::optional<std::uintmax_t> FileSize(std::string_view path) {
-  struct stat st;
-  if (!StatOf(MapPath(path), &st) || !S_ISREG(st.st_mode)) return std::nullopt;
-  return static_cast<std::uintmax_t>(st.st_size);
-}
-
-FileRead ReadOpenFile(int fd, std::uintmax_t sizeAtOpen, FileKind kind) {
+// The read of ReadOpenFile within the cap.
+FileRead ReadUpTo(int fd, std::uintmax_t sizeAtOpen, FileKind kind) {
   FileRead read;
   const std::uintmax_t most = MostBytes(kind);
-  if (sizeAtOpen > most) {
-    read.why = TooLarge(sizeAtOpen, kind);
-    read.refused = true;
-    return read;
-  }
   // Read straight into the string, no more than the size at the open, so a
   // file that grows meanwhile cannot make the read endless. A file that
   // reports no size is read in growing steps to its end, up to one byte past
@@ -132,6 +111,41 @@ FileRead ReadOpenFile(int fd, std::uintmax_t sizeAtOpen, FileKind kind) {
   return read;
 }
 
+}  // namespace
+
+bool Exists(std::string_view path) {
+  struct stat st;
+  return StatOf(MapPath(path), &st);
+}
+
+bool IsFolder(std::string_view path) {
+  struct stat st;
+  return StatOf(MapPath(path), &st) && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::uintmax_t> FileSize(std::string_view path) {
+  struct stat st;
+  if (!StatOf(MapPath(path), &st) || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+FileRead ReadOpenFile(int fd, std::uintmax_t sizeAtOpen, FileKind kind) {
+  FileRead read;
+  const std::uintmax_t most = MostBytes(kind);
+  if (sizeAtOpen > most) {
+    read.why = TooLarge(sizeAtOpen, kind);
+    read.refused = true;
+    return read;
+  }
+  // Within its cap a file may still be more than the process can hold.
+  try {
+    return ReadUpTo(fd, sizeAtOpen, kind);
+  } catch (const std::bad_alloc&) {
+    read.why = (sizeAtOpen > 0 ? SizeText(sizeAtOpen) + ", " : "") + "more than there is memory for";
+    read.refused = true;
+    return read;
+  }
+}
 FileRead ReadChecked(std::string_view path, FileKind kind, bool text) {
   struct stat st;
   int fd = OpenForReading(path, &st);

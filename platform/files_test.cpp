@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <fcntl.h>
 
 #include <csignal>
@@ -204,6 +205,48 @@ TEST(Files, AFileOverItsKindsCapIsRefusedBeforeItIsRead) {
       EXPECT_EQ(read.bytes->size(), static_cast<std::size_t>(c.size));
     }
   }
+}
+
+// A drawing within its cap that the process has no memory for is refused as
+// one past the cap is; the process goes on.
+TEST(Files, AFileThereIsNoMemoryForIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer ends the process on a failed allocation";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer ends the process on a failed allocation";
+#endif
+#endif
+  orvtest::TempRoot root;
+  root.Write("big.dxf", "");
+  ASSERT_EQ(::truncate((root / "big.dxf").c_str(), std::int64_t{768} << 20), 0);
+  // In a child under an address-space limit far below the file's size.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    rlimit limit{rlim_t{512} << 20, rlim_t{512} << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+    try {
+      platform::FileRead read = platform::ReadChecked(root / "big.dxf", platform::FileKind::kDrawing);
+      std::string said = (read.refused ? "refused: " : "read: ") + read.why;
+      if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(2);
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(said, "refused: 768 MB, more than there is memory for");
 }
 
 // A file that reports no size (as /proc does) is read to its end, and
