@@ -24,7 +24,8 @@ struct FileRead {
   // When nothing was read: WhyUnreadable's words, or the refusal ("30 GB,
   // more than the 1 GB a drawing may have", "NUL byte at offset 7").
   std::string why;
-  // The file could be read, but its size (or, for a text, its bytes) refused it.
+  // The file could be opened, but its size (or, for a text, a NUL byte)
+  // refused it.
   bool refused = false;
 };
 // `text`: a reader that takes the bytes as text, which a NUL byte would end.
@@ -32,7 +33,8 @@ FileRead ReadChecked(std::string_view path, FileKind kind, bool text = false);
 // The same on a file already open, as `fstat` gave its size (0: a file that
 // reports none, as /proc does, read to its end or past its kind's cap).
 FileRead ReadOpenFile(int fd, std::uintmax_t sizeAtOpen, FileKind kind);
-// The bytes of ReadChecked, `why` set when nothing came.
+// The bytes of ReadChecked, `why` set when nothing came; ReadTextBytes reads
+// as a text.
 std::optional<std::string> ReadFile(std::string_view path, FileKind kind, std::string* why = nullptr);
 std::optional<std::string> ReadTextBytes(std::string_view path, FileKind kind, std::string* why);
 // After a failed open: "missing", "a folder", "not a regular file",
