@@ -14,10 +14,11 @@ std::string ToTextMode(std::string_view memory);   // "\n" -> CR LF
 void FromTextModeInPlace(std::string& text);       // one pass, no copy
 
 // The file's text with its line ends as "\n"; nothing when unreadable or
-// larger than its kind may be.
-std::optional<std::string> ReadTextFile(std::string_view path, FileKind kind);
+// larger than its kind may be, and `why` says which (see ReadFile).
+std::optional<std::string> ReadTextFile(std::string_view path, FileKind kind, std::string* why = nullptr);
 // Its lines without their ends; a last line without an end counts too.
-std::optional<std::vector<std::string>> ReadTextLines(std::string_view path, FileKind kind);
+std::optional<std::vector<std::string>> ReadTextLines(std::string_view path, FileKind kind,
+                                                      std::string* why = nullptr);
 // The lines of a text in memory, as ReadTextLines gives them.
 std::vector<std::string> SplitTextLines(const std::string& text);
 

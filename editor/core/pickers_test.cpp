@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "editor/core/editor_state.h"
 #include "editor/core/materials.h"
 #include "editor/core/testing/editor_fixture.h"
+#include "platform/diagnostic.h"
 #include "ui/windows_codes.h"
 
 namespace editor {
@@ -112,6 +114,22 @@ TEST_F(PickersTest, ImportFailures) {
     root.Write("chook.ima", "[Maschinen]\r\n[Ende]\r\n");
     driver.Expect(11002).Ok().MessageBox(ui::IDOK, "keine MAT-Daten gefunden");
     RunImport("MAT", driver);
+  }
+  {
+    // A machine list past its cap: no machine, and the diagnostics channel
+    // says why.
+    root.Write("chook.ima", "");
+    ASSERT_EQ(::truncate((root / "chook.ima").c_str(), std::int64_t{30} << 30), 0);
+    static std::vector<std::string> said;
+    said.clear();
+    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
+        [](const char* line, void*) { said.emplace_back(line); }, nullptr);
+    ui::script::Driver driver;
+    driver.Expect(11002).ExpectCount(21007, 0).Cancel();
+    RunImport("WKZ", driver);
+    platform::SetDiagnosticSink(previous, nullptr);
+    EXPECT_EQ(said, std::vector<std::string>{"cannot read the machine list " + (root / "chook.ima") +
+                                             ": 30 GB, more than the 1 MB a configuration file may have"});
   }
   {
     // The editor's folder is missing: the copy fails.
