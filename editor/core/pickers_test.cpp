@@ -56,6 +56,31 @@ TEST_F(PickersTest, ValueListOffersMaterialsAndKeepsTheToolList) {
   EXPECT_EQ(RunList(fromFile), "MATP");
 }
 
+// A machine's tool-data or material file past its cap is not read: the
+// built-in materials are offered, no tool is listed, and the diagnostics
+// channel says why.
+TEST_F(PickersTest, MachineFilesPastTheirCapAreNotRead) {
+  static std::vector<std::string> said;
+  for (const char* file : {"cutcnd.dbd", "Matrix_I/Tooldata.dbd"}) {
+    SCOPED_TRACE(file);
+    root.Write(file, "");
+    ASSERT_EQ(::truncate((root / file).c_str(), std::int64_t{30} << 30), 0);
+  }
+  said.clear();
+  platform::DiagnosticSink previous = platform::SetDiagnosticSink(
+      [](const char* line, void*) { said.emplace_back(line); }, nullptr);
+  g_toolList = {"BOHRER"};
+  ReloadToolList();
+  EXPECT_TRUE(g_toolList.empty());
+  ui::script::Driver builtIn;
+  builtIn.Expect(3002).ExpectCount(3014, 8).Cancel();
+  RunList(builtIn);
+  platform::SetDiagnosticSink(previous, nullptr);
+  const std::string past = ": 30 GB, more than the 64 MB a machine's data file may have";
+  EXPECT_EQ(said, (std::vector<std::string>{"cannot read the tool data file " + (root / "Matrix_I/Tooldata.dbd") + past,
+                                            "cannot read the material file " + (root / "cutcnd.dbd") + past}));
+}
+
 TEST_F(PickersTest, ValueListKeysAndEmptyChoice) {
   ui::script::Driver driver;
   driver.Expect(3002).Select(3014, 1).Key(3014, ui::VK_DOWN).Key(3014, ui::VK_ESCAPE).ExpectSelection(3014, 1).Ok();
