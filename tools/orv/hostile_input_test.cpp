@@ -1,7 +1,7 @@
 // orv edit, orv encode, orv blocks and orv cam given what a careless or hostile user
-// gives them: NUL bytes, an output that is the input, links, devices and
-// FIFOs, write-protected files, a file-size limit and a second CAM run in the
-// same root. Each case checks the exit code, the message and that every file
+// gives them: NUL bytes, files of 30 GB, an output that is the input, links,
+// devices and FIFOs, write-protected files, a file-size limit and a second
+// CAM run in the same root. Each case checks the exit code, the message and that every file
 // is as it was, but the one the call was to write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
