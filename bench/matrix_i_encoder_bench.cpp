@@ -26,7 +26,7 @@ constexpr int kRecords = 655;  // the most a program file can hold
 // The sample program's units, repeated up to 655 records between its common
 // unit and its end unit; title lines stay in as the editor writes them.
 std::string LargeProgram() {
-  std::optional<std::string> sample = platform::ReadTextFile(orvtest::SourcePath("samples/matrix_i/flansch.txt"));
+  std::optional<std::string> sample = platform::ReadTextFile(orvtest::SourcePath("samples/matrix_i/flansch.txt"), platform::FileKind::kProgramText);
   if (!sample) std::abort();
   std::string common, end;
   std::vector<std::pair<std::string, bool>> body;  // line, gives a record

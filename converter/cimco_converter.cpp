@@ -39,9 +39,10 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
   // The program file is read before anything else is touched.
   std::string mzk;
   {
-    std::optional<std::string> bytes = platform::ReadFile(programFile);
+    std::string why;
+    std::optional<std::string> bytes = platform::ReadFile(programFile, platform::FileKind::kProgramFile, &why);
     if (!bytes) {
-      Report("cannot read the program file " + programFile + "; nothing converted");
+      Report("cannot read the program file " + programFile + ": " + why + "; nothing converted");
       return;
     }
     // Every encoder writes the header first: a shorter file is no program

@@ -209,6 +209,21 @@ TEST_F(CimcoConverterStartTest, FilesShorterThanTheHeaderAreRefused) {
   }
 }
 
+// A file past the program files' cap is refused before a byte of it is
+// read, and every file stays as it was.
+TEST_F(CimcoConverterStartTest, AFileLargerThanAProgramFileMayBeIsRefused) {
+  root_.Write("Work/4711.MZK", "previous");
+  root_.Write("Work/4711.M3M", "");
+  std::string program = root_ / "Work/4711.M3M";
+  ASSERT_EQ(::truncate(program.c_str(), std::int64_t{30} << 30), 0);
+  Start(program, "M32");
+  EXPECT_EQ(said_, "CimcoConverter: cannot read the program file " + program +
+                       ": 30 GB, more than the 256 MB a program file may have; nothing converted\n");
+  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.M3M", "4711.MZK"}));
+  EXPECT_EQ(fs::file_size(program), std::uintmax_t{30} << 30);
+  EXPECT_EQ(root_.Read("Work/4711.MZK"), "previous");
+}
+
 // Two processes convert the same program file at once: one converts, the
 // other finds the program file gone, and the backup is the previous MZK file.
 TEST_F(CimcoConverterStartTest, ConcurrentCallsRunOneAfterTheOther) {

@@ -31,7 +31,7 @@ bool BackUp(const std::string& mzk, const std::string& backup) {
   std::string host = platform::MapPath(mzk);
   std::string folder = platform::FolderOf(host);
   std::string link = platform::NewWriteTempPath(folder.empty() ? "." : folder);
-  if (::link(host.c_str(), link.c_str()) != 0) return platform::CopyFile(mzk, backup, true);
+  if (::link(host.c_str(), link.c_str()) != 0) return platform::CopyFile(mzk, backup, true, platform::FileKind::kProgramFile);
   if (platform::MoveFile(link, backup, true)) return true;
   platform::DeleteFile(link);
   return false;

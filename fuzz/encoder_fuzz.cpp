@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string out = Folder() + "/" ORV_FUZZ_OUTPUT, written = Folder() + "/" ORV_FUZZ_WRITTEN;
   std::filesystem::remove(written);
   ORV_FUZZ_EXPORT(program.text.c_str(), program.name.c_str(), out.c_str());
-  std::optional<std::string> file = platform::ReadFile(written);
+  std::optional<std::string> file = platform::ReadFile(written, platform::FileKind::kProgramFile);
   if (file && !encoder_fuzz::ORV_FUZZ_CHECK(*file)) std::abort();
   return 0;
 }

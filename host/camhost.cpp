@@ -103,8 +103,8 @@ int Run(const Options& o) {
   host::ScriptPicks scriptPicks;
   std::unique_ptr<host::PickSource> terminalPicks;
   if (!o.picks.empty()) {
-    std::optional<std::string> text = platform::ReadFile(o.picks);
-    if (!text) return Fail("cannot read pick script " + o.picks + ": " + platform::WhyUnreadable(o.picks));
+    std::optional<std::string> text = platform::ReadFile(o.picks, platform::FileKind::kScript, &why);
+    if (!text) return Fail("cannot read pick script " + o.picks + ": " + why);
     if (!scriptPicks.Load(*text)) {
       for (const std::string& e : scriptPicks.Errors()) PrintReport(o.picks, e);
       return 2;
@@ -120,8 +120,8 @@ int Run(const Options& o) {
   std::unique_ptr<ui::script::Recorder> recorder;
   std::optional<ui::ScopedFrontEnd> installed;
   if (!o.script.empty()) {
-    std::optional<std::string> text = platform::ReadFile(o.script);
-    if (!text) return Fail("cannot read script " + o.script + ": " + platform::WhyUnreadable(o.script));
+    std::optional<std::string> text = platform::ReadFile(o.script, platform::FileKind::kScript, &why);
+    if (!text) return Fail("cannot read script " + o.script + ": " + why);
     driver = std::make_unique<ui::script::Driver>();
     if (!driver->Load(*text)) {
       for (const std::string& e : driver->Errors()) PrintReport(o.script, e);

@@ -1,6 +1,7 @@
 // camhost end to end: the probe add-in prints what the host answers it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <regex>
@@ -203,6 +204,34 @@ TEST_F(Camhost, RefusesDrawingsWhoseInsertsWouldFillTheMemory) {
     orvtest::CommandRun r = Run("", "", "", model.c_str());
     EXPECT_EQ(r.code, c.code) << r.err;
     EXPECT_TRUE(std::regex_match(r.err, std::regex("camhost: " + model + ": " + c.err + "\n"))) << r.err;
+  }
+}
+
+// A file past its kind's cap is refused with its size and the cap before a
+// byte of it is read: camhost ends with exit 2 and one line, not on a signal.
+TEST_F(Camhost, RefusesAFileLargerThanItsKindMayHave) {
+  root_.Write("big", "");
+  std::string big = root_ / "big";
+  ASSERT_EQ(::truncate(big.c_str(), std::int64_t{30} << 30), 0);
+  root_.Write("picks.txt", "cancel\n");
+  const std::string model = orvtest::SourcePath("samples/cam/welle.dxf"), picks = root_ / "picks.txt",
+                    script = orvtest::SourcePath("host/testdata/no_dialogs.script");
+  struct Case {
+    const char* name;
+    std::string model, picks, script, err;
+  } cases[] = {
+      {"drawing", big, picks, script, big + ": 30 GB, more than the 1 GB a drawing may have; nothing read"},
+      {"pick script", model, big, script,
+       "cannot read pick script " + big + ": 30 GB, more than the 64 MB a script may have"},
+      {"UI script", model, picks, big, "cannot read script " + big + ": 30 GB, more than the 64 MB a script may have"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::CommandRun r = orvtest::RunCommand(Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost") + " " +
+                                                Quote(HOST_PROBE_ADDIN) + " --model " + Quote(c.model) + " --picks " +
+                                                Quote(c.picks) + " --script " + Quote(c.script) + " </dev/null");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "camhost: " + c.err + "\n");
   }
 }
 

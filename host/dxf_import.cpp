@@ -659,9 +659,10 @@ DxfImport ImportDxfText(std::string_view bytes, const std::string& name) {
 }
 
 DxfImport ImportDxfFile(const std::string& path) {
-  std::optional<std::string> bytes = platform::ReadFile(path);
-  if (!bytes) return {std::nullopt, {Printable(path) + ": cannot read the file: " + platform::WhyUnreadable(path)}};
-  return ImportDxfText(*bytes, path);
+  platform::FileRead read = platform::ReadChecked(path, platform::FileKind::kDrawing);
+  if (read.refused) return {std::nullopt, {Printable(path) + ": " + read.why + "; nothing read"}};
+  if (!read.bytes) return {std::nullopt, {Printable(path) + ": cannot read the file: " + read.why}};
+  return ImportDxfText(*read.bytes, path);
 }
 
 }  // namespace host

@@ -14,7 +14,7 @@ void ReadConfig(Config& config) {
     return;
   }
   std::string why;
-  std::optional<std::string> text = ReadTextBytes(kConfigFile, &why);
+  std::optional<std::string> text = ReadTextBytes(kConfigFile, FileKind::kConfiguration, &why);
   if (!text) {
     Warning("cannot read the configuration file " + MapPath(kConfigFile) + ": " + why +
             "; its values stay as they were");

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/paths.h"
 #include "platform/write_temp.h"
@@ -74,6 +75,42 @@ int OpenForReading(std::string_view path, struct stat* st) {
   return fd;
 }
 
+// The read of ReadOpenFile within the cap.
+FileRead ReadUpTo(int fd, std::uintmax_t sizeAtOpen, FileKind kind) {
+  FileRead read;
+  const std::uintmax_t most = MostBytes(kind);
+  // Read straight into the string, no more than the size at the open, so a
+  // file that grows meanwhile cannot make the read endless. A file that
+  // reports no size is read in growing steps to its end, up to one byte past
+  // the cap.
+  const bool sized = sizeAtOpen > 0;
+  const std::size_t limit = static_cast<std::size_t>(sized ? sizeAtOpen : most + 1);
+  std::string data(sized ? limit : std::min<std::size_t>(limit, std::size_t{1} << 16), '\0');
+  std::size_t got = 0;
+  for (;;) {
+    if (got == data.size()) {
+      if (got == limit) break;
+      data.resize(std::min(limit, data.size() * 2));
+    }
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      read.why = "read error";
+      return read;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > most) {
+    read.why = MoreThanCap(kind);
+    read.refused = true;
+    return read;
+  }
+  data.resize(got);
+  read.bytes = std::move(data);
+  return read;
+}
+
 }  // namespace
 
 bool Exists(std::string_view path) {
@@ -92,34 +129,39 @@ std::optional<std::uintmax_t> FileSize(std::string_view path) {
   return static_cast<std::uintmax_t>(st.st_size);
 }
 
-std::optional<std::string> ReadFile(std::string_view path) {
+FileRead ReadOpenFile(int fd, std::uintmax_t sizeAtOpen, FileKind kind) {
+  FileRead read;
+  const std::uintmax_t most = MostBytes(kind);
+  if (sizeAtOpen > most) {
+    read.why = TooLarge(sizeAtOpen, kind);
+    read.refused = true;
+    return read;
+  }
+  // Within its cap a file may still be more than the process can hold.
+  try {
+    return ReadUpTo(fd, sizeAtOpen, kind);
+  } catch (const std::bad_alloc&) {
+    read.why = (sizeAtOpen > 0 ? SizeText(sizeAtOpen) + ", " : "") + "more than there is memory for";
+    read.refused = true;
+    return read;
+  }
+}
+FileRead ReadChecked(std::string_view path, FileKind kind, bool text) {
   struct stat st;
   int fd = OpenForReading(path, &st);
-  if (fd < 0) return std::nullopt;
-  // Read straight into the string: one read of a file whose size is known,
-  // and no more than that size, so a file that grows meanwhile cannot make
-  // the read endless. A file that reports no size (as /proc does) is read
-  // to its end.
-  const bool sized = st.st_size > 0;
-  std::string data(sized ? static_cast<std::size_t>(st.st_size) : std::size_t{1} << 16, '\0');
-  std::size_t got = 0;
-  for (;;) {
-    if (got == data.size()) {
-      if (sized) break;
-      data.resize(data.size() * 2);
-    }
-    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
+  if (fd < 0) return {std::nullopt, WhyUnreadable(path), false};
+  FileRead read = ReadOpenFile(fd, static_cast<std::uintmax_t>(st.st_size), kind);
   ::close(fd);
-  data.resize(got);
-  return data;
+  if (text && read.bytes) {
+    if (std::string nul = NulByteAt(*read.bytes); !nul.empty()) return {std::nullopt, nul, true};
+  }
+  return read;
+}
+
+std::optional<std::string> ReadFile(std::string_view path, FileKind kind, std::string* why) {
+  FileRead read = ReadChecked(path, kind);
+  if (why != nullptr) *why = read.why;
+  return std::move(read.bytes);
 }
 
 std::string NulByteAt(std::string_view bytes) {
@@ -127,11 +169,10 @@ std::string NulByteAt(std::string_view bytes) {
   return nul == std::string_view::npos ? "" : "NUL byte at offset " + std::to_string(nul);
 }
 
-std::optional<std::string> ReadTextBytes(std::string_view path, std::string* why) {
-  std::optional<std::string> bytes = ReadFile(path);
-  *why = bytes ? NulByteAt(*bytes) : WhyUnreadable(path);
-  if (!why->empty()) return std::nullopt;
-  return bytes;
+std::optional<std::string> ReadTextBytes(std::string_view path, FileKind kind, std::string* why) {
+  FileRead read = ReadChecked(path, kind, true);
+  *why = read.why;
+  return std::move(read.bytes);
 }
 
 std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size) {
@@ -287,9 +328,9 @@ std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string
   return temp;
 }
 
-bool CopyFile(std::string_view from, std::string_view to, bool replace) {
+bool CopyFile(std::string_view from, std::string_view to, bool replace, FileKind kind) {
   if (!replace && Exists(to)) return false;
-  std::optional<std::string> data = ReadFile(from);
+  std::optional<std::string> data = ReadFile(from, kind);
   if (!data) return false;
   return WriteFileWhole(to, *data);
 }
@@ -307,7 +348,8 @@ bool MoveFile(std::string_view from, std::string_view to, bool replace) {
   if (replace && StatOf(target, &st) && !S_ISDIR(st.st_mode) && !MayWrite(target, st)) return false;
   if (::rename(source.c_str(), target.c_str()) == 0) return true;
   if (errno != EXDEV) return false;
-  return CopyFile(from, to, replace) && ::unlink(source.c_str()) == 0;
+  // Only program files and their MZK forms are moved.
+  return CopyFile(from, to, replace, FileKind::kProgramFile) && ::unlink(source.c_str()) == 0;
 }
 
 bool DeleteFile(std::string_view path) {

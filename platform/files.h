@@ -7,25 +7,42 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_caps.h"
+
 namespace platform {
 
 bool Exists(std::string_view path);
 bool IsFolder(std::string_view path);
 std::optional<std::uintmax_t> FileSize(std::string_view path);
 
-// The whole file as bytes, or nothing when it cannot be read. Only a regular
-// file is read (a link's target too): a folder, device, FIFO or socket is
-// refused without waiting on it.
-std::optional<std::string> ReadFile(std::string_view path);
-// After a failed read: "missing", "a folder", "not a regular file",
+// A whole-file read. Only a regular file is read (a link's target too): a
+// folder, device, FIFO or socket is refused without waiting on it. A file
+// larger than its kind may be is refused before a byte is read, and the read
+// stops at the size the file had when opened, however it grows meanwhile.
+struct FileRead {
+  std::optional<std::string> bytes;
+  // When nothing was read: WhyUnreadable's words, or the refusal ("30 GB,
+  // more than the 1 GB a drawing may have", "NUL byte at offset 7").
+  std::string why;
+  // The file could be opened, but its size (or, for a text, a NUL byte)
+  // refused it.
+  bool refused = false;
+};
+// `text`: a reader that takes the bytes as text, which a NUL byte would end.
+FileRead ReadChecked(std::string_view path, FileKind kind, bool text = false);
+// The same on a file already open, as `fstat` gave its size (0: a file that
+// reports none, as /proc does, read to its end or past its kind's cap).
+FileRead ReadOpenFile(int fd, std::uintmax_t sizeAtOpen, FileKind kind);
+// The bytes of ReadChecked, `why` set when nothing came; ReadTextBytes reads
+// as a text.
+std::optional<std::string> ReadFile(std::string_view path, FileKind kind, std::string* why = nullptr);
+std::optional<std::string> ReadTextBytes(std::string_view path, FileKind kind, std::string* why);
+// After a failed open: "missing", "a folder", "not a regular file",
 // "permission denied" or the system's reason.
 std::string WhyUnreadable(std::string_view path);
 // "NUL byte at offset N" for the first NUL in `bytes`, "" when there is none:
 // a text handed on as a C string would end there.
 std::string NulByteAt(std::string_view bytes);
-// The whole file for a reader that takes it as text: nothing, with `why`,
-// when it cannot be read (as WhyUnreadable says) or holds a NUL byte.
-std::optional<std::string> ReadTextBytes(std::string_view path, std::string* why);
 // Up to `size` bytes from `offset`; fewer where the file ends sooner, nothing
 // when it cannot be opened.
 std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, std::size_t size);
@@ -53,7 +70,8 @@ std::string NotARegularFile(std::string_view path);
 // that the next CAM run does not take it for a write that did not finish.
 std::optional<std::string> WriteNewFileBeside(std::string_view path, std::string_view bytes);
 
-bool CopyFile(std::string_view from, std::string_view to, bool replace);
+// A copy is read whole, as a file of `kind`.
+bool CopyFile(std::string_view from, std::string_view to, bool replace, FileKind kind);
 bool MoveFile(std::string_view from, std::string_view to, bool replace);
 bool DeleteFile(std::string_view path);
 // Whether the file's folder, with every link in it resolved, lies inside the

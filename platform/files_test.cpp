@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 
 #include <csignal>
 #include <cstring>
@@ -125,9 +127,9 @@ TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
   for (const Case& c : cases) {
     std::string path = c.path[0] == '/' ? std::string(c.path) : root / c.path;
     SCOPED_TRACE(path);
-    EXPECT_FALSE(platform::ReadFile(path).has_value());
+    EXPECT_FALSE(platform::ReadFile(path, platform::FileKind::kBlockText).has_value());
     EXPECT_FALSE(platform::ReadAt(path, 0, 16).has_value());
-    EXPECT_FALSE(platform::ReadTextLines(path).has_value());
+    EXPECT_FALSE(platform::ReadTextLines(path, platform::FileKind::kBlockText).has_value());
     EXPECT_EQ(platform::WhyUnreadable(path), c.why);
     EXPECT_EQ(platform::WhyNotWritable(path), c.why);
     if (!c.write) continue;
@@ -137,7 +139,7 @@ TEST(Files, OnlyRegularFilesAreReadOrReplaced) {
   }
   root.Write("Work/plain.txt", "plain");
   for (const char* special : {"Work/fifo", "Work/socket"}) {
-    EXPECT_FALSE(platform::CopyFile(root / "Work/plain.txt", root / special, true)) << special;
+    EXPECT_FALSE(platform::CopyFile(root / "Work/plain.txt", root / special, true, platform::FileKind::kBlockText)) << special;
     EXPECT_FALSE(platform::MoveFile(root / "Work/plain.txt", root / special, true)) << special;
   }
   EXPECT_EQ(root.Read("Work/plain.txt"), "plain");
@@ -163,20 +165,150 @@ TEST(Files, ReadAtClampsToTheFile) {
     EXPECT_EQ(*got, c.want) << c.offset << "+" << c.size;
   }
   EXPECT_FALSE(platform::ReadAt("C:\\ORV\\missing.bin", 0, 4).has_value());
-  EXPECT_FALSE(platform::ReadFile("C:\\ORV\\").has_value()) << "a folder is no file";
+  EXPECT_FALSE(platform::ReadFile("C:\\ORV\\", platform::FileKind::kBlockText).has_value()) << "a folder is no file";
   EXPECT_EQ(platform::WhyUnreadable("C:\\ORV\\missing.bin"), "missing");
   EXPECT_EQ(platform::WhyUnreadable("C:\\ORV\\a.bin\\x"), "missing");
   EXPECT_EQ(platform::WhyUnreadable("C:\\ORV\\"), "a folder");
+}
+
+// Each kind's cap is checked on the opened file before a byte is read: a
+// sparse file past it allocates nothing. A text read refuses a NUL byte by
+// the same path.
+TEST(Files, AFileOverItsKindsCapIsRefusedBeforeItIsRead) {
+  constexpr std::int64_t kMB = std::int64_t{1} << 20;
+  struct Case {
+    const char* name;
+    platform::FileKind kind;
+    std::int64_t size;
+    bool text;
+    const char* why;  // "" read
+  } cases[] = {
+      {"at the cap", platform::FileKind::kConfiguration, kMB, false, ""},
+      {"one byte past the cap", platform::FileKind::kConfiguration, kMB + 1,
+       false, "1.1 MB, more than the 1 MB a configuration file may have"},
+      {"a 30 GB drawing", platform::FileKind::kDrawing, std::int64_t{30} << 30, false,
+       "30 GB, more than the 1 GB a drawing may have"},
+      {"a 30 GB language file as text", platform::FileKind::kLanguage, std::int64_t{30} << 30, true,
+       "30 GB, more than the 16 MB a language file may have"},
+      {"a text with a NUL byte", platform::FileKind::kConfiguration, kMB, true, "NUL byte at offset 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    orvtest::TempRoot root;
+    root.Write("big", "");
+    ASSERT_EQ(::truncate((root / "big").c_str(), c.size), 0);
+    platform::FileRead read = platform::ReadChecked(root / "big", c.kind, c.text);
+    EXPECT_EQ(read.why, c.why);
+    EXPECT_EQ(read.refused, *c.why != '\0');
+    EXPECT_EQ(read.bytes.has_value(), *c.why == '\0');
+    if (read.bytes) {
+      EXPECT_EQ(read.bytes->size(), static_cast<std::size_t>(c.size));
+    }
+  }
+}
+
+// A drawing within its cap that the process has no memory for is refused as
+// one past the cap is; the process goes on.
+TEST(Files, AFileThereIsNoMemoryForIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer ends the process on a failed allocation";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer ends the process on a failed allocation";
+#endif
+#endif
+  orvtest::TempRoot root;
+  root.Write("big.dxf", "");
+  ASSERT_EQ(::truncate((root / "big.dxf").c_str(), std::int64_t{768} << 20), 0);
+  // In a child under an address-space limit far below the file's size.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    rlimit limit{rlim_t{512} << 20, rlim_t{512} << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+    try {
+      platform::FileRead read = platform::ReadChecked(root / "big.dxf", platform::FileKind::kDrawing);
+      std::string said = (read.refused ? "refused: " : "read: ") + read.why;
+      if (::write(fds[1], said.data(), said.size()) < 0) ::_exit(2);
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(said, "refused: 768 MB, more than there is memory for");
+}
+
+// A file that reports no size (as /proc does) is read to its end, and
+// refused once it holds more than its kind's cap.
+TEST(Files, AFileWithoutASizeIsReadUpToItsKindsCap) {
+  orvtest::TempRoot root;
+  root.Write("small", "[Common]\r\n");
+  root.Write("big", "");
+  ASSERT_EQ(::truncate((root / "big").c_str(), (std::int64_t{1} << 20) + 1), 0);
+  for (const char* name : {"small", "big"}) {
+    SCOPED_TRACE(name);
+    int fd = ::open((root / name).c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    platform::FileRead read = platform::ReadOpenFile(fd, 0, platform::FileKind::kConfiguration);
+    ::close(fd);
+    if (std::string(name) == "small") {
+      EXPECT_EQ(read.bytes, "[Common]\r\n");
+    } else {
+      EXPECT_FALSE(read.bytes.has_value());
+      EXPECT_EQ(read.why, "more than the 1 MB a configuration file may have");
+    }
+  }
+}
+
+// A file that grows while it is read: the read ends at the size it had when
+// opened, as a writer appending without end would otherwise keep it going.
+TEST(Files, AReadStopsAtTheSizeTheFileHadWhenOpened) {
+  orvtest::TempRoot root;
+  root.Write("grows.txt", "0123456789");
+  int fd = ::open((root / "grows.txt").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  struct stat st;
+  ASSERT_EQ(::fstat(fd, &st), 0);
+  int writer = ::open((root / "grows.txt").c_str(), O_WRONLY | O_APPEND);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "appended", 8), 8);
+  ::close(writer);
+  platform::FileRead read = platform::ReadOpenFile(fd, static_cast<std::uintmax_t>(st.st_size), platform::FileKind::kBlockText);
+  ::close(fd);
+  EXPECT_EQ(read.bytes, "0123456789");
+  EXPECT_EQ(platform::ReadFile(root / "grows.txt", platform::FileKind::kBlockText), "0123456789appended");
+}
+
+TEST(FileCaps, SizeOverACapNeverReadsAsTheCap) {
+  struct Case {
+    std::uintmax_t size;
+    const char* text;
+  } cases[] = {
+      {0, "0 bytes"},         {1023, "1023 bytes"},      {1536, "1.5 kB"},
+      {1 << 20, "1 MB"},      {(1 << 20) + 1, "1.1 MB"}, {std::uintmax_t{30} << 30, "30 GB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::SizeText(c.size), c.text) << c.size;
 }
 
 TEST(Files, CopyMoveDeleteAndFolders) {
   orvtest::TempRoot root;
   root.Write("Matrix_I/Tooldata.dbd", "tools");
   root.Write("Other/Tooldata.dbd", "older");
-  EXPECT_FALSE(platform::CopyFile("C:\\ORV\\Matrix_I\\Tooldata.dbd", "C:\\ORV\\Other\\TOOLDATA.dbd", false));
-  EXPECT_TRUE(platform::CopyFile("C:\\ORV\\Matrix_I\\Tooldata.dbd", "C:\\ORV\\Other\\TOOLDATA.dbd", true));
+  EXPECT_FALSE(platform::CopyFile("C:\\ORV\\Matrix_I\\Tooldata.dbd", "C:\\ORV\\Other\\TOOLDATA.dbd", false, platform::FileKind::kMachineData));
+  EXPECT_TRUE(platform::CopyFile("C:\\ORV\\Matrix_I\\Tooldata.dbd", "C:\\ORV\\Other\\TOOLDATA.dbd", true, platform::FileKind::kMachineData));
   EXPECT_EQ(root.Read("Other/Tooldata.dbd"), "tools");
-  EXPECT_FALSE(platform::CopyFile("C:\\ORV\\none", "C:\\ORV\\Other\\x", true));
+  EXPECT_FALSE(platform::CopyFile("C:\\ORV\\none", "C:\\ORV\\Other\\x", true, platform::FileKind::kMachineData));
 
   EXPECT_TRUE(platform::MoveFile("C:\\ORV\\Other\\Tooldata.dbd", "C:\\ORV\\Other\\moved.dbd", false));
   EXPECT_FALSE(root.Has("Other/Tooldata.dbd"));

@@ -38,8 +38,8 @@ std::string ToTextMode(std::string_view memory) {
   return out;
 }
 
-std::optional<std::string> ReadTextFile(std::string_view path) {
-  std::optional<std::string> text = ReadFile(path);
+std::optional<std::string> ReadTextFile(std::string_view path, FileKind kind, std::string* why) {
+  std::optional<std::string> text = ReadFile(path, kind, why);
   if (!text) return std::nullopt;
   FromTextModeInPlace(*text);
   return text;
@@ -60,8 +60,8 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(std::string_view path) {
-  std::optional<std::string> text = ReadTextFile(path);
+std::optional<std::vector<std::string>> ReadTextLines(std::string_view path, FileKind kind, std::string* why) {
+  std::optional<std::string> text = ReadTextFile(path, kind, why);
   if (!text) return std::nullopt;
   return SplitTextLines(*text);
 }

@@ -25,11 +25,11 @@ TEST(TextFile, ReadsCrLfAndLoneLf) {
   };
   for (const Case& c : cases) {
     root.Write("t.txt", c.disk);
-    auto lines = platform::ReadTextLines("C:\\ORV\\T.TXT");
+    auto lines = platform::ReadTextLines("C:\\ORV\\T.TXT", platform::FileKind::kBlockText);
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(*lines, c.lines) << c.disk;
   }
-  EXPECT_FALSE(platform::ReadTextLines("C:\\ORV\\missing.txt").has_value());
+  EXPECT_FALSE(platform::ReadTextLines("C:\\ORV\\missing.txt", platform::FileKind::kBlockText).has_value());
 }
 
 TEST(TextFile, WritesCrLf) {

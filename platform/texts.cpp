@@ -52,7 +52,7 @@ void LoadLanguageTexts(const std::string& lang, TextTable& table, int first, int
   std::string file = LanguageFileFor(lang);
   if (!file.empty()) {
     std::string why;
-    if (std::optional<std::string> content = ReadTextBytes(file, &why)) {
+    if (std::optional<std::string> content = ReadTextBytes(file, FileKind::kLanguage, &why)) {
       for (auto& [id, text] : ParseLanguageFile(*content))
         if (id >= first && id <= last) table.Set(id, std::move(text));
     } else if (why != "missing") {

@@ -9,26 +9,21 @@
 
 namespace camlink {
 
-std::optional<std::string> CheckedFileBytes(const std::string& path, std::optional<std::string> bytes) {
+std::optional<std::string> CheckedFileBytes(const std::string& path, platform::FileKind kind) {
   std::string why;
-  if (!bytes) {
-    why = platform::WhyUnreadable(path);
-    if (why == "missing") return std::nullopt;
-  } else if (why = platform::NulByteAt(*bytes); why.empty()) {
-    return bytes;
-  }
-  ui::MessageBox(platform::FormatText(Text(kTextFileNotRead), {path + ": " + why}));
-  return std::nullopt;
+  std::optional<std::string> bytes = platform::ReadTextBytes(path, kind, &why);
+  if (!bytes && why != "missing") ui::MessageBox(platform::FormatText(Text(kTextFileNotRead), {path + ": " + why}));
+  return bytes;
 }
 
-std::optional<std::string> ReadAddInText(const std::string& path) {
-  std::optional<std::string> text = CheckedFileBytes(path, platform::ReadFile(path));
+std::optional<std::string> ReadAddInText(const std::string& path, platform::FileKind kind) {
+  std::optional<std::string> text = CheckedFileBytes(path, kind);
   if (text) platform::FromTextModeInPlace(*text);
   return text;
 }
 
-std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path) {
-  std::optional<std::string> text = ReadAddInText(path);
+std::optional<std::vector<std::string>> ReadAddInLines(const std::string& path, platform::FileKind kind) {
+  std::optional<std::string> text = ReadAddInText(path, kind);
   if (!text) return std::nullopt;
   return platform::SplitTextLines(*text);
 }

@@ -39,7 +39,7 @@ TEST_F(AddInFiles, ANulByteOrAFileThatCannotBeReadIsRefusedWithAMessage) {
     if (*c.message != '\0') {
       driver.MessageBox(ui::IDOK, std::string("Datei konnte nicht gelesen werden -> ") + c.message);
     }
-    std::optional<std::vector<std::string>> lines = camlink::ReadAddInLines(c.path);
+    std::optional<std::vector<std::string>> lines = camlink::ReadAddInLines(c.path, platform::FileKind::kBlockText);
     EXPECT_TRUE(driver.Finished()) << driver.Report();
     EXPECT_EQ(lines.has_value(), c.read);
     if (c.read) {

@@ -90,7 +90,7 @@ void DLG_BauLaden::OnNewBlock() {
   std::optional<int> written = CallBlockLibrary(0);
   if (!written || *written == 0) return;
   ClearRows();
-  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile))
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile, platform::FileKind::kBlockText))
     ReadTemplateRows(*lines, 0);
   EnableEditButton();
 }
@@ -99,7 +99,7 @@ void DLG_BauLaden::OnLoadBlock() {
   ui::FileDialogResult chosen =
       ui::FileDialog(ui::FileDialogKind::Open, Text(Profile().macroFilterText), Profile().macroFolder);
   if (!chosen.ok) return;
-  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(chosen.path)) {
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(chosen.path, platform::FileKind::kBlockText)) {
     if (lines->empty() || lines->front().size() != kLineLength) {
       ui::MessageBox(Text(kTextWrongFormat));
     } else {

@@ -96,7 +96,7 @@ void DLG_DateiSchreiben::LoadMachineList() {
   // Each reading starts an empty table: a machine of an earlier reading
   // never gives its folder to a name of this one.
   state.machines.clear();
-  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().machineListFile)) {
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().machineListFile, platform::FileKind::kConfiguration)) {
     std::vector<std::string> shown;
     state.machines = ReadMachineList(*lines, &shown);
     for (const std::string& name : shown) m_machineList.AddString(name);

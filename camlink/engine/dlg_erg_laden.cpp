@@ -50,7 +50,7 @@ bool DLG_ErgLaden::OnInitDialog() {
                                         {kCancelContinueButton, 1132}, {kCancelEndButton, 1133},
                                         {kManageButtonId, 1108}};
   for (auto [id, text] : labels) SetDlgItemText(id, Text(text));
-  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().handOverRead)) {
+  if (std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().handOverRead, platform::FileKind::kHandOver)) {
     ClearRows();
     for (const std::string& line : *lines) AddLine(line);
   }
@@ -68,7 +68,7 @@ void DLG_ErgLaden::MergeResultIntoBlock() {
     ui::MessageBox(Text(kTextNoResultFile));
     return;
   }
-  std::optional<std::vector<std::string>> lines = ReadAddInLines(file);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(file, platform::FileKind::kHandOver);
   if (!lines) return;
   SetRows(MergeResult(Rows(), m_blockText, *lines, m_unitNumber, State().blockPlane, State().xyOutput));
 }

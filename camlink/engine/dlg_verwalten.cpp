@@ -154,7 +154,7 @@ void DLG_Verwalten::FillMacroList() {
 }
 
 void DLG_Verwalten::ShowMacroContent(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = ReadAddInLines(path);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(path, platform::FileKind::kBlockText);
   if (!lines) return;
   m_contentList.ResetContent();
   for (const std::string& line : *lines) m_contentList.AddString(std::string_view(line).substr(0, kTextColumns));

@@ -79,7 +79,7 @@ std::optional<std::vector<std::string>> JoinProgram(const std::vector<std::strin
     if (*written == 0) return std::vector<std::string>();
     // A template that is there but cannot be used ends the join.
     if (!platform::Exists(profile.blockTemplateFile)) return std::vector<std::string>();
-    return ReadAddInLines(profile.blockTemplateFile);
+    return ReadAddInLines(profile.blockTemplateFile, platform::FileKind::kBlockText);
   };
   std::optional<std::vector<std::string>> common = templateLines(profile.commonBlockMode);
   if (!common) return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<std::vector<std::string>> JoinProgram(const std::vector<std::strin
     // A macro that is there but cannot be used ends the join: a program
     // without it would be written as if it were whole.
     if (!platform::Exists(path)) continue;
-    std::optional<std::vector<std::string>> macro = ReadAddInLines(path);
+    std::optional<std::vector<std::string>> macro = ReadAddInLines(path, platform::FileKind::kBlockText);
     if (!macro) return std::nullopt;
     if (!(fits = join.Macro(*macro))) break;
   }

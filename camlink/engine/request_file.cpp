@@ -28,7 +28,7 @@ std::string RequestKeyword(int unit, std::string_view plane) {
 bool WriteRequestFile(std::string_view keyword) { return WriteAddInFile(Profile().requestFile, keyword); }
 
 int ReadRequestKind() {
-  std::optional<std::string> text = ReadAddInText(Profile().requestFile);
+  std::optional<std::string> text = ReadAddInText(Profile().requestFile, platform::FileKind::kHandOver);
   if (!text) {
     ui::MessageBox(Text(kTextNoRequest));
     std::this_thread::sleep_for(std::chrono::seconds(1));

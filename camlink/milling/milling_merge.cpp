@@ -56,7 +56,7 @@ std::optional<IndexLayout> LayoutInUse() {
 void InsertIndexUnit(MergeRows& out, const std::vector<std::string>& angles) {
   std::optional<int> written = CallBlockLibrary(kIndexUnitMode, "Baustein");
   if (!written || *written == 0) return;
-  std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile);
+  std::optional<std::vector<std::string>> lines = ReadAddInLines(Profile().blockTemplateFile, platform::FileKind::kBlockText);
   if (!lines) return;
   lines->resize(std::min<std::size_t>(lines->size(), kIndexRow + 1));
   auto angle = [&](std::size_t n) { return n < angles.size() ? angles[n] : std::string(); };

@@ -12,9 +12,6 @@ namespace camlink {
 namespace {
 
 constexpr const char* kOptionsFile = "C:\\ORV\\Fraesen.opt";
-// Three numbers stand at its start; a longer file (or a device) is not read
-// to its end.
-constexpr std::size_t kMostRead = 4096;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -61,7 +58,7 @@ int ScanWholeNumbers(std::string_view text, int* values, int count) {
 }
 
 void ReadMillingOptions() {
-  std::optional<std::string> text = CheckedFileBytes(kOptionsFile, platform::ReadAt(kOptionsFile, 0, kMostRead));
+  std::optional<std::string> text = CheckedFileBytes(kOptionsFile, platform::FileKind::kConfiguration);
   if (!text) return;
   ScanWholeNumbers(*text, State().millingOptions, 3);
 }

@@ -16,7 +16,7 @@ namespace {
 
 void Note(const char* file, const std::string& text) {
   std::string path = std::string("C:\\ORV\\TMP\\") + file;
-  platform::WriteFileWhole(path, platform::ReadFile(path).value_or("") + text);
+  platform::WriteFileWhole(path, platform::ReadFile(path, platform::FileKind::kHandOver).value_or("") + text);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ void Note(const char* file, const std::string& text) {
 ORV_EXPORT int BauZava(int mode) {
   Note("modes", std::to_string(mode) + " ");
   std::string name = mode == 0 ? "next_block" : "next_block" + std::to_string(mode);
-  std::optional<std::string> block = platform::ReadFile("C:\\ORV\\TMP\\" + name);
+  std::optional<std::string> block = platform::ReadFile("C:\\ORV\\TMP\\" + name, platform::FileKind::kBlockText);
   if (!block) return 0;
   bool written = true;
   for (const char* file : {"C:\\ORV\\TMP\\BAU.TBA", "C:\\ORV\\TMP\\BAU.IBA", "C:\\ORV\\TMP\\BAU.MBA"})
@@ -35,7 +35,7 @@ ORV_EXPORT int BauZava(int mode) {
 // The editor's CAM entry: returns what the test left in
 // "C:\ORV\TMP\next_edit", else its input.
 ORV_EXPORT char* EditTplusZava(const char* blockText) {
-  std::optional<std::string> edited = platform::ReadFile("C:\\ORV\\TMP\\next_edit");
+  std::optional<std::string> edited = platform::ReadFile("C:\\ORV\\TMP\\next_edit", platform::FileKind::kBlockText);
   return orv::NewResultString(edited ? *edited : orv::ArgumentString(blockText));
 }
 
@@ -54,7 +54,7 @@ ORV_EXPORT void BinTplusStart(const char* programText, const char* programName, 
   if (!platform::WriteFileWhole(path, file + text)) platform::Diagnostic("test encoder: cannot write " + path);
   // A warning that the test left in "encoder_warning" (a language file
   // that could not be read, say), which is no failure.
-  if (std::optional<std::string> warning = platform::ReadFile("C:\\ORV\\TMP\\encoder_warning"))
+  if (std::optional<std::string> warning = platform::ReadFile("C:\\ORV\\TMP\\encoder_warning", platform::FileKind::kHandOver))
     platform::Warning(*warning);
 }
 

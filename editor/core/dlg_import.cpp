@@ -52,13 +52,15 @@ void DLG_Import::LoadMachineList() {
   g_importFileName = std::string(m_kind == "WKZ" ? frame.toolImportName
                                  : m_kind == "MAT" ? frame.materialImportName
                                                    : frame.otherImportName);
-  if (std::optional<std::vector<std::string>> lines = platform::ReadTextLines(frame.machineListFile)) {
+  std::string why;
+  if (std::optional<std::vector<std::string>> lines =
+          platform::ReadTextLines(frame.machineListFile, platform::FileKind::kConfiguration, &why)) {
     g_machines = ParseMachineList(*lines, frame.machineListLimit);
     if (g_machines.full)
       platform::Warning("machine list " + platform::MapPath(frame.machineListFile) + " holds more than " +
                         std::to_string(frame.machineListLimit) + " machines; the rest are not listed");
     for (const std::string& name : g_machines.listed) m_machineList.AddString(name);
-  } else if (std::string why = platform::WhyUnreadable(frame.machineListFile); why != "missing") {
+  } else if (why != "missing") {
     platform::Warning("cannot read the machine list " + platform::MapPath(frame.machineListFile) + ": " + why);
   }
   // With no machine listed m_path stays empty, and OK says there is no file.
@@ -92,7 +94,7 @@ void DLG_Import::CopyData(std::string_view target, int missingText) {
     EditorMessage(missingText);
     return;
   }
-  if (!platform::CopyFile(m_path, target, true)) EditorMessage(Frame().textIds.cannotWrite);
+  if (!platform::CopyFile(m_path, target, true, platform::FileKind::kMachineData)) EditorMessage(Frame().textIds.cannotWrite);
 }
 
 }  // namespace editor

@@ -14,10 +14,11 @@ void ReloadToolList() {
     g_toolList = DefaultToolKindsFor(frame.defaultToolKinds, frame.fallbackToolKinds, g_unitToolKey);
     return;
   }
-  std::optional<std::string> bytes = platform::ReadFile(frame.toolDataFile);
+  std::string why;
+  std::optional<std::string> bytes = platform::ReadFile(frame.toolDataFile, platform::FileKind::kMachineData, &why);
   std::string where = platform::MapPath(frame.toolDataFile);
   if (!bytes) {
-    platform::Warning("cannot read the tool data file " + where);
+    platform::Warning("cannot read the tool data file " + where + ": " + why);
     return;
   }
   ToolDataResult result = ParseToolData(*bytes, frame.toolFileLayout, frame.toolListLimit);
@@ -33,8 +34,9 @@ void LoadMaterialList() {
   // The file tested is the file read; one that cannot be read counts as missing.
   std::optional<std::string> bytes;
   if (platform::Exists(frame.materialFile)) {
-    bytes = platform::ReadFile(frame.materialFile);
-    if (!bytes) platform::Warning("cannot read the material file " + platform::MapPath(frame.materialFile));
+    std::string why;
+    bytes = platform::ReadFile(frame.materialFile, platform::FileKind::kMachineData, &why);
+    if (!bytes) platform::Warning("cannot read the material file " + platform::MapPath(frame.materialFile) + ": " + why);
   }
   if (!bytes) {
     g_materialList.assign(frame.defaultMaterials.begin(), frame.defaultMaterials.end());

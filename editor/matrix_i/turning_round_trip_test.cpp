@@ -20,7 +20,7 @@ constexpr std::string_view kCorpus = "editor/matrix_i/testdata/turning_blocks.tx
 class TurningRoundTripTest : public edtest::EditorTest {
  protected:
   std::string Corpus() {
-    std::optional<std::string> text = platform::ReadFile(orvtest::SourcePath(kCorpus));
+    std::optional<std::string> text = platform::ReadFile(orvtest::SourcePath(kCorpus), platform::FileKind::kBlockText);
     EXPECT_TRUE(text.has_value());
     return text.value_or("");
   }

@@ -105,7 +105,7 @@ TEST_F(M32Export, CimcoConverterReadsTheProgramFile) {
   call_.root.LinkFromBuild("KONVERT/CimcoConverter.so");
   ASSERT_TRUE(call_.Load());
   std::string base = orvtest::SourcePath("encoder/m32/testdata/milling_program");
-  std::optional<std::string> text = platform::ReadTextFile(base + ".txt");
+  std::optional<std::string> text = platform::ReadTextFile(base + ".txt", platform::FileKind::kProgramText);
   ASSERT_TRUE(text);
   ASSERT_NE(call_.Encode(*text), "");
   orvtest::CommandRun run = orvtest::RunOrv("convert M32 " + (call_.root / "NC/4711.M3M"));

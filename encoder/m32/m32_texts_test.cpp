@@ -16,7 +16,7 @@ using m32_test::Line;
 
 TEST(M32Texts, LanguageFilesHoldTheBuiltInWords) {
   for (const char* file : {"lang/LangGerman.lng", "lang/LangEnglish.lng"}) {
-    std::optional<std::string> content = platform::ReadFile(orvtest::SourcePath(file));
+    std::optional<std::string> content = platform::ReadFile(orvtest::SourcePath(file), platform::FileKind::kLanguage);
     ASSERT_TRUE(content) << file;
     std::map<int, std::string> texts;
     for (auto& [id, text] : platform::ParseLanguageFile(*content)) texts[id] = text;

@@ -42,6 +42,10 @@ std::string TempRoot::Read(std::string_view relative) const { return ReadBytes(*
 
 bool TempRoot::Has(std::string_view relative) const { return fs::exists(fs::path(path_) / std::string(relative)); }
 
+namespace {
+constexpr std::uintmax_t kMostSnapshotRead = std::uintmax_t{1} << 30;
+}  // namespace
+
 std::map<std::string, std::string> TempRoot::Snapshot(std::string_view relative) const {
   std::map<std::string, std::string> files;
   fs::path top = fs::path(path_) / std::string(relative);
@@ -59,6 +63,9 @@ std::map<std::string, std::string> TempRoot::Snapshot(std::string_view relative)
       files[name + "/"] = "";
     } else if (!it->is_regular_file()) {
       files[name] = "(not a regular file)";  // a FIFO is not read: it would wait
+    } else if (std::uintmax_t size = it->file_size(); size > kMostSnapshotRead) {
+      // A sparse file of a size test is told by its size, not read.
+      files[name] = "(" + std::to_string(size) + " bytes)";
     } else {
       files[name] = ReadBytes(it->path().string());
     }

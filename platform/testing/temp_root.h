@@ -24,8 +24,9 @@ class TempRoot {
   bool Has(std::string_view relative) const;
   // Every file and link below `relative` (the root itself when empty): its
   // path with its bytes, a link's with "-> " and where it points, a
-  // folder's with "/", a FIFO's or socket's without its content. Links from
-  // the build root are left out.
+  // folder's with "/", a FIFO's or socket's without its content, a file over
+  // 1 GB (a sparse one) with its size only. Links from the build root are
+  // left out.
   std::map<std::string, std::string> Snapshot(std::string_view relative = "") const;
   // Links a file or folder of the build root (libraries, language files).
   void LinkFromBuild(std::string_view relative) const;

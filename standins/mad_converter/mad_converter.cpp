@@ -9,7 +9,7 @@
 
 ORV_EXPORT char* MadConverterStart(const char* path, const char* control) {
   std::string input(orv::ArgumentString(path));
-  std::optional<std::string> bytes = platform::ReadFile(input);
+  std::optional<std::string> bytes = platform::ReadFile(input, platform::FileKind::kProgramFile);
   if (input.size() < 3 || !bytes) {
     platform::Diagnostic("MadConverter: cannot read " + input);
   } else if (!platform::WriteFileWhole(input.substr(0, input.size() - 3) + "MAD", *bytes)) {

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   const std::string log = std::string("C:\\ORV\\TMP\\") + STANDIN_PROGRAM + ".log";
   std::string line;
   for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
-  std::string text = platform::ReadTextFile(log).value_or("") + line + "\n";
+  std::string text = platform::ReadTextFile(log, platform::FileKind::kHandOver).value_or("") + line + "\n";
   if (!platform::WriteTextFile(log, text)) {
     platform::Diagnostic(std::string(STANDIN_PROGRAM) + ": cannot write " + log);
     return 1;

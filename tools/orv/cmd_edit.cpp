@@ -42,7 +42,7 @@ struct Options {
 
 void Edit(const Options& options) {
   const EditorRow* row = &kEditors[orv::ChooseName("editor", options.editor, EditorNames())];
-  std::string text = orv::ReadInputText(options.file);
+  std::string text = orv::ReadInputText(options.file, platform::FileKind::kBlockText);
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, options.zava ? row->zava : row->start);
   std::string result;
   // A script that does not fit ends the command here: nothing is written.

@@ -80,7 +80,7 @@ struct Options {
 
 void Encode(const Options& o) {
   const Encoder& encoder = FindEncoder(o.control);
-  std::string text = orv::ReadInputText(o.program);
+  std::string text = orv::ReadInputText(o.program, platform::FileKind::kProgramText);
   std::string out = o.out;
   if (out.empty()) {
     // Lower case, as the add-ins pass it; the export puts its own in.

@@ -27,7 +27,7 @@ void Info() {
     orv::PrintError("the ORV root " + root.folder +
                     " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`");
   std::string configNote, why;
-  if (!platform::ReadTextBytes(platform::kConfigFile, &why))
+  if (!platform::ReadTextBytes(platform::kConfigFile, platform::FileKind::kConfiguration, &why))
     configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";
   platform::Config config;
   platform::ReadConfig(config);
@@ -39,7 +39,7 @@ void Info() {
     orv::Print("language:     none (built-in German texts)");
     return;
   }
-  std::optional<std::string> content = platform::ReadTextBytes(file, &why);
+  std::optional<std::string> content = platform::ReadTextBytes(file, platform::FileKind::kLanguage, &why);
   std::string languageNote;
   if (!content)
     languageNote = why == "missing" ? " (missing: built-in German texts)" : " (cannot be read: " + why + "; built-in German texts)";

@@ -52,12 +52,12 @@ LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportNa
   return loaded;
 }
 
-std::string ReadInputText(const std::string& path) {
-  std::optional<std::string> bytes = platform::ReadFile(path);
-  if (!bytes) throw CommandError("cannot read input file " + path + ": " + platform::WhyUnreadable(path));
-  if (std::string nul = platform::NulByteAt(*bytes); !nul.empty()) throw CommandError(path + ": " + nul + "; nothing changed");
-  platform::FromTextModeInPlace(*bytes);
-  return std::move(*bytes);
+std::string ReadInputText(const std::string& path, platform::FileKind kind) {
+  platform::FileRead read = platform::ReadChecked(path, kind, true);
+  if (read.refused) throw CommandError(path + ": " + read.why + "; nothing changed");
+  if (!read.bytes) throw CommandError("cannot read input file " + path + ": " + read.why);
+  platform::FromTextModeInPlace(*read.bytes);
+  return std::move(*read.bytes);
 }
 
 void WriteOutputText(const std::string& path, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_caps.h"
 #include "platform/library.h"
 
 namespace orv {
@@ -61,8 +62,9 @@ LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportNa
 
 // A program or block text file read as CP1252 text in text mode (CR LF
 // accepted). Throws CommandError with the reason when it cannot be read, and
-// for a NUL byte, which the string interface would cut the text at.
-std::string ReadInputText(const std::string& path);
+// for a NUL byte, which the string interface would cut the text at, or a size
+// past the kind's cap.
+std::string ReadInputText(const std::string& path, platform::FileKind kind);
 // Writes a text file whole (platform::WriteTextFile); throws CommandError
 // "cannot write FILE: why; it is as it was" when it cannot.
 void WriteOutputText(const std::string& path, const std::string& text);

@@ -71,9 +71,9 @@ void AddFrontEndOptions(CLI::App& command, FrontEndOptions& options) {
 
 std::optional<int> RunUnderFrontEnd(const FrontEndOptions& options, const std::function<void()>& call) {
   if (!options.script.empty()) {
-    std::optional<std::string> text = platform::ReadFile(options.script);
-    if (!text)
-      throw CommandError("cannot read script " + options.script + ": " + platform::WhyUnreadable(options.script));
+    std::string why;
+    std::optional<std::string> text = platform::ReadFile(options.script, platform::FileKind::kScript, &why);
+    if (!text) throw CommandError("cannot read script " + options.script + ": " + why);
     ui::script::Driver driver;
     if (!driver.Load(*text)) {
       PrintErrors(options.script, driver.Errors());

@@ -1,6 +1,6 @@
 // orv edit, orv encode, orv blocks and orv cam given what a careless or hostile user
-// gives them: NUL bytes, an output that is the input, links, devices and
-// FIFOs, write-protected files, a file-size limit, a second CAM run in the
+// gives them: NUL bytes, files of 30 GB, an output that is the input, links,
+// devices and FIFOs, write-protected files, a file-size limit, a second CAM run in the
 // same root, names with control bytes and a full output device; and the
 // ways a camhost can end. Each case checks the exit code, the message and
 // that every file is as it was, but the one the call was to write.
@@ -77,6 +77,13 @@ void Link(const orvtest::TempRoot& root, const std::string& target, const std::s
   ASSERT_EQ(::symlink(target.c_str(), (root / link).c_str()), 0);
 }
 
+// A 30 GB file that takes no disk, as `truncate -s 30G` makes it: past every
+// reader's cap.
+void Sparse(const orvtest::TempRoot& root, const std::string& file) {
+  if (!root.Has(file)) root.Write(file, "");
+  ASSERT_EQ(::truncate((root / file).c_str(), std::int64_t{30} << 30), 0);
+}
+
 std::string BlockRow(std::string text, const char* code) { return text.append(131 - text.size(), ' ') + code + "\r\n"; }
 
 TEST(HostileInput, Edit) {
@@ -91,6 +98,8 @@ TEST(HostileInput, Edit) {
     std::string files = setup.substr(0, setup.find('|'));
     if (files == "nul") root.Write("work/block.txt", block.substr(0, 150) + '\0' + block.substr(150));
     if (files == "protected") ::chmod((root / "work/block.txt").c_str(), 0444);
+    if (files == "30 GB block") Sparse(root, "work/block.txt");
+    if (files == "30 GB configuration") Sparse(root, "ORV.cfg");
     if (files == "link") {
       ::unlink((root / "work/block.txt").c_str());
       Link(root, "../Data/block.txt", "work/block.txt");
@@ -108,6 +117,11 @@ TEST(HostileInput, Edit) {
        edit, 1, "edit.script: line 7:"},
       {"NUL byte, then a change", "nul|change", edit, 2, "orv: W/block.txt: NUL byte at offset 150; nothing changed\n"},
       {"NUL byte, then Cancel", "nul|dialog 3000\ncancel\n", edit, 2, "NUL byte at offset 150"},
+      {"a 30 GB block", "30 GB block|change", edit, 2,
+       "orv: W/block.txt: 30 GB, more than the 64 MB a block text may have; nothing changed\n"},
+      {"a 30 GB configuration file", "30 GB configuration|change", edit, 0,
+       "ORV.cfg: 30 GB, more than the 1 MB a configuration file may have; its values stay as they were\n",
+       "work/block.txt"},
       {"link", "link|change", edit, 0, "wrote W/block.txt\n", "Data/block.txt"},
       {"write-protected", "protected|change", edit, 2,
        "orv: cannot write W/block.txt: permission denied; it is as it was\n"},
@@ -139,6 +153,8 @@ TEST(HostileInput, Encode) {
       ::chmod((root / "work/out.M3M").c_str(), 0444);
     }
     if (setup == "old output") root.Write("work/out.M3M", "old");
+    if (setup == "30 GB program") Sparse(root, "work/prog.txt");
+    if (setup == "30 GB language file") Sparse(root, "Common/LangGerman.lng");
     // The keyword texts would end at the NUL, and the program be another.
     if (setup == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
     if (setup == "output links to a FIFO") {
@@ -148,6 +164,11 @@ TEST(HostileInput, Encode) {
   };
   std::vector<Hostile> cases = {
       {"NUL byte", "nul", "encode m32 W/prog.txt", 2, "orv: W/prog.txt: NUL byte at offset 300; nothing changed\n"},
+      {"a 30 GB program", "30 GB program", "encode m32 W/prog.txt", 2,
+       "orv: W/prog.txt: 30 GB, more than the 64 MB a program text may have; nothing changed\n"},
+      {"a 30 GB language file", "30 GB language file", "encode m32 W/prog.txt --out W/out.m3m", 0,
+       "/Common/LangGerman.lng: 30 GB, more than the 16 MB a language file may have; the built-in texts are shown\n", "",
+       false, {"work/out.M3M"}},
       {"input named as the output", "named as output", "encode m32 W/prog.M3M", 2,
        "orv: the program file W/prog.M3M would replace the program text W/prog.M3M; nothing written\n"},
       {"input named as the output in lower case", "named as output, lower case", "encode m32 W/prog.m3m", 2,
@@ -206,6 +227,7 @@ TEST(HostileInput, Info) {
   auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
     root.Write("Common/.keep", "");
     if (setup == "config device") Link(root, "/dev/zero", "ORV.cfg");
+    if (setup == "30 GB configuration") Sparse(root, "ORV.cfg");
     if (setup == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
     if (setup == "language FIFO") {
       ASSERT_EQ(::mkfifo((root / "Common/LangGerman.lng").c_str(), 0644), 0);
@@ -214,6 +236,8 @@ TEST(HostileInput, Info) {
   std::vector<Hostile> cases = {
       {"configuration linked to a device", "config device", "info", 0,
        "ORV.cfg (cannot be read: not a regular file)\nLang:         DEU\n"},
+      {"a 30 GB configuration file", "30 GB configuration", "info", 0,
+       "ORV.cfg (cannot be read: 30 GB, more than the 1 MB a configuration file may have)\nLang:         DEU\n"},
       {"language file a FIFO", "language FIFO", "info", 0,
        "LangGerman.lng (cannot be read: not a regular file; built-in German texts)\n"},
       {"language file with a NUL byte", "language NUL", "info", 0,
@@ -267,6 +291,11 @@ TEST(HostileInput, Cam) {
     if (files == "fifo drawing") {
       ASSERT_EQ(::mkfifo((root / "work/fifo.dxf").c_str(), 0644), 0);
     }
+    if (files == "30 GB macro") Sparse(root, "Tplus/tplus_welle.tba");
+    if (files == "30 GB drawing") Sparse(root, "work/big.dxf");
+    if (files == "30 GB pick script") Sparse(root, "work/welle.picks");
+    if (files == "30 GB UI script") Sparse(root, "work/run.script");
+    if (files == "30 GB language file") Sparse(root, "Common/LangGerman.lng");
     if (files == "template folder") {
       ASSERT_EQ(::mkdir((root / "TMP/BAU.TBA").c_str(), 0755), 0);
     }
@@ -302,6 +331,19 @@ TEST(HostileInput, Cam) {
        noPicks, 0, "m_main(0) = 0x80000000"},
       {"macro that is a FIFO", "fifo macro|" + load + fileNotRead("tplus_welle.tba: not a regular file") + "cancel\n",
        noPicks, 0, "m_main(0) = 0x80000000"},
+      {"a 30 GB macro",
+       "30 GB macro|" + load + fileNotRead("tplus_welle.tba: 30 GB, more than the 64 MB a block text may have") +
+           "cancel\n",
+       noPicks, 0, "m_main(0) = 0x80000000"},
+      {"a 30 GB drawing", "30 GB drawing|cancel\n", "cam tplus --model W/big.dxf --script W/run.script", 2,
+       "W/big.dxf: 30 GB, more than the 1 GB a drawing may have; nothing read\n"},
+      {"a 30 GB pick script", "30 GB pick script|" + sample, cam, 2,
+       "cannot read pick script W/welle.picks: 30 GB, more than the 64 MB a script may have\n"},
+      {"a 30 GB UI script", "30 GB UI script|", cam, 2,
+       "cannot read script W/run.script: 30 GB, more than the 64 MB a script may have\n"},
+      {"a 30 GB language file", "30 GB language file|" + sample, cam, 0,
+       "/Common/LangGerman.lng: 30 GB, more than the 16 MB a language file may have; the built-in texts are shown\n",
+       "Tplus/Welle.tba", false, {"TMP/"}},
       // camhost's transcript is all the run prints: camhost checks it.
       {"standard output on a full device", "|cancel\n", noPicks + " >/dev/full", 2,
        "orv: camhost: standard output: No space left on device\n"},

@@ -59,7 +59,7 @@ FileSnapshot SnapshotFiles(const std::string& folder, bool recurse) {
 std::vector<std::string> OutputFolders(const std::string& root) {
   std::set<std::string> folders;
   for (const std::string& list : platform::FindFiles(root, "chook.*")) {
-    std::optional<std::vector<std::string>> lines = platform::ReadTextLines(list);
+    std::optional<std::vector<std::string>> lines = platform::ReadTextLines(list, platform::FileKind::kConfiguration);
     if (!lines) continue;
     for (const platform::Machine& machine : platform::ParseMachineList(*lines).machines) {
       const std::string& folder = machine.folder;

@@ -67,7 +67,7 @@ void RoundTripBlock(const std::string& text, const CorpusRoundTrip& how, std::se
 std::set<std::string> RoundTripCorpus(std::string_view sourcePath, const CorpusRoundTrip& how) {
   SCOPED_TRACE(std::string(sourcePath));
   std::set<std::string> codes;
-  std::optional<std::string> corpus = platform::ReadFile(orvtest::SourcePath(sourcePath));
+  std::optional<std::string> corpus = platform::ReadFile(orvtest::SourcePath(sourcePath), platform::FileKind::kBlockText);
   if (!corpus.has_value() || corpus->empty()) {
     ADD_FAILURE() << "cannot read the corpus";
     return codes;

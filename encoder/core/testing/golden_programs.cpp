@@ -40,7 +40,7 @@ void ExpectGoldenPrograms(const std::string& folder, std::initializer_list<const
   orvtest::TempRoot root;
   for (const char* name : names) {
     std::string base = orvtest::SourcePath(folder + "/" + name);
-    std::optional<std::string> text = platform::ReadTextFile(base + ".txt");
+    std::optional<std::string> text = platform::ReadTextFile(base + ".txt", platform::FileKind::kProgramText);
     ASSERT_TRUE(text) << name;
     std::string out = root / (std::string(name) + "." + lower);
     encoder.encode(*text, out);
