@@ -1,6 +1,7 @@
 // The terminal picker's screen, driven by keys and painted on a canvas.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "host/dxf_import.h"
@@ -174,6 +175,7 @@ struct ModeCase {
   const char* drawing;
   const char* words;
   const char* chains;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.drawing << ": " << c.words; }
 };
 
 class PickerModeTest : public ::testing::TestWithParam<ModeCase> {};
@@ -228,7 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Backspace goes back to building the chain that the element closed.
         ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1 u u 100.8",
                  "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed"},
-        ModeCase{"welle.dxf", "m 102 103 104 m m m u 104", "[102+ 103- 104+]"}));
+        ModeCase{"welle.dxf", "m 102 103 104 m m m u 104", "[102+ 103- 104+]"}),
+    // Named by drawing and keys ("welle_m_102_103_104_r"), so ctest lists a case one can find here.
+    [](const ::testing::TestParamInfo<ModeCase>& info) {
+      std::string drawing = info.param.drawing;
+      std::string name = drawing.substr(0, drawing.find('.')) + "_" + info.param.words;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 // Where the chosen chain starts shows as an arrow along its first element,
 // and the status line names it; r turns both round (a closed chain keeps
