@@ -297,10 +297,18 @@ TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
     EXPECT_EQ(s.view(), step.view);
     EXPECT_NE(canvas.Text().find(step.title), std::string::npos) << step.title << "\n" << canvas.Row(0);
   }
-  // The zoom of view 1 comes back with it.
+  // A zoom plots the drawing anew, and the zoom of view 1 comes back with it.
+  auto plotRows = [&] {
+    std::string rows;
+    for (int r = s.plotTop(); r < 38; ++r) rows += canvas.Row(r) + "\n";
+    return rows;
+  };
   s.Press(Key::View1);
+  s.Paint(canvas);
+  std::string fitted = plotRows();
   s.Press(Key::ZoomIn);
   s.Paint(canvas);
+  EXPECT_NE(plotRows(), fitted);
   std::string zoomed = canvas.Text();
   s.Press(Key::View5);
   s.Press(Key::View1);
