@@ -351,6 +351,50 @@ TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentre
   EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 108+]");
 }
 
+// The window takes its corner cells whole. Points at the drawing's extremes,
+// zoomed out so that each lies in the outer half of the cell it shows in:
+// a window from cell to cell takes them, one a cell smaller not.
+TEST(PickerWindowTest, TheWindowTakesItsCornerCellsWhole) {
+  const std::string points = "0\nPOINT\n5\nA\n10\n0\n20\n0\n0\nPOINT\n5\nB\n10\n100\n20\n0\n"
+                             "0\nPOINT\n5\nC\n10\n0\n20\n85\n0\nPOINT\n5\nD\n10\n100\n20\n85\n";
+  DxfImport import = ImportDxfText("0\nSECTION\n2\nENTITIES\n" + points + "0\nENDSEC\n0\nEOF\n", "ecken.dxf");
+  ASSERT_TRUE(import.drawing);
+  const Drawing& d = *import.drawing;
+  struct Case {
+    int left, up;  // cells the far corner stands off B's cell
+    const char* chosen;
+  } cases[] = {{0, 0, "[A+ B+ C+ D+]"}, {1, 0, "[A+ C+]"}, {0, 1, "[C+ D+]"}};
+  for (const Case& c : cases) {
+    ui::terminal::Canvas canvas(120, 40);
+    PickerScreen s(d, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
+    s.Paint(canvas);
+    s.Press(Key::ZoomOut);
+    s.Press(Key::ZoomOut);
+    s.Paint(canvas);
+    // The points' cells: C top left, B bottom right.
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int r = 0; r < 37; ++r)
+      for (int col = 0; col < 79; ++col)
+        if (canvas.At(col, r + s.plotTop()).ch == U'+')
+          left = std::min(left, col), right = std::max(right, col), top = std::min(top, r),
+          bottom = std::max(bottom, r);
+    ASSERT_LT(left, right) << canvas.Text();
+    ASSERT_LT(top, bottom) << canvas.Text();
+    auto moveTo = [&](int col, int row) {
+      while (s.cursorCol() < col) s.Press(Key::Right);
+      while (s.cursorCol() > col) s.Press(Key::Left);
+      while (s.cursorRow() < row) s.Press(Key::Down);
+      while (s.cursorRow() > row) s.Press(Key::Up);
+    };
+    s.Press(Key::Window);
+    moveTo(left, top);
+    s.Press(Key::Choose);
+    moveTo(right - c.left, bottom - c.up);
+    s.Press(Key::Choose);
+    EXPECT_EQ(Chains(s.chains()), c.chosen) << c.left << " " << c.up;
+  }
+}
+
 // A line's zero point from the list is its first end, as a pick script's
 // `zero H` gives, wherever the drawing's cursor was left (here in the middle,
 // nearer 102's second end).
