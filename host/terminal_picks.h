@@ -2,17 +2,18 @@
 // entities chosen with the cursor or from a list, the chain so far shown.
 //
 // Keys: arrows move the cursor (Page Up/Down, Home, End in bigger steps);
-// Enter chooses the entity under the cursor (the highlighted one), or the
-// list's entry while the list has the focus (Tab switches). Contours are
-// chosen whole, element by element or from one element to another (m
+// Enter or Space chooses the entity under the cursor (the highlighted one),
+// or the list's entry while the list has the focus (Tab switches). Contours
+// are chosen whole, element by element or from one element to another (m
 // switches); points one by one or by a window (w, then Enter at two
 // corners). r reverses the last chain, whose start shows as an arrow;
 // Backspace takes the last choice back; 1 to 9 show that view and
 // v the next one; + and - zoom about the cursor, f fits the drawing again;
 // F10 or d ends the choosing; Escape cancels. A zero point is chosen with
-// one Enter: the position of a point, the centre of an arc, the nearer end
-// of a line or spline, or, with no entity under the cursor, the cursor's
-// place in the view's plane.
+// one Enter: the position of a point, the centre of an arc, the end of a
+// line or spline nearer the cursor (its first end when chosen from the
+// list), or, with no entity under the cursor, the cursor's place in the
+// view's plane.
 #pragma once
 #include <memory>
 #include <optional>
