@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/diagnostic_lines.h"
+
 namespace {
 
 TEST(Diagnostic, GoesToTheInstalledSinkOneLineEach) {
@@ -15,6 +17,18 @@ TEST(Diagnostic, GoesToTheInstalledSinkOneLineEach) {
   platform::Diagnostic("two\nlines");
   platform::SetDiagnosticSink(nullptr, nullptr);
   EXPECT_EQ(lines, (std::vector<std::string>{"first", "two lines"}));
+}
+
+// The tests' capture hands the channel back as it found it, so captures nest.
+TEST(Diagnostic, ACaptureEndsOnTheSinkItFound) {
+  orvtest::DiagnosticLines outer;
+  {
+    orvtest::DiagnosticLines inner;
+    platform::Diagnostic("inner");
+    EXPECT_EQ(inner.lines, std::vector<std::string>{"inner"});
+  }
+  platform::Diagnostic("outer");
+  EXPECT_EQ(outer.lines, std::vector<std::string>{"outer"});
 }
 
 }  // namespace

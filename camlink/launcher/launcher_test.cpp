@@ -8,9 +8,9 @@
 
 #include "camlink/launcher/launcher_controls.h"
 #include "camlink/testing/other_run.h"
-#include "platform/diagnostic.h"
 #include "platform/files.h"
 #include "platform/library.h"
+#include "platform/testing/diagnostic_lines.h"
 #include "platform/testing/temp_root.h"
 #include "ui/script/driver.h"
 
@@ -55,13 +55,10 @@ TEST_F(Launcher, ASecondRunInTheRootIsRefusedAtOnce) {
   camtest::OtherRun other(root / "TMP");
   for (const char* entry : {"m_main", "Tplus"}) {
     SCOPED_TRACE(entry);
-    std::vector<std::string> said;
-    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    orvtest::DiagnosticLines said;
     ui::script::Driver driver;  // no dialog may open
     EXPECT_EQ(Call(entry, driver), kMainResult);
-    platform::SetDiagnosticSink(previous, nullptr);
-    EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: C:\\ORV\\TMP is in use by another CAM run; try "
+    EXPECT_EQ(said.lines, (std::vector<std::string>{"CAM link launcher: C:\\ORV\\TMP is in use by another CAM run; try "
                                               "again when it has ended"}));
     EXPECT_EQ(root.Snapshot(), before);
   }

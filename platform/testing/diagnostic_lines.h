@@ -1,0 +1,27 @@
+// Test support: the lines said on the diagnostics channel while one object
+// lives.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/diagnostic.h"
+
+namespace orvtest {
+
+// Installs a sink that keeps each line; the sink installed before, with its
+// context, comes back when the object goes.
+class DiagnosticLines {
+ public:
+  DiagnosticLines();
+  ~DiagnosticLines();
+  DiagnosticLines(const DiagnosticLines&) = delete;
+  DiagnosticLines& operator=(const DiagnosticLines&) = delete;
+
+  std::vector<std::string> lines;
+
+ private:
+  platform::DiagnosticSink previous_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace orvtest
