@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/diagnostic_lines.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/testing/temp_root.h"
 #include "platform/texts.h"
 
@@ -100,7 +100,7 @@ TEST(ReadConfig, AFileThatIsNoRegularFileIsRefusedWithAMessage) {
     SCOPED_TRACE(c.name);
     orvtest::TempRoot root;
     c.make(root);
-    orvtest::DiagnosticLines diagnostics;
+    platform::DiagnosticLines diagnostics;
     const std::vector<std::string>& said = diagnostics.lines;
     platform::Config config{"DEU", "Y"};
     platform::ReadConfig(config);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/diagnostic_lines.h"
+#include "platform/diagnostic_lines.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ TEST(Diagnostic, GoesToTheInstalledSinkOneLineEach) {
 
 // The tests' capture hands the channel back as it found it, so captures nest.
 TEST(Diagnostic, ACaptureEndsOnTheSinkItFound) {
-  orvtest::DiagnosticLines outer;
+  platform::DiagnosticLines outer;
   {
-    orvtest::DiagnosticLines inner;
+    platform::DiagnosticLines inner;
     platform::Diagnostic("inner");
     EXPECT_EQ(inner.lines, std::vector<std::string>{"inner"});
   }

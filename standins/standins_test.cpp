@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "platform/diagnostic_lines.h"
 #include "platform/library.h"
-#include "platform/testing/diagnostic_lines.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 #include "ui/script/driver.h"
@@ -236,7 +236,7 @@ TEST(StandinAddIns, AnswerTheHostAndReturnAtOnce) {
     EXPECT_EQ(version(1600), 1600);
     EXPECT_EQ(version(1650), 1650);
     EXPECT_EQ(version(1700), 1600);
-    orvtest::DiagnosticLines said;
+    platform::DiagnosticLines said;
     EXPECT_EQ(static_cast<unsigned>(main(0)), 0x80000000u);
     EXPECT_EQ(said.lines, (std::vector<std::string>{std::string(control) + ": no add-in in this suite; its stand-in returns at once"}));
   }

@@ -1,14 +1,14 @@
 // Message boxes and file dialogs, with a front end and without one.
 #include <gtest/gtest.h>
 
-#include "platform/testing/diagnostic_lines.h"
+#include "platform/diagnostic_lines.h"
 #include "ui/testing/test_dialog.h"
 
 namespace {
 
 using namespace uitest;
 
-using orvtest::DiagnosticLines;
+using platform::DiagnosticLines;
 
 TEST(MessageBox, WithoutFrontEndNothingWaits) {
   ASSERT_EQ(ui::CurrentFrontEnd(), nullptr);

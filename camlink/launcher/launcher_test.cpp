@@ -8,9 +8,9 @@
 
 #include "camlink/launcher/launcher_controls.h"
 #include "camlink/testing/other_run.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/library.h"
-#include "platform/testing/diagnostic_lines.h"
 #include "platform/testing/temp_root.h"
 #include "ui/script/driver.h"
 
@@ -55,7 +55,7 @@ TEST_F(Launcher, ASecondRunInTheRootIsRefusedAtOnce) {
   camtest::OtherRun other(root / "TMP");
   for (const char* entry : {"m_main", "Tplus"}) {
     SCOPED_TRACE(entry);
-    orvtest::DiagnosticLines said;
+    platform::DiagnosticLines said;
     ui::script::Driver driver;  // no dialog may open
     EXPECT_EQ(Call(entry, driver), kMainResult);
     EXPECT_EQ(said.lines, (std::vector<std::string>{"CAM link launcher: C:\\ORV\\TMP is in use by another CAM run; try "

@@ -8,7 +8,7 @@
 
 #include "camlink/testing/loaded_addin.h"
 #include "camlink/testing/other_run.h"
-#include "platform/testing/diagnostic_lines.h"
+#include "platform/diagnostic_lines.h"
 #include "ui/script/driver.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(MPlusCamLink, AnOptionsFileThatCannotBeReadIsRefusedInTheRunsWords) {
     else root.Write("Fraesen.opt", std::string("0 0 1\0", 6));
     std::unique_ptr<camtest::OtherRun> other;
     if (c.otherRun) other = std::make_unique<camtest::OtherRun>(root / "TMP");
-    orvtest::DiagnosticLines diagnostics;
+    platform::DiagnosticLines diagnostics;
     const std::vector<std::string>& said = diagnostics.lines;
     ui::script::Driver driver;
     if (*c.message) driver.MessageBox(ui::IDOK, c.message).Expect(19000).Cancel();

@@ -7,9 +7,9 @@
 #include "camlink/testing/addin_fixture.h"
 #include "camlink/testing/loaded_addin.h"
 #include "camlink/testing/other_run.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/library.h"
-#include "platform/testing/diagnostic_lines.h"
 #include "platform/text_file.h"
 #include "ui/script/driver.h"
 
@@ -50,7 +50,7 @@ TEST_F(TPlusCamLink, ASecondRunInTheRootIsRefusedAtOnce) {
   root.Write("TMP/chook.tba", "the other run's block");
   std::map<std::string, std::string> before = root.Snapshot();
   camtest::OtherRun other(root / "TMP");
-  orvtest::DiagnosticLines said;
+  platform::DiagnosticLines said;
   ui::script::Driver driver;  // no dialog may open
   EXPECT_EQ(Main(driver), kMainResult);
   EXPECT_EQ(said.lines, (std::vector<std::string>{

@@ -8,7 +8,7 @@
 #include "editor/core/testing/block_builder.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "platform/columns.h"
-#include "platform/testing/diagnostic_lines.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/testing/process.h"
 #include "ui/script/driver.h"
 #include "ui/windows_codes.h"
@@ -109,7 +109,7 @@ TEST_F(SmartMEditorTest, GraphicsButtonHandsOverTheShapeRows) {
 
   // With the library: both arguments hold the three shape rows.
   root.LinkFromBuild("Grafik/GraphicsM.so");
-  orvtest::DiagnosticLines said;
+  platform::DiagnosticLines said;
   ui::script::Driver shown;
   shown.Expect(kDialog).Click(kGraphics).Ok();
   Run(kTwoUnits, shown);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/diagnostic.h"
-#include "platform/testing/diagnostic_lines.h"
+#include "platform/diagnostic_lines.h"
 
 namespace {
 
 TEST(HeldDiagnostics, LinesWaitWhileTheScreenIsUpAndThenReachTheSinkInstalledBefore) {
-  orvtest::DiagnosticLines said;
+  platform::DiagnosticLines said;
   const std::vector<std::string>& lines = said.lines;
   {
     ui::terminal::HeldDiagnostics held;

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/diagnostic_lines.h"
 #include "platform/library.h"
-#include "platform/testing/diagnostic_lines.h"
 #include "platform/testing/temp_root.h"
 
 namespace encodertest {
@@ -71,7 +71,7 @@ class ExportCall {
   orvtest::TempRoot root;
 
  private:
-  orvtest::DiagnosticLines said_;
+  platform::DiagnosticLines said_;
 
  public:
   // What the call said on the diagnostics channel.

@@ -1,12 +1,12 @@
-// Test support: the lines said on the diagnostics channel while one object
-// lives.
+// The lines said on the diagnostics channel while one object lives: for a
+// caller that reports them its own way, and for the tests.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/diagnostic.h"
 
-namespace orvtest {
+namespace platform {
 
 // Installs a sink that keeps each line; the sink installed before, with its
 // context, comes back when the object goes.
@@ -20,8 +20,8 @@ class DiagnosticLines {
   std::vector<std::string> lines;
 
  private:
-  platform::DiagnosticSink previous_ = nullptr;
+  DiagnosticSink previous_ = nullptr;
   void* context_ = nullptr;
 };
 
-}  // namespace orvtest
+}  // namespace platform
