@@ -23,6 +23,7 @@
 #include "host/pick_choices.h"
 #include "host/pick_index.h"
 #include "host/picker_plot.h"
+#include "host/recently_used.h"
 #include "host/session.h"
 #include "ui/terminal/canvas.h"
 
