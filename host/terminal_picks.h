@@ -78,10 +78,26 @@ class PickerScreen {
   Vec3 ToScreen(Vec3 world) const;  // dot coordinates (2 across, 4 down per cell) and view depth
   Point2 CursorView() const;
   Vec3 CursorWorld() const;
+  // The keys, by what they do.
+  void Move(Key key);
+  void ChooseHere();
   void Choose(const Entity& e);
   void WindowCorner();
+  void Undo();
+  void Zoom(bool in);
+  // The screen, part by part.
+  struct CellBox {
+    int left = -1, right = -1, top = -1, bottom = -1;
+  };
+  bool Layout(const ui::terminal::Canvas& canvas);
   const PlotLayer& Base();
+  const PlotLayer& Chosen();
+  CellBox WindowCells() const;
+  void PaintPlot(ui::terminal::Canvas& canvas, const Entity* now);
   void PaintStarts(ui::terminal::Canvas& canvas) const;
+  void PaintTitle(ui::terminal::Canvas& canvas, bool small) const;
+  void PaintList(ui::terminal::Canvas& canvas);
+  void PaintStatus(ui::terminal::Canvas& canvas, const Entity* now) const;
   std::string Title() const;
 
   std::unique_ptr<PickIndex> own_;  // a screen of its own, not a terminal's
