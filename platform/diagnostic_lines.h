@@ -12,8 +12,12 @@ namespace platform {
 // context, comes back when the object goes.
 class DiagnosticLines {
  public:
-  DiagnosticLines();
-  ~DiagnosticLines();
+  DiagnosticLines() {
+    previous_ = CurrentDiagnosticSink(&context_);
+    SetDiagnosticSink([](const char* line, void* self) { static_cast<DiagnosticLines*>(self)->lines.push_back(line); },
+                      this);
+  }
+  ~DiagnosticLines() { SetDiagnosticSink(previous_, context_); }
   DiagnosticLines(const DiagnosticLines&) = delete;
   DiagnosticLines& operator=(const DiagnosticLines&) = delete;
 

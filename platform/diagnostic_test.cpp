@@ -9,17 +9,7 @@
 
 namespace {
 
-TEST(Diagnostic, GoesToTheInstalledSinkOneLineEach) {
-  std::vector<std::string> lines;
-  auto sink = [](const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); };
-  platform::SetDiagnosticSink(sink, &lines);
-  platform::Diagnostic("first");
-  platform::Diagnostic("two\nlines");
-  platform::SetDiagnosticSink(nullptr, nullptr);
-  EXPECT_EQ(lines, (std::vector<std::string>{"first", "two lines"}));
-}
-
-// The tests' capture hands the channel back as it found it, so captures nest.
+// A capture hands the channel back as it found it, so captures nest.
 TEST(Diagnostic, ACaptureEndsOnTheSinkItFound) {
   platform::DiagnosticLines outer;
   {
@@ -29,6 +19,16 @@ TEST(Diagnostic, ACaptureEndsOnTheSinkItFound) {
   }
   platform::Diagnostic("outer");
   EXPECT_EQ(outer.lines, std::vector<std::string>{"outer"});
+}
+
+TEST(Diagnostic, GoesToTheInstalledSinkOneLineEach) {
+  std::vector<std::string> lines;
+  auto sink = [](const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); };
+  platform::SetDiagnosticSink(sink, &lines);
+  platform::Diagnostic("first");
+  platform::Diagnostic("two\nlines");
+  platform::SetDiagnosticSink(nullptr, nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"first", "two lines"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "camlink/launcher/launcher_controls.h"
 #include "camlink/testing/other_run.h"
+#include "platform/diagnostic.h"
 #include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/library.h"
