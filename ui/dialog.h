@@ -28,11 +28,11 @@
 //   true swallows it; a command set is sent instead). The filter only says
 //   what becomes of the key: the dialog layer acts on it, so a front end may
 //   ask the filter about a key (DropsKey) without pressing it. The typed
-//   character follows the final code. Then Tab
-//   and Shift+Tab move through the enabled, visible tab stops (a radio group
-//   is one stop, at its checked button); Enter presses the focused push
-//   button, else the default push button (when enabled), else sends IDOK;
-//   Escape sends IDCANCEL. The command IDOK runs OnOK, IDCANCEL OnCancel,
+//   character follows the final code. Then Tab and Shift+Tab move through
+//   the enabled, visible tab stops (a radio group is one stop, at its
+//   checked button); Enter presses the focused push button, else the
+//   default push button (when enabled), else sends IDOK; Escape sends
+//   IDCANCEL. The command IDOK runs OnOK, IDCANCEL OnCancel,
 //   unless the message map binds (1 or 2, Clicked) to another handler.
 // - Focus: SetFocus and KillFocus are sent for focus moved by the user and by
 //   code, and for the first focus as the dialog opens (OnInitDialog returning
