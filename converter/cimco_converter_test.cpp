@@ -13,12 +13,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "converter/mzk_converters.h"
 #include "converter/mzk_file.h"
 #include "converter/mzk_test_support.h"
 #include "platform/cam_run_lock.h"
 #include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "platform/paths.h"
@@ -53,10 +55,14 @@ class CimcoConverterStartTest : public testing::Test {
     ASSERT_NE(library_, nullptr);
     start_ = library_->ExportAs<StartFn>("CimcoConverterStart");
     ASSERT_NE(start_, nullptr);
-    platform::SetDiagnosticSink([](const char* line, void* said) { static_cast<std::string*>(said)->append(line).append("\n"); },
-                                &said_);
+    diagnostics_.emplace();
   }
-  void TearDown() override { platform::SetDiagnosticSink(nullptr, nullptr); }
+  // What was said on the diagnostics channel since SetUp, a line each.
+  std::string Said() const {
+    std::string text;
+    for (const std::string& line : diagnostics_->lines) text += line + "\n";
+    return text;
+  }
 
   // Returns what the export returned, which must be an empty malloc'd string.
   void Start(const std::string& path, const char* control) {
@@ -76,7 +82,7 @@ class CimcoConverterStartTest : public testing::Test {
   orvtest::TempRoot root_;
   std::unique_ptr<platform::Library> library_;
   StartFn start_ = nullptr;
-  std::string said_;
+  std::optional<platform::DiagnosticLines> diagnostics_;
 };
 
 TEST_F(CimcoConverterStartTest, WritesTheMzkFileAndDeletesTheProgramFile) {
@@ -90,7 +96,7 @@ TEST_F(CimcoConverterStartTest, WritesTheMzkFileAndDeletesTheProgramFile) {
     root_.Write(std::string("Work/") + c.name, file);
     std::string systemPath = std::string("C:\\ORV\\WORK\\") + c.name;
     Start(systemPath, c.control);
-    EXPECT_EQ(said_, "");
+    EXPECT_EQ(Said(), "");
     std::string mzkName = std::string(c.name).substr(0, 5) + "MZK";
     EXPECT_EQ(WorkFiles(), std::vector<std::string>{mzkName});
     EXPECT_EQ(root_.Read("Work/" + mzkName), converter::FindCimcoControl(c.control)->convert(systemPath, file));
@@ -106,7 +112,7 @@ TEST_F(CimcoConverterStartTest, PreviousMzkFileBecomesTheBackup) {
   root_.Write("Work/4711.M3M", file);
   root_.Write("Work/4711.MZK", "previous");
   Start(program, "M32");
-  EXPECT_EQ(said_, "");
+  EXPECT_EQ(Said(), "");
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.MZK", "4711.mzkBAK"}));
   EXPECT_EQ(root_.Read("Work/4711.MZK"), mzk);
   EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), "previous");
@@ -116,7 +122,7 @@ TEST_F(CimcoConverterStartTest, PreviousMzkFileBecomesTheBackup) {
   root_.Write("Work/4711.mzk", "second");
   root_.Write("Work/4711.M3M", file);
   Start(program, "M32");
-  EXPECT_EQ(said_, "");
+  EXPECT_EQ(Said(), "");
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.mzk", "4711.mzkBAK"}));
   EXPECT_EQ(root_.Read("Work/4711.mzk"), mzk);
   EXPECT_EQ(root_.Read("Work/4711.mzkBAK"), "second");
@@ -158,11 +164,11 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     if (c.folder[0] == '|') ASSERT_EQ(::mkfifo((root_ / (std::string("Work/") + (c.folder + 1))).c_str(), 0644), 0);
     else if (*c.folder) fs::create_directories(root_ / (std::string("Work/") + c.folder));
     std::vector<std::string> before = WorkFiles();
-    said_.clear();
+    diagnostics_->lines.clear();
 
     std::string name = program.empty() ? "4711.M3M" : program.substr(0, program.find('/'));
     Start(root_ / ("Work/" + name), c.control);
-    EXPECT_NE(said_.find(c.says), std::string::npos) << said_;
+    EXPECT_NE(Said().find(c.says), std::string::npos) << Said();
     EXPECT_TRUE(user.Finished()) << user.Report();
     EXPECT_EQ(WorkFiles(), before);  // no file gone, none left behind
     EXPECT_EQ(root_.Read("Work/4711.mzk"), "previous");
@@ -193,15 +199,15 @@ TEST_F(CimcoConverterStartTest, FilesShorterThanTheHeaderAreRefused) {
     root_.Write(std::string("Work/") + c.name, bytes);
     root_.Write("Work/4711.MZK", "previous");
     std::vector<std::string> before = WorkFiles();
-    said_.clear();
+    diagnostics_->lines.clear();
     std::string program = root_ / (std::string("Work/") + c.name);
     Start(program, c.control);
     if (c.converts) {
-      EXPECT_EQ(said_, "");
+      EXPECT_EQ(Said(), "");
       EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.MZK", "4711.mzkBAK"}));
       continue;
     }
-    EXPECT_EQ(said_, "CimcoConverter: " + program + ": " + std::to_string(c.size) +
+    EXPECT_EQ(Said(), "CimcoConverter: " + program + ": " + std::to_string(c.size) +
                          " bytes, shorter than the 250-byte header of a program file; nothing converted\n");
     EXPECT_EQ(WorkFiles(), before);
     EXPECT_EQ(root_.Read(std::string("Work/") + c.name), bytes);
@@ -217,7 +223,7 @@ TEST_F(CimcoConverterStartTest, AFileLargerThanAProgramFileMayBeIsRefused) {
   std::string program = root_ / "Work/4711.M3M";
   ASSERT_EQ(::truncate(program.c_str(), std::int64_t{30} << 30), 0);
   Start(program, "M32");
-  EXPECT_EQ(said_, "CimcoConverter: cannot read the program file " + program +
+  EXPECT_EQ(Said(), "CimcoConverter: cannot read the program file " + program +
                        ": 30 GB, more than the 256 MB a program file may have; nothing converted\n");
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.M3M", "4711.MZK"}));
   EXPECT_EQ(fs::file_size(program), std::uintmax_t{30} << 30);
@@ -301,7 +307,7 @@ TEST_F(CimcoConverterStartTest, EveryCallStartsFresh) {
   Start(root_ / "Work/1.T2M", "T2");
   root_.Write("Work/2.T2M", second);
   Start(root_ / "Work/2.T2M", "T2");
-  EXPECT_EQ(said_, "");
+  EXPECT_EQ(Said(), "");
   EXPECT_EQ(root_.Read("Work/2.MZK"), converter::ConvertT2ToMzk(root_ / "Work/2.T2M", second));
 }
 

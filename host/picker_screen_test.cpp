@@ -1,6 +1,7 @@
 // The terminal picker's screen, driven by keys and painted on a canvas.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "host/dxf_import.h"
@@ -174,6 +175,7 @@ struct ModeCase {
   const char* drawing;
   const char* words;
   const char* chains;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.drawing << ": " << c.words; }
 };
 
 class PickerModeTest : public ::testing::TestWithParam<ModeCase> {};
@@ -228,7 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Backspace goes back to building the chain that the element closed.
         ModeCase{"tasche.dxf", "m 100.1 100.2 100.3 100.4 100.5 100.6 100.7 100.8 100.1 u u 100.8",
                  "[100.1+ 100.2+ 100.3+ 100.4+ 100.5+ 100.6+ 100.7+ 100.8+] closed"},
-        ModeCase{"welle.dxf", "m 102 103 104 m m m u 104", "[102+ 103- 104+]"}));
+        ModeCase{"welle.dxf", "m 102 103 104 m m m u 104", "[102+ 103- 104+]"}),
+    // Named by drawing and keys ("welle_m_102_103_104_r"), so ctest lists a case one can find here.
+    [](const ::testing::TestParamInfo<ModeCase>& info) {
+      std::string drawing = info.param.drawing;
+      std::string name = drawing.substr(0, drawing.find('.')) + "_" + info.param.words;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 // Where the chosen chain starts shows as an arrow along its first element,
 // and the status line names it; r turns both round (a closed chain keeps
@@ -287,10 +297,18 @@ TEST(PickerViewTest, KeysSetAndCycleTheViewAndEachViewKeepsItsZoom) {
     EXPECT_EQ(s.view(), step.view);
     EXPECT_NE(canvas.Text().find(step.title), std::string::npos) << step.title << "\n" << canvas.Row(0);
   }
-  // The zoom of view 1 comes back with it.
+  // A zoom plots the drawing anew, and the zoom of view 1 comes back with it.
+  auto plotRows = [&] {
+    std::string rows;
+    for (int r = s.plotTop(); r < 38; ++r) rows += canvas.Row(r) + "\n";
+    return rows;
+  };
   s.Press(Key::View1);
+  s.Paint(canvas);
+  std::string fitted = plotRows();
   s.Press(Key::ZoomIn);
   s.Paint(canvas);
+  EXPECT_NE(plotRows(), fitted);
   std::string zoomed = canvas.Text();
   s.Press(Key::View5);
   s.Press(Key::View1);
@@ -331,6 +349,50 @@ TEST(PickerViewTest, TheFaceHolesShowRoundInViewFiveAndAWindowChoosesTheirCentre
   for (int i = 0; i < 12; ++i) s.Press(Key::PageUp), s.Press(Key::End);
   s.Press(Key::Choose);
   EXPECT_EQ(Chains(s.chains()), "[100+ 101+ 108+]");
+}
+
+// The window takes its corner cells whole. Points at the drawing's extremes,
+// zoomed out so that each lies in the outer half of the cell it shows in:
+// a window from cell to cell takes them, one a cell smaller not.
+TEST(PickerWindowTest, TheWindowTakesItsCornerCellsWhole) {
+  const std::string points = "0\nPOINT\n5\nA\n10\n0\n20\n0\n0\nPOINT\n5\nB\n10\n100\n20\n0\n"
+                             "0\nPOINT\n5\nC\n10\n0\n20\n85\n0\nPOINT\n5\nD\n10\n100\n20\n85\n";
+  DxfImport import = ImportDxfText("0\nSECTION\n2\nENTITIES\n" + points + "0\nENDSEC\n0\nEOF\n", "ecken.dxf");
+  ASSERT_TRUE(import.drawing);
+  const Drawing& d = *import.drawing;
+  struct Case {
+    int left, up;  // cells the far corner stands off B's cell
+    const char* chosen;
+  } cases[] = {{0, 0, "[A+ B+ C+ D+]"}, {1, 0, "[A+ C+]"}, {0, 1, "[C+ D+]"}};
+  for (const Case& c : cases) {
+    ui::terminal::Canvas canvas(120, 40);
+    PickerScreen s(d, kTop, PickerScreen::Mode::Points, "Punkte w\xE4hlen");
+    s.Paint(canvas);
+    s.Press(Key::ZoomOut);
+    s.Press(Key::ZoomOut);
+    s.Paint(canvas);
+    // The points' cells: C top left, B bottom right.
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int r = 0; r < 37; ++r)
+      for (int col = 0; col < 79; ++col)
+        if (canvas.At(col, r + s.plotTop()).ch == U'+')
+          left = std::min(left, col), right = std::max(right, col), top = std::min(top, r),
+          bottom = std::max(bottom, r);
+    ASSERT_LT(left, right) << canvas.Text();
+    ASSERT_LT(top, bottom) << canvas.Text();
+    auto moveTo = [&](int col, int row) {
+      while (s.cursorCol() < col) s.Press(Key::Right);
+      while (s.cursorCol() > col) s.Press(Key::Left);
+      while (s.cursorRow() < row) s.Press(Key::Down);
+      while (s.cursorRow() > row) s.Press(Key::Up);
+    };
+    s.Press(Key::Window);
+    moveTo(left, top);
+    s.Press(Key::Choose);
+    moveTo(right - c.left, bottom - c.up);
+    s.Press(Key::Choose);
+    EXPECT_EQ(Chains(s.chains()), c.chosen) << c.left << " " << c.up;
+  }
 }
 
 // A line's zero point from the list is its first end, as a pick script's

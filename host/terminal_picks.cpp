@@ -243,33 +243,12 @@ bool PickerScreen::Press(Key key) {
   if (ended_) return false;
   if (!fitted_) Fit();
   note_.clear();
-  int count = static_cast<int>(d_.entities.size());
-  auto moveList = [&](int by) {
-    if (count > 0) listIndex_ = std::clamp(listIndex_ + by, 0, count - 1);
-  };
-  auto moveCursor = [&](int dc, int dr) {
-    cursorCol_ = std::clamp(cursorCol_ + dc, 0, frame_.cols - 1);
-    cursorRow_ = std::clamp(cursorRow_ + dr, 0, frame_.rows - 1);
-  };
-  int page = std::max(1, frame_.rows - 1);
   switch (key) {
-    case Key::Left: moveCursor(-1, 0); break;
-    case Key::Right: moveCursor(1, 0); break;
-    case Key::Up: listFocus_ ? moveList(-1) : moveCursor(0, -1); break;
-    case Key::Down: listFocus_ ? moveList(1) : moveCursor(0, 1); break;
-    case Key::PageUp: listFocus_ ? moveList(-page) : moveCursor(0, -8); break;
-    case Key::PageDown: listFocus_ ? moveList(page) : moveCursor(0, 8); break;
-    case Key::Home: listFocus_ ? moveList(-count) : moveCursor(-8, 0); break;
-    case Key::End: listFocus_ ? moveList(count) : moveCursor(8, 0); break;
-    case Key::Tab: listFocus_ = !listFocus_ && count > 0; break;
-    case Key::Choose: {
-      std::size_t steps = choices_.steps(), single = singleChain_;
-      if (mode_ == Mode::Points && window_ != Window::Off) WindowCorner();
-      else if (const Entity* e = current()) Choose(*e);
-      else if (mode_ == Mode::Zero) zero_ = CursorWorld(), ended_ = true;
-      if (choices_.steps() > steps) singleBefore_.push_back(single);
+    case Key::Left: case Key::Right: case Key::Up: case Key::Down: case Key::PageUp: case Key::PageDown:
+    case Key::Home: case Key::End: case Key::Tab:
+      Move(key);
       break;
-    }
+    case Key::Choose: ChooseHere(); break;
     case Key::NextChaining:
       if (mode_ != Mode::Contours) break;
       chaining_ = static_cast<Chaining>((static_cast<int>(chaining_) + 1) % 3);
@@ -292,31 +271,9 @@ bool PickerScreen::Press(Key key) {
     case Key::Reverse:
       if (mode_ == Mode::Contours) choices_.ReverseLastChain();
       break;
-    case Key::Undo:
-      if (partialStart_) partialStart_ = nullptr;
-      else if (window_ == Window::SecondCorner) window_ = Window::FirstCorner;
-      else if (choices_.Undo()) {
-        // Back to the chain being built before that choice, even one that
-        // the choice closed.
-        singleChain_ = singleBefore_.back();
-        singleBefore_.pop_back();
-      }
-      break;
+    case Key::Undo: Undo(); break;
     case Key::ZoomIn:
-    case Key::ZoomOut: {
-      Point2 at = CursorView();
-      double scale = std::clamp(frame_.scale * (key == Key::ZoomIn ? kZoomStep : 1 / kZoomStep),
-                                fitScale_ * kFarthest, fitScale_ * kDeepest);
-      // At a bound the drawing stays where it is rather than jump to the cursor.
-      if (scale == frame_.scale) {
-        note_ = key == Key::ZoomIn ? "zoomed in as far as it goes" : "zoomed out as far as it goes";
-        break;
-      }
-      frame_.scale = scale;
-      frame_.centerX = at.x, frame_.centerY = at.y;
-      cursorCol_ = frame_.cols / 2, cursorRow_ = frame_.rows / 2;
-      break;
-    }
+    case Key::ZoomOut: Zoom(key == Key::ZoomIn); break;
     case Key::Fit: Fit(); break;
     case Key::Done:
       if (mode_ == Mode::Zero) cancelled_ = true;
@@ -328,6 +285,70 @@ bool PickerScreen::Press(Key key) {
       break;
   }
   return !ended_;
+}
+
+// The arrows and paging keys move the list's entry while the list has the
+// focus, else the drawing's cursor; Tab switches.
+void PickerScreen::Move(Key key) {
+  int count = static_cast<int>(d_.entities.size());
+  auto moveList = [&](int by) {
+    if (count > 0) listIndex_ = std::clamp(listIndex_ + by, 0, count - 1);
+  };
+  auto moveCursor = [&](int dc, int dr) {
+    cursorCol_ = std::clamp(cursorCol_ + dc, 0, frame_.cols - 1);
+    cursorRow_ = std::clamp(cursorRow_ + dr, 0, frame_.rows - 1);
+  };
+  int page = std::max(1, frame_.rows - 1);
+  switch (key) {
+    case Key::Left: moveCursor(-1, 0); break;
+    case Key::Right: moveCursor(1, 0); break;
+    case Key::Up: listFocus_ ? moveList(-1) : moveCursor(0, -1); break;
+    case Key::Down: listFocus_ ? moveList(1) : moveCursor(0, 1); break;
+    case Key::PageUp: listFocus_ ? moveList(-page) : moveCursor(0, -8); break;
+    case Key::PageDown: listFocus_ ? moveList(page) : moveCursor(0, 8); break;
+    case Key::Home: listFocus_ ? moveList(-count) : moveCursor(-8, 0); break;
+    case Key::End: listFocus_ ? moveList(count) : moveCursor(8, 0); break;
+    case Key::Tab: listFocus_ = !listFocus_ && count > 0; break;
+    default: break;
+  }
+}
+
+// Enter: a window's corner, the entity under the cursor or from the list,
+// or a zero point where the cursor stands.
+void PickerScreen::ChooseHere() {
+  std::size_t steps = choices_.steps(), single = singleChain_;
+  if (mode_ == Mode::Points && window_ != Window::Off) WindowCorner();
+  else if (const Entity* e = current()) Choose(*e);
+  else if (mode_ == Mode::Zero) zero_ = CursorWorld(), ended_ = true;
+  if (choices_.steps() > steps) singleBefore_.push_back(single);
+}
+
+// Backspace: the start of a partial contour, the window's first corner, or
+// the last choice.
+void PickerScreen::Undo() {
+  if (partialStart_) partialStart_ = nullptr;
+  else if (window_ == Window::SecondCorner) window_ = Window::FirstCorner;
+  else if (choices_.Undo()) {
+    // Back to the chain being built before that choice, even one that the
+    // choice closed.
+    singleChain_ = singleBefore_.back();
+    singleBefore_.pop_back();
+  }
+}
+
+// About the cursor, within the bounds.
+void PickerScreen::Zoom(bool in) {
+  Point2 at = CursorView();
+  double scale =
+      std::clamp(frame_.scale * (in ? kZoomStep : 1 / kZoomStep), fitScale_ * kFarthest, fitScale_ * kDeepest);
+  // At a bound the drawing stays where it is rather than jump to the cursor.
+  if (scale == frame_.scale) {
+    note_ = in ? "zoomed in as far as it goes" : "zoomed out as far as it goes";
+    return;
+  }
+  frame_.scale = scale;
+  frame_.centerX = at.x, frame_.centerY = at.y;
+  cursorCol_ = frame_.cols / 2, cursorRow_ = frame_.rows / 2;
 }
 
 // The whole drawing is plotted once per view and frame; a few stay, so that
@@ -357,6 +378,20 @@ std::string PickerScreen::Title() const {
 }
 
 void PickerScreen::Paint(Canvas& canvas) {
+  bool small = Layout(canvas);
+  if (!fitted_) Fit();
+  canvas.Clear();
+  const Entity* now = current();
+  PaintPlot(canvas, now);
+  PaintStarts(canvas);
+  PaintTitle(canvas, small);
+  PaintList(canvas);
+  PaintStatus(canvas, now);
+}
+
+// The plot and the list share the canvas; a new size fits the drawing anew.
+// True when the canvas is smaller than the screen wants.
+bool PickerScreen::Layout(const Canvas& canvas) {
   int cols = std::max(canvas.cols(), 20), rows = std::max(canvas.rows(), 7);
   bool small = canvas.cols() < kColumns || canvas.rows() < kRows;
   int top = small ? 2 : 1;
@@ -367,10 +402,12 @@ void PickerScreen::Paint(Canvas& canvas) {
     fitted_ = false;
     seen_.clear();
   }
-  if (!fitted_) Fit();
-  canvas.Clear();
+  return small;
+}
 
-  const PlotLayer& base = Base();
+// The dots of what is chosen, drawn again only when the choice, the view or
+// the frame changed.
+const PlotLayer& PickerScreen::Chosen() {
   if (chosenVersion_ != choices_.version() || chosenStart_ != partialStart_ || chosenView_ != view_->number ||
       !(chosenDots_.frame() == frame_)) {
     chosenVersion_ = choices_.version(), chosenStart_ = partialStart_, chosenView_ = view_->number;
@@ -380,23 +417,30 @@ void PickerScreen::Paint(Canvas& canvas) {
         chosenDots_.Draw(*index_, static_cast<std::size_t>(el.entity - d_.entities.data()));
     if (partialStart_) chosenDots_.Draw(*index_, static_cast<std::size_t>(partialStart_ - d_.entities.data()));
   }
-  const Entity* now = current();
+  return chosenDots_;
+}
+
+// A window being drawn: its frame from the first corner's cell to the
+// cursor; none (all -1) otherwise.
+PickerScreen::CellBox PickerScreen::WindowCells() const {
+  if (window_ != Window::SecondCorner) return {};
+  Point2 first = frame_.ToDots({(cornerLo_.x + cornerHi_.x) / 2, (cornerLo_.y + cornerHi_.y) / 2});
+  int col = static_cast<int>(std::clamp(std::floor(first.x / 2), -1.0, static_cast<double>(frame_.cols)));
+  int row = static_cast<int>(std::clamp(std::floor(first.y / 4), -1.0, static_cast<double>(frame_.rows)));
+  return {std::min(col, cursorCol_), std::max(col, cursorCol_), std::min(row, cursorRow_), std::max(row, cursorRow_)};
+}
+
+// The drawing, the chosen and the current entity standing out, the window's
+// frame in the cells the drawing leaves empty, and the cursor.
+void PickerScreen::PaintPlot(Canvas& canvas, const Entity* now) {
+  const PlotLayer& base = Base();
+  const PlotLayer& chosen = Chosen();
   currentDots_.Reset(frame_);
   if (now) currentDots_.Draw(*index_, static_cast<std::size_t>(now - d_.entities.data()));
-
-  // A window being drawn: its frame from the first corner's cell to the
-  // cursor, in the cells the drawing leaves empty.
-  int winLeft = -1, winRight = -1, winTop = -1, winBottom = -1;
-  if (window_ == Window::SecondCorner) {
-    Point2 first = frame_.ToDots({(cornerLo_.x + cornerHi_.x) / 2, (cornerLo_.y + cornerHi_.y) / 2});
-    int col = static_cast<int>(std::clamp(std::floor(first.x / 2), -1.0, static_cast<double>(frame_.cols)));
-    int row = static_cast<int>(std::clamp(std::floor(first.y / 4), -1.0, static_cast<double>(frame_.rows)));
-    winLeft = std::min(col, cursorCol_), winRight = std::max(col, cursorCol_);
-    winTop = std::min(row, cursorRow_), winBottom = std::max(row, cursorRow_);
-  }
+  CellBox win = WindowCells();
   auto windowFrame = [&](int c, int r) -> char32_t {
-    if (c < winLeft || c > winRight || r < winTop || r > winBottom) return U' ';
-    bool left = c == winLeft, right = c == winRight, top = r == winTop, bottom = r == winBottom;
+    if (c < win.left || c > win.right || r < win.top || r > win.bottom) return U' ';
+    bool left = c == win.left, right = c == win.right, top = r == win.top, bottom = r == win.bottom;
     if (top && left) return U'┌';
     if (top && right) return U'┐';
     if (bottom && left) return U'└';
@@ -411,13 +455,13 @@ void PickerScreen::Paint(Canvas& canvas) {
                     : base.dots(cell) ? static_cast<char32_t>(0x2800 + base.dots(cell))
                                       : windowFrame(c, r);
       if (!listFocus_ && c == cursorCol_ && r == cursorRow_ && ch == U' ') ch = U'┼';
-      Look look = currentDots_.any(cell) ? Look::Marked : chosenDots_.any(cell) ? Look::Selected : Look::Plain;
+      Look look = currentDots_.any(cell) ? Look::Marked : chosen.any(cell) ? Look::Selected : Look::Plain;
       canvas.Put(c, r + plotTop_, ch, look);
     }
+}
 
-  PaintStarts(canvas);
-
-  // The warning, the title, the list of entities, the status and the keys.
+// The warning of a small terminal above the title.
+void PickerScreen::PaintTitle(Canvas& canvas, bool small) const {
   if (small) {
     std::string warning = " " + ui::terminal::TooSmallLine(canvas.cols(), canvas.rows(), kColumns, kRows, "drawing");
     canvas.Fill({0, 0, cols_, 1}, Look::Title);
@@ -425,7 +469,11 @@ void PickerScreen::Paint(Canvas& canvas) {
   }
   canvas.Fill({0, plotTop_ - 1, cols_, 1}, Look::Title);
   canvas.Text(0, plotTop_ - 1, Title(), Look::Title, cols_);
-  int listRows = frame_.rows;
+}
+
+// The entities right of the plot, scrolled to keep the list's entry in view.
+void PickerScreen::PaintList(Canvas& canvas) {
+  int listRows = frame_.rows, listCols = cols_ - frame_.cols - 1;
   int count = static_cast<int>(d_.entities.size());
   if (listIndex_ < listTop_) listTop_ = listIndex_;
   if (listIndex_ >= listTop_ + listRows) listTop_ = listIndex_ - listRows + 1;
@@ -437,6 +485,10 @@ void PickerScreen::Paint(Canvas& canvas) {
                                                                    : Look::Plain;
     canvas.Text(frame_.cols + 1, i + plotTop_, Describe(d_, e), look, listCols);
   }
+}
+
+// The status line and the keys line at the bottom.
+void PickerScreen::PaintStatus(Canvas& canvas, const Entity* now) const {
   // Why a key did nothing comes first, so that a narrow terminal shows it.
   std::string status = (note_.empty() ? "" : "(" + note_ + ")  ") + (now ? Describe(d_, *now) : std::string("-"));
   std::string chosen = mode_ == Mode::Zero ? std::string()

@@ -2,17 +2,18 @@
 // entities chosen with the cursor or from a list, the chain so far shown.
 //
 // Keys: arrows move the cursor (Page Up/Down, Home, End in bigger steps);
-// Enter chooses the entity under the cursor (the highlighted one), or the
-// list's entry while the list has the focus (Tab switches). Contours are
-// chosen whole, element by element or from one element to another (m
+// Enter or Space chooses the entity under the cursor (the highlighted one),
+// or the list's entry while the list has the focus (Tab switches). Contours
+// are chosen whole, element by element or from one element to another (m
 // switches); points one by one or by a window (w, then Enter at two
 // corners). r reverses the last chain, whose start shows as an arrow;
 // Backspace takes the last choice back; 1 to 9 show that view and
 // v the next one; + and - zoom about the cursor, f fits the drawing again;
 // F10 or d ends the choosing; Escape cancels. A zero point is chosen with
-// one Enter: the position of a point, the centre of an arc, the nearer end
-// of a line or spline, or, with no entity under the cursor, the cursor's
-// place in the view's plane.
+// one Enter: the position of a point, the centre of an arc, the end of a
+// line or spline nearer the cursor (its first end when chosen from the
+// list), or, with no entity under the cursor, the cursor's place in the
+// view's plane.
 #pragma once
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "host/pick_choices.h"
 #include "host/pick_index.h"
 #include "host/picker_plot.h"
+#include "host/recently_used.h"
 #include "host/session.h"
 #include "ui/terminal/canvas.h"
 
@@ -76,10 +78,26 @@ class PickerScreen {
   Vec3 ToScreen(Vec3 world) const;  // dot coordinates (2 across, 4 down per cell) and view depth
   Point2 CursorView() const;
   Vec3 CursorWorld() const;
+  // The keys, by what they do.
+  void Move(Key key);
+  void ChooseHere();
   void Choose(const Entity& e);
   void WindowCorner();
+  void Undo();
+  void Zoom(bool in);
+  // The screen, part by part.
+  struct CellBox {
+    int left = -1, right = -1, top = -1, bottom = -1;
+  };
+  bool Layout(const ui::terminal::Canvas& canvas);
   const PlotLayer& Base();
+  const PlotLayer& Chosen();
+  CellBox WindowCells() const;
+  void PaintPlot(ui::terminal::Canvas& canvas, const Entity* now);
   void PaintStarts(ui::terminal::Canvas& canvas) const;
+  void PaintTitle(ui::terminal::Canvas& canvas, bool small) const;
+  void PaintList(ui::terminal::Canvas& canvas);
+  void PaintStatus(ui::terminal::Canvas& canvas, const Entity* now) const;
   std::string Title() const;
 
   std::unique_ptr<PickIndex> own_;  // a screen of its own, not a terminal's

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/testing/temp_root.h"
 #include "platform/texts.h"
 
@@ -100,15 +100,13 @@ TEST(ReadConfig, AFileThatIsNoRegularFileIsRefusedWithAMessage) {
     SCOPED_TRACE(c.name);
     orvtest::TempRoot root;
     c.make(root);
-    std::vector<std::string> said;
-    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    platform::DiagnosticLines diagnostics;
+    const std::vector<std::string>& said = diagnostics.lines;
     platform::Config config{"DEU", "Y"};
     platform::ReadConfig(config);
     const platform::BuiltinText builtins[] = {{1001, "eingebaut"}};
     platform::TextTable texts(1000, 5);
     platform::LoadLanguageTexts(config.lang, texts, 1001, 1001, builtins, 1);
-    platform::SetDiagnosticSink(previous, nullptr);
     EXPECT_EQ(config.spec, "Y");
     EXPECT_EQ(texts(1001), "eingebaut");
     bool nul = c.why.starts_with("NUL");

@@ -5,7 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/diagnostic_lines.h"
+
 namespace {
+
+// A capture hands the channel back as it found it, so captures nest.
+TEST(Diagnostic, ACaptureEndsOnTheSinkItFound) {
+  platform::DiagnosticLines outer;
+  {
+    platform::DiagnosticLines inner;
+    platform::Diagnostic("inner");
+    EXPECT_EQ(inner.lines, std::vector<std::string>{"inner"});
+  }
+  platform::Diagnostic("outer");
+  EXPECT_EQ(outer.lines, std::vector<std::string>{"outer"});
+}
 
 TEST(Diagnostic, GoesToTheInstalledSinkOneLineEach) {
   std::vector<std::string> lines;

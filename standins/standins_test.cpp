@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/library.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
@@ -222,8 +222,6 @@ TEST(StandinProgEditors, RecordTheirArgumentAsGiven) {
   }
 }
 
-void Collect(const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }
-
 TEST(StandinAddIns, AnswerTheHostAndReturnAtOnce) {
   const std::pair<const char*, const char*> addIns[] = {
       {"SmartZAvaLink", "Smart_M"}, {"M640CamLink", "640_M"},   {"M32CamLink", "M32"},
@@ -238,11 +236,9 @@ TEST(StandinAddIns, AnswerTheHostAndReturnAtOnce) {
     EXPECT_EQ(version(1600), 1600);
     EXPECT_EQ(version(1650), 1650);
     EXPECT_EQ(version(1700), 1600);
-    std::vector<std::string> lines;
-    platform::DiagnosticSink before = platform::SetDiagnosticSink(Collect, &lines);
+    platform::DiagnosticLines said;
     EXPECT_EQ(static_cast<unsigned>(main(0)), 0x80000000u);
-    platform::SetDiagnosticSink(before, nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{std::string(control) + ": no add-in in this suite; its stand-in returns at once"}));
+    EXPECT_EQ(said.lines, (std::vector<std::string>{std::string(control) + ": no add-in in this suite; its stand-in returns at once"}));
   }
 }
 

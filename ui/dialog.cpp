@@ -352,7 +352,8 @@ bool Dialog::DropsKey(int vk) {
   Message msg;
   msg.wParam = vk;
   msg.controlId = GetFocusId();
-  return PreTranslateMessage(msg) || msg.wParam == 0;
+  bool swallowed = PreTranslateMessage(msg);
+  return msg.command == 0 && (swallowed || msg.wParam == 0);
 }
 
 bool Dialog::OnInitDialog() {

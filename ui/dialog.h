@@ -25,11 +25,14 @@
 // Windows behaviour kept:
 // - Keys: every key-down reaches PreTranslateMessage first with its
 //   virtual-key code, which the dialog may replace (0 drops the key; returning
-//   true swallows it). The typed character follows the final code. Then Tab
-//   and Shift+Tab move through the enabled, visible tab stops (a radio group
-//   is one stop, at its checked button); Enter presses the focused push
-//   button, else the default push button (when enabled), else sends IDOK;
-//   Escape sends IDCANCEL. The command IDOK runs OnOK, IDCANCEL OnCancel,
+//   true swallows it; a command set is sent instead). The filter only says
+//   what becomes of the key: the dialog layer acts on it, so a front end may
+//   ask the filter about a key (DropsKey) without pressing it. The typed
+//   character follows the final code. Then Tab and Shift+Tab move through
+//   the enabled, visible tab stops (a radio group is one stop, at its
+//   checked button); Enter presses the focused push button, else the
+//   default push button (when enabled), else sends IDOK; Escape sends
+//   IDCANCEL. The command IDOK runs OnOK, IDCANCEL OnCancel,
 //   unless the message map binds (1 or 2, Clicked) to another handler.
 // - Focus: SetFocus and KillFocus are sent for focus moved by the user and by
 //   code, and for the first focus as the dialog opens (OnInitDialog returning
@@ -75,6 +78,7 @@ struct Message {
   int wParam = 0;      // the virtual-key code; set 0 to drop the key
   bool shift = false;  // Shift was held
   int controlId = 0;   // the control with the focus, 0 for none
+  int command = 0;     // set to a button's id to send its command in the key's place
 };
 
 class DialogImpl;
@@ -125,8 +129,7 @@ class ORV_UI_API Dialog {
   // FrontEnd::NextInput; DoModal uses it for what NextInput returns).
   void Deliver(const Input& input);
   // Whether the dialog's key filter drops the key for the focused control
-  // (front ends that list the keys that work; the dialogs' filters only
-  // look at the key).
+  // (front ends that list the keys that work). Nothing is pressed.
   bool DropsKey(int vk);
 
  protected:

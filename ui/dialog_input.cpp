@@ -34,7 +34,12 @@ void DialogImpl::Key(const Input& input) {
   msg.wParam = input.vk;
   msg.shift = input.shift;
   msg.controlId = FocusId();
-  if (self_.PreTranslateMessage(msg)) return;
+  bool swallowed = self_.PreTranslateMessage(msg);
+  if (msg.command != 0) {
+    Command(msg.command);
+    return;
+  }
+  if (swallowed) return;
   int vk = msg.wParam;
   if (vk == 0 || ended_) return;
   char ch = vk == input.vk && input.character != 0 ? input.character : CharacterForKey(vk, msg.shift);

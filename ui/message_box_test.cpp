@@ -1,22 +1,14 @@
 // Message boxes and file dialogs, with a front end and without one.
 #include <gtest/gtest.h>
 
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "ui/testing/test_dialog.h"
 
 namespace {
 
 using namespace uitest;
 
-struct DiagnosticLines {
-  std::vector<std::string> lines;
-  platform::DiagnosticSink previous;
-  DiagnosticLines() {
-    previous = platform::SetDiagnosticSink(
-        [](const char* line, void* self) { static_cast<DiagnosticLines*>(self)->lines.push_back(line); }, this);
-  }
-  ~DiagnosticLines() { platform::SetDiagnosticSink(previous, nullptr); }
-};
+using platform::DiagnosticLines;
 
 TEST(MessageBox, WithoutFrontEndNothingWaits) {
   ASSERT_EQ(ui::CurrentFrontEnd(), nullptr);

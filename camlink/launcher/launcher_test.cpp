@@ -11,6 +11,7 @@
 #include "camlink/testing/other_run.h"
 #include "platform/cam_run_lock.h"
 #include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/library.h"
@@ -59,13 +60,10 @@ TEST_F(Launcher, ASecondRunInTheRootIsRefusedAtOnce) {
   camtest::OtherRun other(root / "TMP");
   for (const char* entry : {"m_main", "Tplus"}) {
     SCOPED_TRACE(entry);
-    std::vector<std::string> said;
-    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    platform::DiagnosticLines said;
     ui::script::Driver driver;  // no dialog may open
     EXPECT_EQ(Call(entry, driver), kMainResult);
-    platform::SetDiagnosticSink(previous, nullptr);
-    EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: C:\\ORV\\TMP is in use by another CAM run; try "
+    EXPECT_EQ(said.lines, (std::vector<std::string>{"CAM link launcher: C:\\ORV\\TMP is in use by another CAM run; try "
                                               "again when it has ended"}));
     EXPECT_EQ(root.Snapshot(), before);
   }
@@ -153,11 +151,12 @@ TEST_F(Launcher, WithoutTheRootNothingIsMade) {
   ::setenv("ORV_ROOT", missing.c_str(), 1);
   // The TMP folder cannot be made there, so the run cannot be locked.
   std::vector<std::string> said;
-  platform::DiagnosticSink before = platform::SetDiagnosticSink(
-      [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
-  ui::script::Driver driver;  // no dialog, no message box
-  Call("Tplus", driver);
-  platform::SetDiagnosticSink(before, nullptr);
+  {
+    platform::DiagnosticLines diagnostics;
+    ui::script::Driver driver;  // no dialog, no message box
+    Call("Tplus", driver);
+    said = diagnostics.lines;
+  }
   ::setenv("ORV_ROOT", previous.c_str(), 1);
   EXPECT_FALSE(platform::Exists(missing));
   EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: cannot lock C:\\ORV\\TMP: missing; nothing done"}));

@@ -9,7 +9,7 @@
 
 #include "camlink/testing/loaded_addin.h"
 #include "camlink/testing/other_run.h"
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "ui/script/driver.h"
 
 namespace {
@@ -46,13 +46,11 @@ TEST(MPlusCamLink, AnOptionsFileThatCannotBeReadIsRefusedInTheRunsWords) {
     }
     std::unique_ptr<camtest::OtherRun> other;
     if (c.otherRun) other = std::make_unique<camtest::OtherRun>(root / "TMP");
-    std::vector<std::string> said;
-    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-        [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+    platform::DiagnosticLines diagnostics;
+    const std::vector<std::string>& said = diagnostics.lines;
     ui::script::Driver driver;
     if (*c.message) driver.MessageBox(ui::IDOK, c.message).Expect(19000).Cancel();
     addIn.Main(driver);
-    platform::SetDiagnosticSink(previous, nullptr);
     EXPECT_EQ(said.size(), c.otherRun ? 1u : 0u) << (said.empty() ? "" : said.front());
   }
 }

@@ -7,7 +7,7 @@
 #include "camlink/testing/addin_fixture.h"
 #include "camlink/testing/loaded_addin.h"
 #include "camlink/testing/other_run.h"
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "platform/text_file.h"
@@ -50,13 +50,10 @@ TEST_F(TPlusCamLink, ASecondRunInTheRootIsRefusedAtOnce) {
   root.Write("TMP/chook.tba", "the other run's block");
   std::map<std::string, std::string> before = root.Snapshot();
   camtest::OtherRun other(root / "TMP");
-  std::vector<std::string> said;
-  platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-      [](const char* line, void* lines) { static_cast<std::vector<std::string>*>(lines)->push_back(line); }, &said);
+  platform::DiagnosticLines said;
   ui::script::Driver driver;  // no dialog may open
   EXPECT_EQ(Main(driver), kMainResult);
-  platform::SetDiagnosticSink(previous, nullptr);
-  EXPECT_EQ(said, (std::vector<std::string>{
+  EXPECT_EQ(said.lines, (std::vector<std::string>{
                       "CAM link: C:\\ORV\\TMP is in use by another CAM run; try again when it has ended"}));
   EXPECT_EQ(root.Snapshot(), before);
 }

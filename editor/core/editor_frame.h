@@ -200,12 +200,6 @@ struct EditorFrame {
   // The resources of the main block dialog and the pickers.
   FrameDialogs dialogs = {};
 
-  // Line dialogs: a choice list filled for an empty value selects its first
-  // entry (the value stays empty), except in a dialog whose LineDialogSpec
-  // sets emptySelectsNothing (it fills as another editor does). False: it
-  // selects nothing.
-  bool emptyValueSelectsFirst = false;
-
   LineKinds Kinds() const { return LineKinds(kindRanges); }
   const RecordEntry* Record(int key) const {
     for (const RecordEntry& entry : catalogue)

@@ -125,7 +125,7 @@ void LineDialog::SelectByValue(int comboId, std::string_view text) {
 void LineDialog::SelectFilled(int comboId, std::string_view text) {
   const LineField* field = FieldOf(comboId);
   bool ownRule = field != nullptr && (field->exactChoice || field->equalChoice);
-  if (text.empty() && !ownRule && !spec_.emptySelectsNothing && Frame().emptyValueSelectsFirst) {
+  if (text.empty() && !ownRule && EmptyValueSelectsFirst()) {
     ui::ComboBox combo(this, comboId);
     if (combo.GetCount() > 0) combo.SetCurSel(0);
     return;

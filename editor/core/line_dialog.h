@@ -4,10 +4,9 @@
 // - labels read from the title line, values from the data line (trimmed);
 // - "*" marks an unused field: its control is disabled, "*" is written back;
 // - combo boxes filled with their choices, the first entry that begins with
-//   the value selected (for an empty value none, or the first entry where
-//   the editor's frame says so and the dialog does not fill its lists as
-//   another editor's dialog); the value changes only when the user selects
-//   an entry;
+//   the value selected (for an empty value none, or the first entry in a
+//   class whose editor fills its lists so); the value changes only when the
+//   user selects an entry;
 // - focus names ("Wert1" ...) into g_focusField, hints into the hint box;
 // - the key filter by the focused field's class (or one form for all fields);
 // - OK blanks every written field and writes each value at its first column.
@@ -176,9 +175,6 @@ struct LineDialogSpec {
   // rule): the class proves its round trip on a corpus of well-formed lines,
   // not on the engine test's random ones.
   bool normalizesLines = false;
-  // The choice filling is that of another editor's dialog, whose rule holds
-  // for an empty value (it selects nothing), whatever the frame says.
-  bool emptySelectsNothing = false;
 };
 
 class LineDialog : public RecordDialog {
@@ -240,10 +236,14 @@ class LineDialog : public RecordDialog {
   // Exact selects only an entry equal to the text ("" and "*" included).
   void SelectByValue(int comboId, std::string_view text);
   // The selection of a list just filled: SelectByValue, but an empty text
-  // selects the first entry in an editor whose frame says so (the value
-  // stays empty), unless its LineDialogSpec sets emptySelectsNothing. The
-  // FillCombos of such an editor's dialogs select by it.
+  // selects the first entry where the class says so (the value stays
+  // empty). FillCombos selects by it.
   void SelectFilled(int comboId, std::string_view text);
+  // Whether a list filled for an empty value selects its first entry. The
+  // engine's filling, that of most editors, selects nothing; an editor that
+  // fills otherwise says so in its own classes, so a class borrowed from
+  // another editor keeps that editor's filling.
+  virtual bool EmptyValueSelectsFirst() const { return false; }
   // A selection rule's presets: each field's value := its value; a combo box
   // shows the first entry that begins with its new value (none for "", "*"
   // or no match), so it never shows an entry the line will not get.

@@ -8,7 +8,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/materials.h"
 #include "editor/core/testing/editor_fixture.h"
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "ui/windows_codes.h"
 
 namespace editor {
@@ -60,22 +60,22 @@ TEST_F(PickersTest, ValueListOffersMaterialsAndKeepsTheToolList) {
 // built-in materials are offered, no tool is listed, and the diagnostics
 // channel says why.
 TEST_F(PickersTest, MachineFilesPastTheirCapAreNotRead) {
-  static std::vector<std::string> said;
   for (const char* file : {"cutcnd.dbd", "Matrix_I/Tooldata.dbd"}) {
     SCOPED_TRACE(file);
     root.Write(file, "");
     ASSERT_EQ(::truncate((root / file).c_str(), std::int64_t{30} << 30), 0);
   }
-  said.clear();
-  platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-      [](const char* line, void*) { said.emplace_back(line); }, nullptr);
-  g_toolList = {"BOHRER"};
-  ReloadToolList();
-  EXPECT_TRUE(g_toolList.empty());
-  ui::script::Driver builtIn;
-  builtIn.Expect(3002).ExpectCount(3014, 8).Cancel();
-  RunList(builtIn);
-  platform::SetDiagnosticSink(previous, nullptr);
+  std::vector<std::string> said;
+  {
+    platform::DiagnosticLines diagnostics;
+    g_toolList = {"BOHRER"};
+    ReloadToolList();
+    EXPECT_TRUE(g_toolList.empty());
+    ui::script::Driver builtIn;
+    builtIn.Expect(3002).ExpectCount(3014, 8).Cancel();
+    RunList(builtIn);
+    said = diagnostics.lines;
+  }
   const std::string past = ": 30 GB, more than the 64 MB a machine's data file may have";
   EXPECT_EQ(said, (std::vector<std::string>{"cannot read the tool data file " + (root / "Matrix_I/Tooldata.dbd") + past,
                                             "cannot read the material file " + (root / "cutcnd.dbd") + past}));
@@ -145,15 +145,11 @@ TEST_F(PickersTest, ImportFailures) {
     // says why.
     root.Write("chook.ima", "");
     ASSERT_EQ(::truncate((root / "chook.ima").c_str(), std::int64_t{30} << 30), 0);
-    static std::vector<std::string> said;
-    said.clear();
-    platform::DiagnosticSink previous = platform::SetDiagnosticSink(
-        [](const char* line, void*) { said.emplace_back(line); }, nullptr);
+    platform::DiagnosticLines diagnostics;
     ui::script::Driver driver;
     driver.Expect(11002).ExpectCount(21007, 0).Cancel();
     RunImport("WKZ", driver);
-    platform::SetDiagnosticSink(previous, nullptr);
-    EXPECT_EQ(said, std::vector<std::string>{"cannot read the machine list " + (root / "chook.ima") +
+    EXPECT_EQ(diagnostics.lines, std::vector<std::string>{"cannot read the machine list " + (root / "chook.ima") +
                                              ": 30 GB, more than the 1 MB a configuration file may have"});
   }
   {

@@ -8,7 +8,7 @@
 #include "editor/core/testing/block_builder.h"
 #include "editor/core/testing/editor_fixture.h"
 #include "platform/columns.h"
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/testing/process.h"
 #include "ui/script/driver.h"
 #include "ui/windows_codes.h"
@@ -31,9 +31,6 @@ const std::string kSubProgram = BlockOf({{kSep, "0000"}, {"ENr.  EINH       WNr.
 const std::string kTwoUnits = BlockOf({{"ENr.  EINH", "0000"}, {"1     BOHREN", "2000"}, {"FRM", "0000"},
                                        {" 1   P1", "C000"}, {"2     BOHREN", "2000"}, {" 2   P2", "C000"},
                                        {" 3   L1", "C100"}});
-
-std::vector<std::string> g_lines;
-void Collect(const char* line, void*) { g_lines.emplace_back(line); }
 
 class SmartMEditorTest : public ::testing::Test {
  protected:
@@ -112,14 +109,12 @@ TEST_F(SmartMEditorTest, GraphicsButtonHandsOverTheShapeRows) {
 
   // With the library: both arguments hold the three shape rows.
   root.LinkFromBuild("Grafik/GraphicsM.so");
-  g_lines.clear();
-  platform::DiagnosticSink previous = platform::SetDiagnosticSink(Collect, nullptr);
+  platform::DiagnosticLines said;
   ui::script::Driver shown;
   shown.Expect(kDialog).Click(kGraphics).Ok();
   Run(kTwoUnits, shown);
-  platform::SetDiagnosticSink(previous, nullptr);
   std::string bytes = std::to_string(3 * editor::kLineLength + 3);
-  EXPECT_EQ(g_lines, std::vector<std::string>{"GraphicsM: " + bytes + " and " + bytes + " bytes, the same text"});
+  EXPECT_EQ(said.lines, std::vector<std::string>{"GraphicsM: " + bytes + " and " + bytes + " bytes, the same text"});
 }
 
 TEST_F(SmartMEditorTest, GraphicsButtonHiddenWithoutShapeRows) {

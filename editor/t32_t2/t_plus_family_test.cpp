@@ -110,7 +110,7 @@ TEST(TPlusFamilyLineDialogs, PickerOverTypedTextAndEmptyChoices) {
 // 640MT Pro end unit and manual program sequence, the Matrix I shape and
 // sub-program sequences) keep that editor's rule: an empty value selects
 // nothing. The groove shape dialog is this editor's own and shows its first
-// entry.
+// entry, as do its dialogs on classes it shares with the other editors.
 TEST(TPlusFamilyLineDialogs, BorrowedChoiceFillingSelectsNothingForAnEmptyValue) {
   const std::string endUnit = Cols({{0, "1"}, {8, "ENDE"}, {17, "0"}});
   const std::string blankShape = Cols({{1, "1"}});
@@ -132,6 +132,9 @@ TEST(TPlusFamilyLineDialogs, BorrowedChoiceFillingSelectsNothingForAnEmptyValue)
       {"sub-program sequence", "4900", 3010, blankShape, expect({{3111, -1}, {3113, -1}}), blankShape},
       {"groove shape, this editor's own: the first entry", "5400", 11019, blankShape,
        expect({{6256, 0}, {6268, 0}}), blankShape},
+      // This editor's own, on the general dialogs' classes and tables.
+      {"blank contour unit, this editor's own", "0200", 3013, blankShape, expect({{3160, 0}}), blankShape},
+      {"separation unit, this editor's own", "0900", 3018, blankShape, expect({{3217, 0}}), blankShape},
   };
   RunInEachEditor(cases);
 }

@@ -106,7 +106,6 @@ const EditorFrame& TPlusFrame() {
       .secondTextBase = 23000,
       .secondTextCount = 134,
       .dialogs = kDialogs,
-      .emptyValueSelectsFirst = true,
   };
   return frame;
 }

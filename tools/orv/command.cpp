@@ -76,14 +76,6 @@ bool SameFile(const std::string& a, const std::string& b) {
          strcasecmp(platform::LastComponent(a).c_str(), platform::LastComponent(b).c_str()) == 0;
 }
 
-CollectedDiagnostics::CollectedDiagnostics() {
-  previous_ = platform::CurrentDiagnosticSink(&context_);
-  platform::SetDiagnosticSink(
-      [](const char* line, void* self) { static_cast<CollectedDiagnostics*>(self)->lines.emplace_back(line); }, this);
-}
-
-CollectedDiagnostics::~CollectedDiagnostics() { platform::SetDiagnosticSink(previous_, context_); }
-
 std::string TakeResultString(char* result) {
   if (result == nullptr) return {};
   std::string text(result);

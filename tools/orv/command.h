@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/diagnostic_lines.h"
 #include "platform/file_caps.h"
 #include "platform/library.h"
 
@@ -75,18 +76,7 @@ bool SameFile(const std::string& a, const std::string& b);
 
 // The diagnostics lines said while it lives; the sink before comes back
 // when it goes.
-class CollectedDiagnostics {
- public:
-  CollectedDiagnostics();
-  ~CollectedDiagnostics();
-  CollectedDiagnostics(const CollectedDiagnostics&) = delete;
-  CollectedDiagnostics& operator=(const CollectedDiagnostics&) = delete;
-  std::vector<std::string> lines;
-
- private:
-  void (*previous_)(const char*, void*);
-  void* context_ = nullptr;
-};
+using CollectedDiagnostics = platform::DiagnosticLines;
 
 // Calls an export that returns a malloc'd string and takes ownership.
 std::string TakeResultString(char* result);

@@ -200,8 +200,6 @@ TEST(HostileInput, Encode) {
   RunHostile(cases, fill);
 }
 
-// The configuration and language files linked to a device or made a FIFO:
-// refused at once with the reason, the defaults taken.
 // orv blocks writes C:\ORV\TMP\BAU.IBA, the Matrix I run's block template
 // file: while a CAM run holds the folder it writes nothing.
 TEST(HostileInput, Blocks) {
@@ -223,6 +221,8 @@ TEST(HostileInput, Blocks) {
   RunHostile(cases, fill, [&] { otherRun.reset(); });
 }
 
+// The configuration and language files linked to a device, made a FIFO or
+// holding a NUL byte: refused at once with the reason, the defaults taken.
 TEST(HostileInput, Info) {
   auto fill = [](orvtest::TempRoot& root, const std::string& setup) {
     root.Write("Common/.keep", "");

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 
 namespace {
 
-void Collect(const char* line, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(line); }
-
 TEST(HeldDiagnostics, LinesWaitWhileTheScreenIsUpAndThenReachTheSinkInstalledBefore) {
-  std::vector<std::string> lines;
-  platform::SetDiagnosticSink(&Collect, &lines);
+  platform::DiagnosticLines said;
+  const std::vector<std::string>& lines = said.lines;
   {
     ui::terminal::HeldDiagnostics held;
     held.Hold();
@@ -26,10 +25,8 @@ TEST(HeldDiagnostics, LinesWaitWhileTheScreenIsUpAndThenReachTheSinkInstalledBef
     platform::Diagnostic("drei");
   }  // going away hands the rest on
   EXPECT_EQ(lines, (std::vector<std::string>{"eins", "zwei", "drei"}));
-  void* context = nullptr;
-  EXPECT_EQ(platform::CurrentDiagnosticSink(&context), &Collect);
-  EXPECT_EQ(context, &lines);
-  platform::SetDiagnosticSink(nullptr, nullptr);
+  platform::Diagnostic("vier");  // the sink before is back
+  EXPECT_EQ(lines, (std::vector<std::string>{"eins", "zwei", "drei", "vier"}));
 }
 
 }  // namespace

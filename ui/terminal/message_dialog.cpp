@@ -78,7 +78,7 @@ bool MessageDialog::PreTranslateMessage(Message& msg) {
   for (int id : request_.Buttons()) {
     char mnemonic = TextOf(id).mnemonic;
     if (mnemonic != 0 && msg.wParam == mnemonic) {
-      EndDialog(id);
+      msg.command = id;
       return true;
     }
   }

@@ -85,6 +85,21 @@ TEST(MessageDialog, ButtonsKeysAndTheCloseAnswer) {
   for (const Case& c : cases) EXPECT_EQ(Answer(c.style, c.keys), c.answer) << c.what;
 }
 
+// A front end asks the box's key filter about keys on every repaint: asking
+// presses nothing, not even a button's letter.
+TEST(MessageDialog, AskingAboutAKeyPressesNothing) {
+  Steps s;
+  s.steps.push_back(Look([](Dialog& d) {
+    for (int vk : {int{'J'}, int{'N'}, int{'A'}, VK_TAB, VK_RETURN, VK_SPACE, VK_ESCAPE})
+      EXPECT_FALSE(d.DropsKey(vk)) << vk;
+  }));
+  s.steps.push_back(Key(VK_RETURN));
+  MessageBoxRequest request{"Frage?", "Titel", MB_YESNOCANCEL | MB_DEFBUTTON2};
+  terminal::MessageDialog box(request, 80);
+  ModuleScope own;
+  EXPECT_EQ(box.DoModal(), IDNO);
+}
+
 TEST(MessageDialog, LongTextWrapsToTheScreenAndTheButtonsStayApart) {
   Steps s;
   std::string text(30, 'a');

@@ -31,7 +31,7 @@ constexpr int kTabOrder[] = {ui::IDOK};
 
 }  // namespace
 
-class DLG_01Ein : public MaterialUnitDialog {
+class DLG_01Ein : public TPlusFilling<MaterialUnitDialog> {
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_01Ein",
@@ -44,7 +44,7 @@ class DLG_01Ein : public MaterialUnitDialog {
       .dropTab = true,
       .tabOrder = kTabOrder,
   };
-  DLG_01Ein() : MaterialUnitDialog(kSpec, kMaterial) {}
+  DLG_01Ein() : TPlusFilling(kSpec, kMaterial) {}
 
  protected:
   void EnableFields() override {

@@ -29,10 +29,10 @@ constexpr LineField kSubProgramFields[] = {
 
 }  // namespace
 
-class DLG_03Ein : public LineDialog {
+class DLG_03Ein : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = MCodeUnitSpec("DLG_03Ein", 3005);
-  DLG_03Ein() : LineDialog(kSpec) {}
+  DLG_03Ein() : TPlusDialog(kSpec) {}
 };
 
 // The direction of a spindle transfer ("FTL", "FTLi"); none for the others,
@@ -79,7 +79,7 @@ class DLG_08Ein : public RefillingDialog {
   }
 };
 
-class DLG_0BEin : public LineDialog {
+class DLG_0BEin : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec{
       .className = "DLG_0BEin",
@@ -91,7 +91,7 @@ class DLG_0BEin : public LineDialog {
       .fields = kSubProgramFields,
       .keyFilter = KeyFilterForm::AllWholeNumber,
   };
-  DLG_0BEin() : LineDialog(kSpec) {}
+  DLG_0BEin() : TPlusDialog(kSpec) {}
 };
 
 namespace {

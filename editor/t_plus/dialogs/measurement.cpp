@@ -157,40 +157,40 @@ class DLG_04Ein : public RefillingDialog {
   }
 };
 
-class DLG_41Seq : public LineDialog {
+class DLG_41Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = Sequence("DLG_41Seq", 11003, 1594, kBeiFields, 6009);
-  DLG_41Seq() : LineDialog(kSpec) {}
+  DLG_41Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_42Seq : public LineDialog {
+class DLG_42Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = Sequence("DLG_42Seq", 11004, 1595, kPointFields, 6025);
-  DLG_42Seq() : LineDialog(kSpec) {}
+  DLG_42Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_43Seq : public LineDialog {
+class DLG_43Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = Sequence("DLG_43Seq", 11005, 1596, kWerFields, 6028);
-  DLG_43Seq() : LineDialog(kSpec) {}
+  DLG_43Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_44Seq : public LineDialog {
+class DLG_44Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = Sequence("DLG_44Seq", 11006, 1597, kExtFields, 6035);
-  DLG_44Seq() : LineDialog(kSpec) {}
+  DLG_44Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_45Seq : public LineDialog {
+class DLG_45Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = Sequence("DLG_45Seq", 11007, 1598, kZkoFields, 6054);
-  DLG_45Seq() : LineDialog(kSpec) {}
+  DLG_45Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_46Seq : public LineDialog {
+class DLG_46Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = Sequence("DLG_46Seq", 11008, 1599, kCkoFields, 6057);
-  DLG_46Seq() : LineDialog(kSpec) {}
+  DLG_46Seq() : TPlusDialog(kSpec) {}
 };
 
 namespace {

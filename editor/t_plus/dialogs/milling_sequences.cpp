@@ -96,9 +96,9 @@ constexpr auto kManualFields = mt640pro::SequenceFields(kManualIds, {kXZ, kXZ, k
 
 // The rules of these lines set "*" in the fields that the type or the
 // figure leaves unused and empty a "*" in those it uses.
-class MillingSequence : public LineDialog {
+class MillingSequence : public TPlusDialog {
  protected:
-  using LineDialog::LineDialog;
+  using TPlusDialog::TPlusDialog;
   // Enabled; a "*" becomes empty.
   void UseField(int id) {
     if (Value(id) == "*") Set(id, "");
@@ -214,7 +214,7 @@ class DLG_62Seq : public MillingSequence {
 class DLG_63Seq : public mt640pro::GCodeSequenceDialog {
  public:
   static constexpr LineDialogSpec kSpec =
-      WithOthersFilling(SequenceSpec("DLG_63Seq", 11025, 1610, "FNL Sequenz", kManualFields, 6333, 190));
+      SequenceSpec("DLG_63Seq", 11025, 1610, "FNL Sequenz", kManualFields, 6333, 190);
   DLG_63Seq() : GCodeSequenceDialog(kSpec, kManualIds) {}
 };
 

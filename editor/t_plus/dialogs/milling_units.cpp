@@ -216,7 +216,7 @@ class MillingUnit : public Base {
 }  // namespace
 
 // Kinds "3" and "5" (and "3i", "5i") use none of the fields at 39 to 59.
-class DLG_20Ein : public KindRuleUnit<3, MillingUnit<LineDialog>> {
+class DLG_20Ein : public KindRuleUnit<3, MillingUnit<TPlusDialog>> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_20Ein", 11026, 1602, "FBR Einheit", kDrill);
   DLG_20Ein() : KindRuleUnit(kSpec, kDrillKind, kDrillTargets, kDrillPresets) {}
@@ -225,7 +225,7 @@ class DLG_20Ein : public KindRuleUnit<3, MillingUnit<LineDialog>> {
 // The Matrix I tapping unit with this line's thread field: on an "FGH" unit
 // the field at 19 opens the thread picker, then the focus goes to 29. The
 // picker's OK shows every stored value again, over what was typed.
-class DLG_21Ein : public KindRuleUnit<1, MillingUnit<DLG_37Ein>> {
+class DLG_21Ein : public KindRuleUnit<1, MillingUnit<TPlusFilling<DLG_37Ein>>> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_21Ein", 11027, 1603, "FGH Einheit", kTap);
   DLG_21Ein()
@@ -233,7 +233,7 @@ class DLG_21Ein : public KindRuleUnit<1, MillingUnit<DLG_37Ein>> {
                      TappingThread{.column = 19, .afterColumn = 29, .unitName = "FGH"}) {}
 };
 
-class DLG_22Ein : public MillingUnit<LineDialog> {
+class DLG_22Ein : public MillingUnit<TPlusDialog> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_22Ein", 11028, 1604, "BRS Einheit", kBore);
   DLG_22Ein() : MillingUnit(kSpec) {}
@@ -282,13 +282,13 @@ class DLG_23Ein : public MillingUnit<RefillingDialog> {
   }
 };
 
-class DLG_24Ein : public MillingUnit<LineDialog> {
+class DLG_24Ein : public MillingUnit<TPlusDialog> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_24Ein", 11031, 1428, "Linie Mt Einheit", kLineMiddle);
   DLG_24Ein() : MillingUnit(kSpec) {}
 };
 
-class DLG_25Ein : public MillingUnit<LineDialog> {
+class DLG_25Ein : public MillingUnit<TPlusDialog> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_25Ein", 11032, 1429, "Linie Re Einheit", kLineRight);
   explicit DLG_25Ein(const LineDialogSpec& spec = kSpec) : MillingUnit(spec) {}
@@ -302,17 +302,17 @@ class DLG_26Ein : public DLG_25Ein {
 
 // As the manual turning unit: digits in every field but the letters at 91,
 // also under a focus name left by an earlier dialog. No milling type.
-class DLG_27Ein : public LineDialog {
+class DLG_27Ein : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec =
       UnitSpec("DLG_27Ein", 11024, 1609, "FNL Einheit", kManual, KeyClass::WholeNumber);
-  DLG_27Ein() : LineDialog(kSpec) {}
+  DLG_27Ein() : TPlusDialog(kSpec) {}
 };
 
 // The kind at 16 chooses the title variant (g_krsTitleVariant, which the
 // main block dialog writes as the unit's title row, also after Cancel) and
 // whether the shape at 23 and the choice at 63 apply.
-class DLG_28Ein : public MillingUnit<LineDialog> {
+class DLG_28Ein : public MillingUnit<TPlusDialog> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_28Ein", 11029, 1605, "KRS Einheit", kKrs);
   DLG_28Ein() : MillingUnit(kSpec) { FieldRule(kKrsKind, ui::Notify::SelChange, &DLG_28Ein::OnSelchangeKind); }

@@ -1,7 +1,7 @@
 // What the T Plus line dialogs share beyond the engine: the form width from
-// the field table, the specs of unit and sequence forms, combo boxes filled
-// anew whenever a rule fills them, and a choice at 16 that presets other
-// fields.
+// the field table, the specs of unit and sequence forms, this editor's
+// choice filling, combo boxes filled anew whenever a rule fills them, and a
+// choice at 16 that presets other fields.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -40,18 +40,23 @@ constexpr LineDialogSpec SequenceSpec(std::string_view className, int idd, int c
           .hintBoxWidth = hintBoxWidth};
 }
 
-// A dialog whose choice filling is another editor's dialog's: an empty
-// value selects nothing there, not this editor's first entry.
-constexpr LineDialogSpec WithOthersFilling(LineDialogSpec spec) {
-  spec.emptySelectsNothing = true;
-  return spec;
-}
+// This editor's choice filling: a list filled for an empty value shows its
+// first entry (the value stays empty, so OK writes blanks). This editor's
+// own dialogs are of such a class; a dialog that is another editor's class
+// (or the engine's, as the other editors' are) fills as that editor does.
+template <class Base = LineDialog>
+class TPlusFilling : public Base {
+ protected:
+  using Base::Base;
+  bool EmptyValueSelectsFirst() const override { return true; }
+};
+using TPlusDialog = TPlusFilling<>;
 
 // Each run of FillCombos empties every list first, so that a selection
 // rule may run it again.
-class RefillingDialog : public LineDialog {
+class RefillingDialog : public TPlusDialog {
  protected:
-  using LineDialog::LineDialog;
+  using TPlusDialog::TPlusDialog;
   void FillCombos() override {
     for (const LineField& field : Spec().fields)
       if (field.control == FieldControl::Combo) ui::ComboBox(this, field.valueId).ResetContent();
@@ -62,7 +67,7 @@ class RefillingDialog : public LineDialog {
 // The choice at 16 presets the target fields; the values are shown again
 // (what was typed since the last exchange gives way). Base is the class the
 // rule is added to; it takes the LineDialogSpec first and then `args`.
-template <std::size_t N, class Base = LineDialog>
+template <std::size_t N, class Base = TPlusDialog>
 class KindRuleUnit : public Base {
  protected:
   template <class... Args>

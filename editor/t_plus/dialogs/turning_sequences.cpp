@@ -81,41 +81,43 @@ class DLG_50Seq : public DLG_30Frm {
     LineDialogSpec spec = SequenceSpec("DLG_50Seq", 3030, 1576, "Welle / Kopie FRM Sequenz", kBarShape, 3369, 175);
     spec.tabOrder = kWelleTabOrder;
     spec.normalizesLines = true;  // a CTR element has no feed type
-    return WithOthersFilling(spec);
+    return spec;
   }();
   DLG_50Seq() : DLG_30Frm(kSpec) {}
 };
 
+// The chamfer and cut shapes fill their lists as the Matrix I editor's do:
+// the engine's class.
 class DLG_51Seq : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec =
-      WithOthersFilling(SequenceSpec("DLG_51Seq", 11013, 1579, "Fase FRM Sequenz", kChamferShape, 6169, 175));
+      SequenceSpec("DLG_51Seq", 11013, 1579, "Fase FRM Sequenz", kChamferShape, 6169, 175);
   DLG_51Seq() : LineDialog(kSpec) {}
 };
 
 class DLG_52Seq : public LineDialog {
  public:
   static constexpr LineDialogSpec kSpec =
-      WithOthersFilling(SequenceSpec("DLG_52Seq", 11015, 1581, "Schnitt FRM Sequenz", kCutShape, 6189, 175));
+      SequenceSpec("DLG_52Seq", 11015, 1581, "Schnitt FRM Sequenz", kCutShape, 6189, 175);
   DLG_52Seq() : LineDialog(kSpec) {}
 };
 
-class DLG_53Seq : public LineDialog {
+class DLG_53Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_53Seq", 11017, 1583, "Gewinde FRM Sequenz", kThreadShape, 6225, 175);
-  DLG_53Seq() : LineDialog(kSpec) {}
+  DLG_53Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_54Seq : public LineDialog {
+class DLG_54Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_54Seq", 11019, 1585, "Einstich FRM Sequenz", kGrooveShape, 6259, 175);
-  DLG_54Seq() : LineDialog(kSpec) {}
+  DLG_54Seq() : TPlusDialog(kSpec) {}
 };
 
-class DLG_55Seq : public LineDialog {
+class DLG_55Seq : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = SequenceSpec("DLG_55Seq", 11021, 1587, "T.Bohren FRM Sequenz", kDrillShape, 6300, 175);
-  DLG_55Seq() : LineDialog(kSpec) {}
+  DLG_55Seq() : TPlusDialog(kSpec) {}
 };
 
 class DLG_56Seq : public mt640pro::GCodeSequenceDialog {
@@ -130,7 +132,6 @@ class DLG_56Seq : public mt640pro::GCodeSequenceDialog {
       .fields = kManualFields,
       .hintBoxId = 3088,
       .hintBoxWidth = 190,
-      .emptySelectsNothing = true,  // the 640MT Pro dialog's filling
   };
   DLG_56Seq() : GCodeSequenceDialog(kSpec, kManualIds) {}
 };

@@ -181,22 +181,22 @@ class DLG_10Ein : public RefillingDialog {
   }
 };
 
-class DLG_11Ein : public LineDialog {
+class DLG_11Ein : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_11Ein", 11011, 1577, "Kopie Einheit", kCopy);
-  DLG_11Ein() : LineDialog(kSpec) {}
+  DLG_11Ein() : TPlusDialog(kSpec) {}
 };
 
-class DLG_12Ein : public LineDialog {
+class DLG_12Ein : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_12Ein", 11012, 1578, "Fase Einheit", kChamfer);
-  DLG_12Ein() : LineDialog(kSpec) {}
+  DLG_12Ein() : TPlusDialog(kSpec) {}
 };
 
-class DLG_13Ein : public LineDialog {
+class DLG_13Ein : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_13Ein", 11014, 1580, "Schnitt Einheit", kCut);
-  DLG_13Ein() : LineDialog(kSpec) {}
+  DLG_13Ein() : TPlusDialog(kSpec) {}
 };
 
 // Kinds "0" and "0i" use the field at 69, the others the one at 89.
@@ -221,19 +221,19 @@ class DLG_16Ein : public KindRuleUnit<3> {
 // The Matrix I tapping unit with this line's thread field: on a "GBO" unit
 // the field at 19 opens the thread picker, then the focus goes to 29. The
 // picker's OK shows every stored value again, over what was typed.
-class DLG_17Ein : public DLG_37Ein {
+class DLG_17Ein : public TPlusFilling<DLG_37Ein> {
  public:
   static constexpr LineDialogSpec kSpec = UnitSpec("DLG_17Ein", 11022, 1588, "T.Gewindebohren Einheit", kTapping);
-  DLG_17Ein() : DLG_37Ein(kSpec, false, {.column = 19, .afterColumn = 29, .unitName = "GBO"}) {}
+  DLG_17Ein() : TPlusFilling(kSpec, false, {.column = 19, .afterColumn = 29, .unitName = "GBO"}) {}
 };
 
 // Digits in every field but the letters at 91, also under a focus name
 // left by an earlier dialog.
-class DLG_18Ein : public LineDialog {
+class DLG_18Ein : public TPlusDialog {
  public:
   static constexpr LineDialogSpec kSpec =
       UnitSpec("DLG_18Ein", 11023, 1600, "MNL Einheit", kManual, KeyClass::WholeNumber);
-  DLG_18Ein() : LineDialog(kSpec) {}
+  DLG_18Ein() : TPlusDialog(kSpec) {}
 };
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/diagnostic.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/library.h"
 #include "platform/testing/temp_root.h"
 
@@ -31,14 +31,11 @@ class ExportCall {
       for (char& c : outputExtension_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     root.LinkFromBuild("Edit/" + module + ".so");
-    platform::SetDiagnosticSink(
-        [](const char* line, void* self) { static_cast<ExportCall*>(self)->diagnostics.push_back(line); }, this);
     std::filesystem::create_directories(root / "NC");
     if (loadNow) {
       EXPECT_TRUE(Load()) << module << ": " << exportName;
     }
   }
-  ~ExportCall() { platform::SetDiagnosticSink(nullptr, nullptr); }
   ExportCall(const ExportCall&) = delete;
   ExportCall& operator=(const ExportCall&) = delete;
 
@@ -72,7 +69,13 @@ class ExportCall {
   }
 
   orvtest::TempRoot root;
-  std::vector<std::string> diagnostics;
+
+ private:
+  platform::DiagnosticLines said_;
+
+ public:
+  // What the call said on the diagnostics channel.
+  std::vector<std::string>& diagnostics = said_.lines;
 
  private:
   using Start = void (*)(const char* programText, const char* programName, const char* outputPath);
