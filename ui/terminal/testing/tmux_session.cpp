@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/testing/temp_root.h"
+
 namespace orvtest {
 
 namespace {
@@ -64,8 +66,7 @@ bool TmuxSession::Available(std::string* why) {
 TmuxSession::TmuxSession(int cols, int rows) : cols_(cols), rows_(rows) {
   static int counter = 0;
   socket_ = "orv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-  std::string base = (std::filesystem::temp_directory_path() / "orv-tmux-XXXXXX").string();
-  if (::mkdtemp(base.data()) != nullptr) folder_ = base;
+  folder_ = MakeScratchFolder("orv-tmux");
 }
 
 TmuxSession::~TmuxSession() {
