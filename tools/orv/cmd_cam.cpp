@@ -83,6 +83,8 @@ void Cam(const Options& o) {
     for (const camlink::LauncherControl& r : camlink::LauncherControls()) names.emplace_back(r.name);
     library = camlink::LauncherControls()[orv::ChooseName("control", o.control, names)].library;
   }
+  // A root it cannot write fails the run many steps in, at the first file.
+  if (std::string why = orv::RootNotWritable(platform::RootFolder()); !why.empty()) throw orv::CommandError(why);
   std::string camhost = Camhost();
   std::vector<std::string> args{camhost, std::string(kAddInFolder) + library + ".dll", "--model", o.model};
   for (auto [option, value] : {std::pair{"--picks", &o.picks}, {"--script", &o.script}, {"--view", &o.view}})

@@ -14,20 +14,27 @@ namespace {
 const char* RuleText(platform::RootRule rule) {
   switch (rule) {
     case platform::RootRule::Environment: return "$ORV_ROOT, or --root DIR for this call";
-    case platform::RootRule::DataHome: return "$XDG_DATA_HOME/orv (~/.local/share/orv) holds the suite";
     case platform::RootRule::BesideProgram: return "the root installed with this program";
-    case platform::RootRule::Default: break;
+    case platform::RootRule::DataHome: return "$XDG_DATA_HOME/orv (~/.local/share/orv) holds the suite";
+    case platform::RootRule::Default: return "$XDG_DATA_HOME/orv (~/.local/share/orv): no root with the suite found";
+    case platform::RootRule::None: break;
   }
-  return "$XDG_DATA_HOME/orv (~/.local/share/orv): no root with the suite found";
+  return "nothing: no root with the suite found, and neither XDG_DATA_HOME nor HOME names an absolute folder";
 }
 
 void Info() {
   platform::RootChoice root = platform::ChooseRoot();
   std::cout << "ORV root:     " << root.folder << "\n"
             << "chosen by:    " << RuleText(root.rule) << "\n";
+  if (root.folder.empty()) {
+    std::cerr << "orv: " << orv::RootNotWritable(root.folder) << "\n";
+    return;
+  }
   if (!platform::HoldsSuite(root.folder))
     std::cerr << "orv: the ORV root " << root.folder
               << " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`\n";
+  else if (std::string why = orv::RootNotWritable(root.folder); !why.empty())
+    std::cerr << "orv: " << why << "\n";
   std::string configNote, why;
   if (!platform::ReadTextBytes(platform::kConfigFile, &why))
     configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";

@@ -26,6 +26,16 @@ std::size_t ChooseName(std::string_view kind, const std::string& name, const std
   throw CommandError("unknown " + std::string(kind) + " " + name + " (known: " + NameList(names) + ")");
 }
 
+std::string RootNotWritable(const std::string& root) {
+  if (platform::RootWritable(root)) return {};
+  if (root.empty()) return "there is no ORV root (no HOME, and no absolute XDG_DATA_HOME): set ORV_ROOT or use --root DIR";
+  return "the ORV root " + root +
+         " is not writable by this user: CAM runs (orv cam) write their requests, results and block files in its "
+         "TMP folder and their macros, machine lists and program files beside them, and the block libraries and "
+         "the editors' tool imports write there too; set ORV_ROOT or use --root DIR for a root you can write (a "
+         "copy of this one)";
+}
+
 void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::cerr << "orv: " << context << ": " << platform::Cp1252ToUtf8(line) << "\n";
 }

@@ -35,6 +35,10 @@ std::size_t ChooseName(std::string_view kind, const std::string& name, const std
 // "a, b, c".
 std::string NameList(const std::vector<std::string>& names);
 
+// "" when this user can write the root, else why it matters, for `orv info`
+// and `orv cam` alike.
+std::string RootNotWritable(const std::string& root);
+
 // Prints what a library said on the diagnostics channel, each line after
 // orv's own "orv: CONTEXT: ".
 void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines);

@@ -1,5 +1,8 @@
 // The command line frame: help, the root, and one-line errors with code 2.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -75,9 +78,9 @@ TEST(OrvCli, NamesInAnyCaseAndUnknownOnesListed) {
   }
 }
 
-// Which root orv uses, and why: the environment, a suite in the user's data
-// folder, the root installed with the program, else the data folder with a
-// warning.
+// Which root orv uses, and why: the environment, the root installed with the
+// program, a suite in the user's data folder, else the data folder with a
+// warning. Every case sets or clears the variables the rules read.
 TEST(OrvCli, RootRules) {
   orvtest::TempRoot scratch;
   scratch.Write("data/orv/Edit/M32Encoder.so", "");
@@ -90,28 +93,43 @@ TEST(OrvCli, RootRules) {
   }
   scratch.Write("installed/share/orv/KONVERT/CimcoConverter.so", "");
   scratch.Write("own/Edit/M32Encoder.so", "");
-  const std::string env = "env -u ORV_ROOT HOME=" + (scratch / "home") + " ";
+  const std::string env = "cd " + scratch.path() + " && env -u ORV_ROOT -u XDG_DATA_HOME HOME=" + (scratch / "home") + " ";
   const std::string built = "'" + std::string(ORV_BINARY_DIR) + "/bin/orv' info";
+  const std::string data = "XDG_DATA_HOME=" + (scratch / "data") + " ";
+  const std::string installed = scratch / "installed/bin/orv info", bare = scratch / "bare/bin/orv info";
+  // Without HOME the home is the user database's, never "/".
+  const struct passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string userData = std::string(user->pw_dir) + "/.local/share/orv";
+  enum Warns { kNo, kYes, kEither };
   struct Case {
     std::string command;
     std::string root, rule;
-    bool warns;
+    Warns warns;
   } cases[] = {
-      {"ORV_ROOT=" + (scratch / "empty") + " " + built, scratch / "empty", "$ORV_ROOT", true},
+      {"ORV_ROOT=" + (scratch / "empty") + " " + built, scratch / "empty", "$ORV_ROOT", kYes},
       // The same rule for one call, without the environment variable.
       {env + "'" + std::string(ORV_BINARY_DIR) + "/bin/orv' --root " + (scratch / "empty") + " info", scratch / "empty",
-       "--root DIR", true},
-      {env + "XDG_DATA_HOME=" + (scratch / "data") + " " + built, scratch / "data/orv", "holds the suite", false},
+       "--root DIR", kYes},
+      // The build's orv runs the build's libraries, a suite in the data
+      // folder or not; so does an installed one with its own.
+      {env + data + built, ORV_BUILD_ROOT, "the root installed with this program", kNo},
       {env + "XDG_DATA_HOME=" + (scratch / "empty") + " " + built, ORV_BUILD_ROOT,
-       "the root installed with this program", false},
-      {env + "XDG_DATA_HOME=" + (scratch / "data") + " " + (scratch / "installed/bin/orv") + " info",
-       scratch / "data/orv", "holds the suite", false},
-      {env + (scratch / "installed/bin/orv") + " info", scratch / "installed/share/orv",
-       "the root installed with this program", false},
-      {env + (scratch / "bare/bin/orv") + " info", scratch / "home/.local/share/orv", "no root with the suite found",
-       true},
+       "the root installed with this program", kNo},
+      {env + data + installed, scratch / "installed/share/orv", "the root installed with this program", kNo},
+      {env + installed, scratch / "installed/share/orv", "the root installed with this program", kNo},
+      {env + data + bare, scratch / "data/orv", "holds the suite", kNo},
+      {env + bare, scratch / "home/.local/share/orv", "no root with the suite found", kYes},
+      // A relative XDG_DATA_HOME is ignored, though it names a suite from here.
+      {env + "XDG_DATA_HOME=data " + bare, scratch / "home/.local/share/orv", "no root with the suite found", kYes},
+      {"cd " + scratch.path() + " && env -u ORV_ROOT -u XDG_DATA_HOME -u HOME " + bare, userData, "XDG_DATA_HOME",
+       kEither},
+      {"cd " + scratch.path() + " && env -u ORV_ROOT -u XDG_DATA_HOME HOME=home " + bare, userData, "XDG_DATA_HOME",
+       kEither},
+      {"cd " + scratch.path() + " && env -u ORV_ROOT -u XDG_DATA_HOME HOME=/ " + bare, userData, "XDG_DATA_HOME",
+       kEither},
       // A program of the root's own, as the editor programs in ROOT/Edit.
-      {env + (scratch / "own/Edit/orv") + " info", scratch / "own", "the root installed with this program", false},
+      {env + (scratch / "own/Edit/orv") + " info", scratch / "own", "the root installed with this program", kNo},
   };
   for (const Case& c : cases) {
     orvtest::CommandRun run = orvtest::RunCommand(c.command);
@@ -119,8 +137,54 @@ TEST(OrvCli, RootRules) {
     EXPECT_NE(run.out.find("ORV root:     " + c.root + "\n"), std::string::npos) << c.command << "\n" << run.out;
     EXPECT_NE(run.out.find("chosen by:    "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(c.rule), std::string::npos) << c.command << "\n" << run.out;
-    EXPECT_EQ(run.err.find("holds none of the suite's libraries") != std::string::npos, c.warns)
-        << c.command << "\n" << run.err;
+    if (c.warns != kEither) {
+      EXPECT_EQ(run.err.find("holds none of the suite's libraries") != std::string::npos, c.warns == kYes)
+          << c.command << "\n" << run.err;
+    }
+    EXPECT_EQ(run.err.find("not writable"), std::string::npos) << c.command << "\n" << run.err;
+  }
+}
+
+// A root this user cannot write, or whose TMP folder it cannot: `orv info`
+// says so and what writes there, `orv cam` refuses before it starts camhost.
+TEST(OrvCli, ARootThatCannotBeWrittenIsNamed) {
+  // Root may write anywhere: it runs orv as nobody.
+  std::string as;
+  if (::geteuid() == 0) {
+    if (orvtest::RunCommand("command -v setpriv").code != 0) GTEST_SKIP() << "running as root without setpriv";
+    as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  orvtest::TempRoot scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  scratch.Write("locked/Edit/M32Encoder.so", "");
+  scratch.Write("locked/TMP/.keep", "");
+  scratch.Write("tmp_locked/Edit/M32Encoder.so", "");
+  scratch.Write("tmp_locked/TMP/.keep", "");
+  scratch.Write("open/Edit/M32Encoder.so", "");
+  scratch.Write("open/TMP/.keep", "");
+  scratch.Write("drawing.dxf", "0\nEOF\n");
+  for (const char* folder : {"locked", "tmp_locked/TMP"}) ::chmod((scratch / folder).c_str(), 0555);
+  if (::geteuid() == 0)
+    for (const char* folder : {"open", "open/TMP"}) ::chmod((scratch / folder).c_str(), 0777);
+  const std::string orv = as + "env -u ORV_ROOT -u XDG_DATA_HOME HOME=/nonexistent '" + ORV_BINARY_DIR + "/bin/orv' --root ";
+  struct Case {
+    const char* root;
+    bool writable;
+  } cases[] = {{"locked", false}, {"tmp_locked", false}, {"open", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    orvtest::CommandRun info = orvtest::RunCommand(orv + (scratch / c.root) + " info");
+    EXPECT_EQ(info.code, 0) << info.err;
+    EXPECT_EQ(info.err.find("orv: the ORV root " + (scratch / c.root) + " is not writable by this user: CAM runs") !=
+                  std::string::npos,
+              !c.writable)
+        << info.err;
+    orvtest::CommandRun cam = orvtest::RunCommand(orv + (scratch / c.root) + " cam --model " + (scratch / "drawing.dxf"));
+    EXPECT_EQ(cam.err.find("is not writable by this user") != std::string::npos, !c.writable) << cam.err;
+    if (!c.writable) {
+      EXPECT_EQ(cam.code, 2);
+      EXPECT_EQ(cam.err.find("orv: ", 5), std::string::npos) << "one line: " << cam.err;
+    }
   }
 }
 
