@@ -274,7 +274,7 @@ TEST(OrvConvert, SaysWhichFileItWroteOrWhyNone) {
       {"convert mplus " + (root / "Work/4711.MPM"), 2, "",
        "orv: convert " + (root / "Work/4711.MPM") + ": CimcoConverter: cannot read the program file"},
       {"convert MPlus2 " + (root / "Work/4711.MPM"), 2, "",
-       "orv: unknown control MPlus2 (known: Mplus, M32, Tplus, T32, T2)\n"},
+       "orv: unknown control MPlus2 (known: m_plus/Mplus, m32, t_plus/Tplus, t32, t2)\n"},
       {"convert M32", 2, "", "orv: "},
   };
   root.Write("Work/4711.M3M", file);

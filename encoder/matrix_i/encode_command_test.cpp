@@ -52,7 +52,7 @@ TEST(EncodeCommand, ReportsTheFileOrWhyNone) {
        "orv: " + work + "/drawing.dxf: no line is a Matrix I program line; nothing written\n"},
       {"encode m32 " + work + "/drawing.dxf", 2, "", "orv: " + work + "/drawing.dxf: no line is an M32 program line; nothing written\n"},
       {"encode nosuch " + work + "/teil.txt", 2, "",
-       "orv: unknown control nosuch (known: matrix_i, m32, mt640pro, matrix_t, t640)\n"},
+       "orv: unknown control nosuch (known: matrix_i, m32, mt640pro/640_MTP, matrix_t, t640/640_T)\n"},
       {"encode matrix_i " + work + "/missing.txt", 2, "", "orv: cannot read input file " + work + "/missing.txt: missing\n"},
   };
   for (const Case& c : cases) {

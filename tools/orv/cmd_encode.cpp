@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 
 namespace {
 
@@ -99,14 +100,16 @@ std::string SkippedNote(const Encoder& encoder, const Skipped& skipped) {
 
 using EncoderStart = void (*)(const char* programText, const char* programName, const char* outputPath);
 
-std::vector<std::string> ControlNames() {
-  std::vector<std::string> names;
-  for (const Encoder& e : kEncoders) names.push_back(e.control);
-  return names;
+// Each encoder by its control, with the program file it writes.
+orv::Offers EncoderOffers() {
+  orv::Offers offers;
+  for (const Encoder& e : kEncoders) offers.emplace_back(e.control, std::string(".") + e.extension);
+  return offers;
 }
+orv::OfferRegistrar offers(40, "encode", EncoderOffers);
 
 const Encoder& FindEncoder(const std::string& control) {
-  return kEncoders[orv::ChooseName("control", control, ControlNames())];
+  return kEncoders[orv::ChooseControl("encode", control, EncoderOffers())];
 }
 
 // Tells a file the call wrote from one that was there before.
@@ -193,7 +196,7 @@ void Encode(const Options& o) {
 orv::CommandRegistrar registrar(40, "encode", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("encode", "Write the binary program file of a program text (encoder export)");
-  cmd->add_option("control", options->control, "The control: " + orv::NameList(ControlNames()) + " (any case)")
+  cmd->add_option("control", options->control, "The control: " + orv::OfferedNames(EncoderOffers()) + " (any case)")
       ->required();
   cmd->add_option("program", options->program, "The program text file (CR LF lines)")->required();
   cmd->add_option("--name", options->name, "The program name in the file header")->capture_default_str();

@@ -13,12 +13,14 @@
 #include "platform/text_file.h"
 
 namespace orv {
-
+namespace {
+// "a, b, c".
 std::string NameList(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
   return list;
 }
+}  // namespace
 
 std::size_t ChooseName(std::string_view kind, const std::string& name, const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i)

@@ -12,6 +12,7 @@
 #include "platform/diagnostic.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 
 namespace orv {
 namespace {
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
   const char* called = orv::CalledSubcommand(argc, argv);
   for (auto& entry : registry)
     if (called == nullptr || entry.name == called) entry.setup(app);
+  // After the subcommands, which would take it over.
+  app.footer(orv::ControlTable());
 
   try {
     orv::RefuseUnknownSubcommand(argc, argv);

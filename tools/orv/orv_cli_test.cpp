@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "platform/testing/process.h"
@@ -39,8 +41,9 @@ TEST(OrvCli, FrameAndErrors) {
   }
 }
 
-// Every subcommand takes its names in any case, and an unknown one is
-// refused with the names there are.
+// Every subcommand takes each of a control's names in any case, and an
+// unknown one, or a control the subcommand has nothing for, is refused with
+// the names it takes.
 TEST(OrvCli, NamesInAnyCaseAndUnknownOnesListed) {
   orvtest::TempRoot root;
   root.LinkFromBuild("Edit/Mt640Blocks.so");
@@ -53,18 +56,37 @@ TEST(OrvCli, NamesInAnyCaseAndUnknownOnesListed) {
   std::vector<Case> cases = {
       // Past the name: the file or the mode is what stops them.
       {"edit MATRIX_I " + missing, 2, "orv: cannot read input file " + missing},
+      {"edit TPlus " + missing, 2, "orv: cannot read input file " + missing},
+      {"edit 640_mtp " + missing, 2, "orv: cannot read input file " + missing},
+      {"edit 640_M " + missing, 2, "orv: cannot read input file " + missing},
       {"encode M32 " + missing, 2, "orv: cannot read input file " + missing},
+      {"encode 640_MTP " + missing, 2, "orv: cannot read input file " + missing},
+      {"encode 640_t " + missing, 2, "orv: cannot read input file " + missing},
       {"blocks mt640blocks 7", 1, "no block written: mode 7 of Baustein in Mt640Blocks writes nothing"},
+      {"blocks 640_mt 7", 1, "no block written: mode 7 of Baustein in Mt640Blocks writes nothing"},
+      {"blocks MT640 7", 1, "no block written: mode 7 of Baustein in Mt640Blocks writes nothing"},
       {"convert m32 " + missing, 2, "cannot load library"},
+      {"convert T_PLUS " + missing, 2, "cannot load library"},
+      {"convert m_plus " + missing, 2, "cannot load library"},
       {"cam MATRIX_I --model " + missing, 2, "orv: camhost: "},
+      {"cam t_plus --model " + missing, 2, "orv: camhost: "},
+      {"cam MT640PRO --model " + missing, 2, "orv: camhost: "},
+      {"cam m640 --model " + missing, 2, "orv: camhost: "},
       {"edit matrix " + missing, 2,
-       "orv: unknown editor matrix (known: matrix_i, t_plus, mt640pro, smart_m, t2, m640, t32)\n"},
-      {"encode m33 " + missing, 2, "orv: unknown control m33 (known: matrix_i, m32, mt640pro, matrix_t, t640)\n"},
-      {"blocks Mt640 1", 2, "orv: unknown block library Mt640 (known: Mt640ProBlocks, Mt640Blocks)\n"},
-      {"convert m3 " + missing, 2, "orv: unknown control m3 (known: Mplus, M32, Tplus, T32, T2)\n"},
+       "orv: unknown control matrix (known: matrix_i, t_plus/Tplus, mt640pro/640_MTP, smart_m, t2, m640/640_M, t32)\n"},
+      {"edit m32 " + missing, 2,
+       "orv: edit has nothing for M32 (known: matrix_i, t_plus/Tplus, mt640pro/640_MTP, smart_m, t2, m640/640_M, "
+       "t32)\n"},
+      {"encode m33 " + missing, 2,
+       "orv: unknown control m33 (known: matrix_i, m32, mt640pro/640_MTP, matrix_t, t640/640_T)\n"},
+      {"encode t_plus " + missing, 2, "orv: encode has nothing for T Plus (known: matrix_i, m32, "},
+      {"blocks Mt64 1", 2, "orv: unknown control Mt64 (known: mt640pro/640_MTP, mt640/640_MT)\n"},
+      {"blocks matrix_i 1", 2, "orv: blocks has nothing for Matrix I (known: mt640pro/640_MTP, mt640/640_MT)\n"},
+      {"convert m3 " + missing, 2, "orv: unknown control m3 (known: m_plus/Mplus, m32, t_plus/Tplus, t32, t2)\n"},
+      {"convert matrix_i " + missing, 2, "orv: convert has nothing for Matrix I (known: m_plus/Mplus, m32, "},
       {"cam foo --model x.dxf", 2,
-       "orv: unknown control foo (known: Smart_M, Matrix_M, 640_M, Mplus, M32, Smart_T, Matrix_T, 640_T, Tplus, "
-       "T32, T2, Matrix_I, 640_MTP, 640_MT)\n"},
+       "orv: unknown control foo (known: smart_m, matrix_m, m640/640_M, m_plus/Mplus, m32, smart_t, matrix_t, "
+       "t640/640_T, t_plus/Tplus, t32, t2, matrix_i, mt640pro/640_MTP, mt640/640_MT)\n"},
       {"encdoe m32 x.txt", 2, "orv: unknown subcommand encdoe (known: info, edit, blocks, encode, cam, convert, ui-demo)\n"},
       {"--version", 0, "orv 1."},
   };
@@ -76,6 +98,40 @@ TEST(OrvCli, NamesInAnyCaseAndUnknownOnesListed) {
     for (std::size_t line = 0; line < run.err.size(); line = run.err.find('\n', line) + 1)
       EXPECT_EQ(run.err.compare(line, 5, "orv: "), 0) << c.args << "\n" << run.err;
   }
+}
+
+// `orv --help` ends with one table of the controls: every one of the
+// fourteen, its names, and what each subcommand has for it.
+TEST(OrvCli, HelpShowsOneTableOfTheControls) {
+  orvtest::CommandRun run = orvtest::RunOrv("--help");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::size_t table = run.out.find("Controls, and what each subcommand offers for them:\n");
+  ASSERT_NE(table, std::string::npos) << run.out;
+  // Each line of the table, cut into its cells (two blanks apart).
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(run.out.substr(table));
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line) && !line.empty()) {
+    std::vector<std::string> cells;
+    for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos; at = line.find_first_not_of(' ', at)) {
+      std::size_t end = line.find("  ", at);
+      cells.push_back(line.substr(at, end - at));
+      at = end;
+    }
+    rows.push_back(cells);
+  }
+  ASSERT_EQ(rows.size(), 1u + 14u) << run.out;  // the column names, a row per control
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"control", "names (any case)", "edit", "blocks", "encode", "cam", "convert"}));
+  std::vector<std::vector<std::string>> want = {
+      {"Matrix I", "matrix_i", "MatrixIEditor", "-", ".PBF", "MatrixICamLink", "-"},
+      {"640MT Pro", "mt640pro/640_MTP", "Mt640ProEditor", "Mt640ProBlocks", ".PBB", "Mt640ProCamLink", "-"},
+      {"640MT", "mt640/640_MT", "-", "Mt640Blocks", "-", "Mt640CamLink", "-"},
+      {"T Plus", "t_plus/Tplus", "TPlusEditor", "-", "-", "TPlusCamLink", ".TPM"},
+      {"M32", "m32", "-", "-", ".M3M", "M32CamLink", ".M3M"},
+  };
+  for (const auto& w : want)
+    EXPECT_NE(std::find(rows.begin(), rows.end(), w), rows.end()) << w[0] << "\n" << run.out.substr(table);
 }
 
 // Which root orv uses, and why: the environment, the root installed with the
