@@ -88,7 +88,9 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
 bool TmuxSession::Start(const std::string& commandLine) {
   // The pane stays after the command, so that its last screen can be read.
   std::string status = folder_ + "/status";
-  std::string shell = "export LC_ALL=C.UTF-8; " + commandLine + "; echo $? >" + Quote(status) + ".new; mv " +
+  // The pane's size is the session's: a COLUMNS or LINES of the caller's
+  // shell would override it for ncurses.
+  std::string shell = "export LC_ALL=C.UTF-8; unset COLUMNS LINES; " + commandLine + "; echo $? >" + Quote(status) + ".new; mv " +
                       Quote(status) + ".new " + Quote(status) + "; exec sleep 3600";
   Tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(cols_), "-y", std::to_string(rows_), shell});
   return Tmux({"has-session", "-t", "t", ";", "display-message", "-p", "up"}) == "up\n";
