@@ -12,20 +12,24 @@ fail() { echo "$*"; exit 1; }
 
 # Each step alone: nothing set; only the root set (a user's shell may hold
 # ORV_ROOT); all set but the output folder missing.
+refused() {  # STEP VAR=VALUE...
+  local step=$1 name=${1##*/} code made
+  shift
+  set +e
+  env -i PATH="$PATH" "$@" bash -e "$step" >"$work/out" 2>"$work/err"
+  code=$?
+  set -e
+  [ "$code" -eq 2 ] || fail "$name with '$*': exit $code"
+  [ ! -s "$work/out" ] || fail "$name with '$*' printed: $(cat "$work/out")"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name with '$*' said: $(cat "$work/err")"
+  grep -q "^$name: .*run it through scripts/run-samples" "$work/err" || fail "$name said: $(cat "$work/err")"
+  made=$(find "$work/cwd" "$work/root" -mindepth 1)
+  [ -z "$made" ] || fail "$name with '$*' wrote: $made"
+}
 for step in "$source"/samples/run/*.sh; do
-  name=${step##*/}
-  for vars in "" "ORV_ROOT=$work/root" "ORV_ROOT=$work/root ORV=/bin/true SAMPLES=$source/samples OUT=$work/gone"; do
-    set +e
-    env -i PATH="$PATH" $vars bash -e "$step" >"$work/out" 2>"$work/err"
-    code=$?
-    set -e
-    [ "$code" -eq 2 ] || fail "$name with '$vars': exit $code"
-    [ ! -s "$work/out" ] || fail "$name with '$vars' printed: $(cat "$work/out")"
-    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name with '$vars' said: $(cat "$work/err")"
-    grep -q "^$name: .*run it through scripts/run-samples" "$work/err" || fail "$name said: $(cat "$work/err")"
-    made=$(find "$work/cwd" "$work/root" -mindepth 1)
-    [ -z "$made" ] || fail "$name with '$vars' wrote: $made"
-  done
+  refused "$step"
+  refused "$step" ORV_ROOT="$work/root"
+  refused "$step" ORV_ROOT="$work/root" ORV=/bin/true SAMPLES="$source/samples" OUT="$work/gone"
 done
 
 # run-samples: usage for --help, refusal of a folder that is no build.
@@ -36,6 +40,7 @@ set -e
 [ "$code" -eq 0 ] && grep -q "^usage: scripts/run-samples \[BUILD\]" "$work/out" || fail "--help: exit $code: $(cat "$work/out" "$work/err")"
 for args in "no-such-build" "--bogus" "build extra"; do
   set +e
+  # shellcheck disable=SC2086 # the words of each case
   "$source/scripts/run-samples" $args >"$work/out" 2>"$work/err"
   code=$?
   set -e
