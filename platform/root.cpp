@@ -1,5 +1,5 @@
-// Finding the ORV root (paths.h): the environment, the user's data folder,
-// or the root installed with the program.
+// Finding the ORV root (paths.h): the environment, the root installed with
+// the program, or the user's data folder.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
