@@ -220,8 +220,9 @@ TEST(OrvCli, ARootThatCannotBeWrittenIsNamed) {
   scratch.Write("open/TMP/.keep", "");
   scratch.Write("drawing.dxf", "0\nEOF\n");
   for (const char* folder : {"locked", "tmp_locked/TMP"}) ::chmod((scratch / folder).c_str(), 0555);
+  // nobody may write these, as their owner may.
   if (::geteuid() == 0)
-    for (const char* folder : {"open", "open/TMP"}) ::chmod((scratch / folder).c_str(), 0777);
+    for (const char* folder : {"open", "open/TMP", "tmp_locked"}) ::chmod((scratch / folder).c_str(), 0777);
   const std::string orv = as + "env -u ORV_ROOT -u XDG_DATA_HOME HOME=/nonexistent '" + ORV_BINARY_DIR + "/bin/orv' --root ";
   struct Case {
     const char* root;
