@@ -1,8 +1,14 @@
 # `make run`: the main job on the shipped sample data. `make test`: all tests.
 # Both install what is missing and build what they need. `make install`:
-# orv and camhost into PREFIX/bin, a ready root into PREFIX/share/orv.
+# orv and camhost into PREFIX/bin, a ready root into PREFIX/share/orv, each
+# file written beside its place and renamed (scripts/install).
 JOBS ?= $(shell nproc)
-PREFIX ?= $(HOME)/.local
+ifeq ($(origin PREFIX),undefined)
+PREFIX := $(HOME)/.local
+endif
+# PREFIX reaches the shell as it was given: not expanded by make ("$HOME"
+# in it stays), single-quoted for the shell.
+quoted_prefix = '$(subst ','\'',$(value PREFIX))'
 
 .PHONY: run test deps build bench install
 
@@ -23,4 +29,4 @@ bench: build
 	@scripts/run-benchmarks build
 
 install: build
-	@cmake --install build --prefix "$(PREFIX)"
+	@scripts/install build $(quoted_prefix)

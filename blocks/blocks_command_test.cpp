@@ -45,7 +45,7 @@ TEST(BlocksCommand, SaysWhereTheBlockWent) {
       {"end block of the other library", "Mt640Blocks 5 --zava", nullptr, 0, "wrote ", true},
       {"BauZava's dialog", "Mt640Blocks 0 --zava", "dialog 30000\nclick 30040\n", 0, "wrote ", true},
       {"dialog without a front end", "Mt640Blocks 0", nullptr, 2, "cannot show dialogs", false},
-      {"unknown library", "Mt640 1", nullptr, 2, "unknown block library Mt640 (known: Mt640ProBlocks, Mt640Blocks)",
+      {"unknown library", "Mt64 1", nullptr, 2, "unknown control Mt64 (known: mt640pro/640_MTP, mt640/640_MT)",
        false},
   };
   for (const Case& c : cases) {

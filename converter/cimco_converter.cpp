@@ -45,11 +45,10 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
       Report("cannot read the program file " + programFile + ": " + why + "; nothing converted");
       return;
     }
-    // Every encoder writes the header first: a shorter file is no program
-    // file of any control.
-    if (bytes->size() < converter::kProgramHeaderSize) {
-      Report(std::string(programPath) + ": " + std::to_string(bytes->size()) + " bytes, shorter than the " +
-             std::to_string(converter::kProgramHeaderSize) + "-byte header of a program file; nothing converted");
+    // The reading takes the header's numbers as they stand: a file they do
+    // not fit is no program file of this control.
+    if (std::string why = converter::ProgramFileMismatch(control->header, *bytes); !why.empty()) {
+      Report(std::string(programPath) + ": " + why + "; nothing converted");
       return;
     }
     mzk = control->convert(programPath, *bytes);

@@ -139,6 +139,7 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     const char* folder;   // made in Work/ first, or ""; "|NAME" a FIFO
     const char* says;
     const char* message;  // the message box shown, or nullptr
+    std::string bytes = CraftProgramFile({.name = "A"}, CountingBytes(50));  // of the program file
   } cases[] = {
       {"control name in lower case", "4711.MPM", "mplus", "", "unknown control name \"mplus\"; nothing converted",
        nullptr},
@@ -151,6 +152,26 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
        nullptr},
       {"backup cannot be replaced", "4711.M3M", "M32", "4711.mzkBAK/x", "cannot make",
        "Backup-Datei von MZK konnte nicht geschrieben werden( Schreibschutz, Systemattribut..?)"},
+      // What the reading takes from the header does not fit the file.
+      {"a text renamed", "4711.M3M", "M32", "",
+       "4711.M3M: no header of an M32 program file (byte 32 is 0x20, not 0x21); nothing converted", nullptr,
+       std::string(300, ' ')},
+      {"M32 records cut short", "4711.M3M", "M32", "",
+       "4711.M3M: the 60 bytes after the header are no whole number of 50-byte records; nothing converted", nullptr,
+       CraftProgramFile({.name = "A"}, CountingBytes(60))},
+      {"M32 header without records", "4711.M3M", "M32", "",
+       "4711.M3M: the 0 bytes after the header are no whole number of 50-byte records", nullptr,
+       CraftProgramFile({.name = "A"}, "")},
+      {"T Plus records beyond the end", "4711.TPM", "Tplus", "",
+       "4711.TPM: the header's records (40 bytes at offset 20) and tail (1 bytes) need 61 bytes after the header, "
+       "the file has 60; nothing converted",
+       nullptr, CraftProgramFile({.name = "A", .offset = 20, .length = 40, .tail = 1}, CountingBytes(60))},
+      {"T32 offset past the end", "4711.T3M", "T32", "", "need 4294967295 bytes after the header", nullptr,
+       CraftProgramFile({.name = "A", .offset = 0xFFFFFFFF}, CountingBytes(60))},
+      {"T2 parts beyond the end", "4711.T2M", "T2", "",
+       "4711.T2M: the header's parts (40 and 21 bytes) need 61 bytes after the header, the file has 60; nothing "
+       "converted",
+       nullptr, CraftProgramFile({.name = "A", .length = 40, .tail = 21}, CountingBytes(60))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,7 +181,7 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     root_.Write("Work/4711.mzk", "previous");
     std::string program = c.program;
     if (program.ends_with("/")) fs::create_directories(root_ / ("Work/" + program));
-    else if (!program.empty()) root_.Write("Work/" + program, CraftProgramFile({.name = "A"}, "data"));
+    else if (!program.empty()) root_.Write("Work/" + program, c.bytes);
     if (c.folder[0] == '|') ASSERT_EQ(::mkfifo((root_ / (std::string("Work/") + (c.folder + 1))).c_str(), 0644), 0);
     else if (*c.folder) fs::create_directories(root_ / (std::string("Work/") + c.folder));
     std::vector<std::string> before = WorkFiles();
@@ -173,14 +194,14 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
     EXPECT_EQ(WorkFiles(), before);  // no file gone, none left behind
     EXPECT_EQ(root_.Read("Work/4711.mzk"), "previous");
     if (!program.empty() && !program.ends_with("/")) {
-      EXPECT_EQ(root_.Read("Work/" + program), CraftProgramFile({.name = "A"}, "data"));
+      EXPECT_EQ(root_.Read("Work/" + program), c.bytes);
     }
   }
 }
 
 // Every encoder writes the 250-byte header first: a shorter file is refused
 // for every control before a file is touched; a file of just the header
-// converts.
+// (T2 parts of 0 bytes) converts.
 TEST_F(CimcoConverterStartTest, FilesShorterThanTheHeaderAreRefused) {
   struct Case {
     const char* control;
@@ -195,7 +216,7 @@ TEST_F(CimcoConverterStartTest, FilesShorterThanTheHeaderAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " " + std::to_string(c.size));
     fs::remove_all(root_ / "Work");
-    std::string bytes = CountingBytes(c.size);
+    std::string bytes = c.converts ? CraftProgramFile({}, "") : CountingBytes(c.size);
     root_.Write(std::string("Work/") + c.name, bytes);
     root_.Write("Work/4711.MZK", "previous");
     std::vector<std::string> before = WorkFiles();
@@ -327,7 +348,7 @@ TEST(OrvConvert, SaysWhichFileItWroteOrWhyNone) {
       {"convert mplus " + (root / "Work/4711.MPM"), 2, "",
        "orv: convert " + (root / "Work/4711.MPM") + ": CimcoConverter: cannot read the program file"},
       {"convert MPlus2 " + (root / "Work/4711.MPM"), 2, "",
-       "orv: unknown control MPlus2 (known: Mplus, M32, Tplus, T32, T2)\n"},
+       "orv: unknown control MPlus2 (known: m_plus/Mplus, m32, t_plus/Tplus, t32, t2)\n"},
       {"convert M32", 2, "", "orv: "},
   };
   root.Write("Work/4711.M3M", file);

@@ -63,11 +63,11 @@ std::string RecordSectionMzk(std::string_view programPath, std::string_view file
 }
 
 constexpr std::array<CimcoControl, 5> kControls{{
-    {"Mplus", ".MPM", ConvertMplusToMzk},
-    {"M32", ".M3M", ConvertM32ToMzk},
-    {"Tplus", ".TPM", ConvertTplusToMzk},
-    {"T32", ".T3M", ConvertT32ToMzk},
-    {"T2", ".T2M", ConvertT2ToMzk},
+    {"Mplus", ".MPM", ConvertMplusToMzk, HeaderUse::kWholeData},
+    {"M32", ".M3M", ConvertM32ToMzk, HeaderUse::kM32Records},
+    {"Tplus", ".TPM", ConvertTplusToMzk, HeaderUse::kRecordSections},
+    {"T32", ".T3M", ConvertT32ToMzk, HeaderUse::kRecordSections},
+    {"T2", ".T2M", ConvertT2ToMzk, HeaderUse::kTwoParts},
 }};
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "converter/program_file.h"
+
 namespace converter {
 
 // Each returns the whole MZK file in its on-disk form; nothing is kept from
@@ -19,6 +21,7 @@ struct CimcoControl {
   std::string_view name;       // as the callers pass it, "Mplus"
   std::string_view extension;  // of its program files, ".MPM"
   std::string (*convert)(std::string_view programPath, std::string_view file);
+  HeaderUse header;  // what must agree with the file before it is converted
 };
 
 // The five controls.

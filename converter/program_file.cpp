@@ -1,6 +1,7 @@
 #include "converter/program_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace converter {
 namespace {
@@ -15,7 +16,52 @@ std::uint32_t NumberAt(std::string_view header, std::size_t at) {
   return value;
 }
 
+// The bytes the M32 encoder puts into its header besides the name.
+constexpr std::pair<std::size_t, unsigned char> kM32HeaderMarks[] = {{32, 0x21}, {44, 0x01}, {136, 0x01}};
+constexpr std::size_t kM32RecordSize = 50;
+
+std::string Hex(unsigned value) {
+  const char* digits = "0123456789ABCDEF";
+  return std::string("0x") + digits[value >> 4 & 0xF] + digits[value & 0xF];
+}
+
 }  // namespace
+
+std::string ProgramFileMismatch(HeaderUse use, std::string_view file) {
+  if (file.size() < kProgramHeaderSize)
+    return std::to_string(file.size()) + " bytes, shorter than the " + std::to_string(kProgramHeaderSize) +
+           "-byte header of a program file";
+  const std::uint64_t data = file.size() - kProgramHeaderSize;
+  switch (use) {
+    case HeaderUse::kWholeData:
+      return {};
+    case HeaderUse::kM32Records:
+      for (auto [at, mark] : kM32HeaderMarks) {
+        auto found = static_cast<unsigned char>(file[at]);
+        if (found != mark)
+          return "no header of an M32 program file (byte " + std::to_string(at) + " is " + Hex(found) + ", not " +
+                 Hex(mark) + ")";
+      }
+      if (data == 0 || data % kM32RecordSize != 0)
+        return "the " + std::to_string(data) + " bytes after the header are no whole number of " +
+               std::to_string(kM32RecordSize) + "-byte records";
+      return {};
+    case HeaderUse::kRecordSections: {
+      std::uint64_t offset = NumberAt(file, 160), length = NumberAt(file, 164), tail = NumberAt(file, 168);
+      if (offset + length + tail <= data) return {};
+      return "the header's records (" + std::to_string(length) + " bytes at offset " + std::to_string(offset) +
+             ") and tail (" + std::to_string(tail) + " bytes) need " + std::to_string(offset + length + tail) +
+             " bytes after the header, the file has " + std::to_string(data);
+    }
+    case HeaderUse::kTwoParts: {
+      std::uint64_t part1 = NumberAt(file, 164), part2 = NumberAt(file, 168);
+      if (part1 + part2 <= data) return {};
+      return "the header's parts (" + std::to_string(part1) + " and " + std::to_string(part2) + " bytes) need " +
+             std::to_string(part1 + part2) + " bytes after the header, the file has " + std::to_string(data);
+    }
+  }
+  return {};
+}
 
 ProgramFileFields ReadProgramFile(MzkConversion& conversion, std::string_view file) {
   std::string_view header = file.substr(0, kProgramHeaderSize);

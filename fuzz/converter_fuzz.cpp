@@ -23,7 +23,10 @@ int Digit(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view file(reinterpret_cast<const char*>(data), size);
   for (const char* name : {"Mplus", "M32", "Tplus", "T32", "T2"}) {
-    std::string mzk = converter::FindCimcoControl(name)->convert("C:\\ORV\\x\\123.XXX", file);
+    const converter::CimcoControl* control = converter::FindCimcoControl(name);
+    // The export's check comes first; the readers take any file all the same.
+    (void)converter::ProgramFileMismatch(control->header, file);
+    std::string mzk = control->convert("C:\\ORV\\x\\123.XXX", file);
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < mzk.size();) {
       std::size_t end = mzk.find("\r\n", start);

@@ -61,8 +61,9 @@ TEST(ReadConfig, UnreadableFileKeepsValues) {
          ::chmod((root / "orv.CFG").c_str(), 0);
        }},
   };
+  // The case that needs permissions comes last: a skip ends the test.
   for (const Case& c : cases) {
-    if (c.needsPermissions && ::geteuid() == 0) continue;
+    if (c.needsPermissions && ::geteuid() == 0) GTEST_SKIP() << c.name << ": root reads a file without read permission";
     orvtest::TempRoot root;
     c.make(root, text);
     platform::Config config{"X", "Y"};

@@ -69,6 +69,7 @@ std::string MapPath(std::string_view path) {
   }
   // A system path never leaves the root: ".." stops at it.
   std::string root = RootFolder();
+  if (root.empty()) return {};  // never the file system's root
   std::string mapped = root;
   for (const std::string& part : parts) {
     if (part == ".") continue;

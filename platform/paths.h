@@ -7,13 +7,16 @@ namespace platform {
 
 // How the ORV root was found, first rule that holds:
 //   Environment   $ORV_ROOT
-//   DataHome      $XDG_DATA_HOME/orv (~/.local/share/orv) when it holds a suite
 //   BesideProgram the root installed with the running program: PREFIX/share/orv
 //                 for PREFIX/bin/PROGRAM, BUILD/root for BUILD/bin/PROGRAM,
 //                 or the root a program of its own lies in (ROOT/Edit/PROGRAM)
+//   DataHome      $XDG_DATA_HOME/orv (~/.local/share/orv) when it holds a suite;
+//                 a relative XDG_DATA_HOME is ignored, and without HOME the
+//                 home is the user database's
 //   Default       none holds a suite: the DataHome folder all the same
+//   None          no home is known: no root (system paths map to "")
 // The libraries and orv find the same root, as they run in one program.
-enum class RootRule { Environment, DataHome, BesideProgram, Default };
+enum class RootRule { Environment, BesideProgram, DataHome, Default, None };
 struct RootChoice {
   std::string folder;
   RootRule rule = RootRule::Default;
@@ -23,6 +26,9 @@ RootChoice ChooseRoot();
 std::string RootFolder();
 // Whether a host folder holds at least one of the suite's libraries.
 bool HoldsSuite(const std::string& folder);
+// Whether this user may make and replace files in a root: the folder itself
+// and its TMP folder, where one is (CAM runs hand their files through it).
+bool RootWritable(const std::string& folder);
 
 // True for a path that starts with the drive prefix "C:\ORV\" (any case).
 bool IsSystemPath(std::string_view path);

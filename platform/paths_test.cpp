@@ -44,34 +44,26 @@ TEST(MapPath, ExactNameWinsOverCaseVariant) {
   EXPECT_EQ(platform::MapPath("C:\\ORV\\TMP\\a.txt"), root / "TMP/a.txt");
 }
 
-// The environment, then a data folder that holds the suite, then the root
-// beside the program (this test lies in the build's bin folder).
+// The environment, then the root beside the program (this test lies in the
+// build's bin folder), before a data folder that holds the suite. The rules
+// further down are orv's (tools/orv/orv_cli_test.cpp), run from other folders.
 TEST(RootFolder, TakesTheFirstRuleThatHolds) {
   orvtest::TempRoot root;
   EXPECT_EQ(platform::RootFolder(), root.path());
   root.Write("xdg/orv/Edit/MatrixIEditor.so", "");
   root.Write("home/.local/share/orv/Zava/X7/CamLinkLauncher.so", "");
-  root.Write("empty/orv/Edit/Other.so", "");
   struct Case {
     const char* xdg;  // nullptr: unset
     const char* home;
-    std::string folder;
-    platform::RootRule rule;
-  } cases[] = {
-      {"xdg", "empty", root / "xdg/orv", platform::RootRule::DataHome},
-      {nullptr, "home", root / "home/.local/share/orv", platform::RootRule::DataHome},
-      {"empty", "home", ORV_BUILD_ROOT, platform::RootRule::BesideProgram},
-  };
-  ::unsetenv("ORV_ROOT");
+  } cases[] = {{"xdg", "home"}, {nullptr, "home"}, {"empty", nullptr}};
+  orvtest::ScopedEnv noRoot("ORV_ROOT", nullptr);
   for (const Case& c : cases) {
-    if (c.xdg) ::setenv("XDG_DATA_HOME", (root / c.xdg).c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
-    ::setenv("HOME", (root / c.home).c_str(), 1);
+    orvtest::ScopedEnv xdg("XDG_DATA_HOME", c.xdg ? (root / c.xdg).c_str() : nullptr);
+    orvtest::ScopedEnv home("HOME", c.home ? (root / c.home).c_str() : nullptr);
     platform::RootChoice choice = platform::ChooseRoot();
-    EXPECT_EQ(choice.folder, c.folder) << (c.xdg ? c.xdg : "-") << " " << c.home;
-    EXPECT_EQ(choice.rule, c.rule) << (c.xdg ? c.xdg : "-") << " " << c.home;
+    EXPECT_EQ(choice.folder, ORV_BUILD_ROOT) << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+    EXPECT_EQ(choice.rule, platform::RootRule::BesideProgram) << (c.xdg ? c.xdg : "-");
   }
-  ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(LastComponent, TakesBothSeparators) {

@@ -1,5 +1,6 @@
-// Finding the ORV root (paths.h): the environment, the user's data folder,
-// or the root installed with the program.
+// Finding the ORV root (paths.h): the environment, the root installed with
+// the program, or the user's data folder.
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +30,36 @@ std::string WithoutTrailingSlash(std::string folder) {
   return folder;
 }
 
+bool Absolute(const char* folder) { return folder != nullptr && folder[0] == '/'; }
+
+// A home to put the data folder in: absolute, and not the file system's root.
+std::string AsHome(const char* folder) {
+  if (!Absolute(folder)) return {};
+  std::string home = WithoutTrailingSlash(folder);
+  return home == "/" ? std::string() : home;
+}
+
+// Looked up once: every mapped path asks for the root.
+const std::string& UserDatabaseHome() {
+  static const std::string home = [] {
+    std::string buffer(16384, '\0');
+    struct passwd entry, *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+      return AsHome(found->pw_dir);
+    return std::string();
+  }();
+  return home;
+}
+
+// $XDG_DATA_HOME/orv, else HOME/.local/share/orv. A relative XDG_DATA_HOME
+// is no data folder (as the XDG rules say); without a HOME (unset, relative
+// or "/") the home is the one the user database names, so that the root
+// never becomes /.local/share/orv. "" when no home is known at all.
 std::string DataHomeRoot() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-    return WithoutTrailingSlash(std::string(xdg) + "/orv");
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "") + "/.local/share/orv";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); Absolute(xdg)) return WithoutTrailingSlash(xdg) + "/orv";
+  std::string home = AsHome(std::getenv("HOME"));
+  if (home.empty()) home = UserDatabaseHome();
+  return home.empty() ? std::string() : home + "/.local/share/orv";
 }
 
 // PREFIX/share/orv for PREFIX/bin/PROGRAM, else BUILD/root for
@@ -59,6 +85,14 @@ bool HoldsSuite(const std::string& folder) {
   return false;
 }
 
+bool RootWritable(const std::string& folder) {
+  if (folder.empty() || ::access(folder.c_str(), W_OK) != 0) return false;
+  std::string tmp = MatchFolderEntry(folder, "TMP");
+  struct stat st;
+  if (::stat((folder + "/" + tmp).c_str(), &st) != 0) return true;
+  return ::access((folder + "/" + tmp).c_str(), W_OK) == 0;
+}
+
 RootChoice ChooseRoot() {
   if (const char* env = std::getenv("ORV_ROOT"); env != nullptr && *env != '\0')
     return {WithoutTrailingSlash(env), RootRule::Environment};
@@ -67,16 +101,22 @@ RootChoice ChooseRoot() {
   static std::mutex guard;
   static std::string seenDataHome;
   static RootChoice seen;
+  static bool chosen = false;
   std::string dataHome = DataHomeRoot();
   std::lock_guard<std::mutex> lock(guard);
-  if (dataHome == seenDataHome && !seen.folder.empty()) return seen;
+  if (chosen && dataHome == seenDataHome) return seen;
+  chosen = true;
   seenDataHome = dataHome;
-  if (HoldsSuite(dataHome)) {
-    seen = {dataHome, RootRule::DataHome};
-  } else if (std::string beside = BesideProgramRoot(); !beside.empty()) {
+  // The program's own root first, so that a build's orv runs the build's
+  // libraries even when a suite is installed in the data folder.
+  if (std::string beside = BesideProgramRoot(); !beside.empty()) {
     seen = {beside, RootRule::BesideProgram};
-  } else {
+  } else if (!dataHome.empty() && HoldsSuite(dataHome)) {
+    seen = {dataHome, RootRule::DataHome};
+  } else if (!dataHome.empty()) {
     seen = {dataHome, RootRule::Default};
+  } else {
+    seen = {"", RootRule::None};
   }
   return seen;
 }

@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "converter/mzk_test_support.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "platform/testing/golden.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
@@ -83,6 +84,40 @@ void ExpectUnitsInOrder(const std::string& text, const std::string& endCode) {
   EXPECT_EQ(code(units.back()), endCode) << text;
 }
 
+// The same for the Matrix I program file's records (MatrixIRecords): the unit
+// records (a code below 0x80, nothing in byte 1) numbered 0, 1, 2 ... in
+// order, the common unit (0x01) first and the end unit (0x04) last of all;
+// within a unit, each kind of row numbered 1, 2 ... in order.
+void ExpectRecordsInOrder(const std::string& listing) {
+  struct Record {
+    unsigned kind, high, number;
+  };
+  std::vector<Record> records;
+  for (std::size_t at = 0; at < listing.size();) {
+    std::size_t end = listing.find('\n', at);
+    Record r{};
+    ASSERT_EQ(std::sscanf(listing.substr(at, end - at).c_str(), "%x %x %u", &r.kind, &r.high, &r.number), 3) << listing;
+    records.push_back(r);
+    at = end + 1;
+  }
+  auto unit = [](const Record& r) { return r.high == 0 && r.kind < 0x80; };
+  ASSERT_GE(records.size(), 3u) << listing;
+  EXPECT_TRUE(unit(records.front()) && records.front().kind == 0x01) << listing;
+  EXPECT_TRUE(unit(records.back()) && records.back().kind == 0x04) << listing;
+  unsigned units = 0;
+  std::map<unsigned, unsigned> lastOfKind;  // in the current unit
+  for (const Record& r : records) {
+    if (unit(r)) {
+      EXPECT_EQ(r.number, units++) << "unit record " << std::hex << r.kind << "\n" << listing;
+      lastOfKind.clear();
+      continue;
+    }
+    unsigned& last = lastOfKind[r.kind | r.high << 8];
+    EXPECT_EQ(r.number, last + 1) << "row " << std::hex << r.kind << " " << r.high << "\n" << listing;
+    last = r.number;
+  }
+}
+
 TEST(SampleRoads, EachProgramFromTheLauncherAsItsGoldenFile) {
   struct Road {
     const char* name;  // of the golden file
@@ -91,13 +126,16 @@ TEST(SampleRoads, EachProgramFromTheLauncherAsItsGoldenFile) {
     const char* script;
     const char* program;  // what the road writes, below the root
     std::string (*decode)(const std::string&);
-    const char* endCode;  // "" the decoding is no program text
+    void (*expectInOrder)(const std::string& decoded);
   } roads[] = {
-      {"tplus", "welle.dxf", "tplus_welle.picks", "tplus_programm.script", "4711.MZK", TplusText, "0500"},
-      {"smart_t", "welle.dxf", "tplus_welle.picks", "smart_t_welle.script", "4711.pbf", StandinText, "0400"},
-      {"mplus", "stirnseite.dxf", "mplus_bohren.picks", "mplus_bohren.script", "4711.MZK", MzkData, "0400"},
+      {"tplus", "welle.dxf", "tplus_welle.picks", "tplus_programm.script", "4711.MZK", TplusText,
+       [](const std::string& text) { ExpectUnitsInOrder(text, "0500"); }},
+      {"smart_t", "welle.dxf", "tplus_welle.picks", "smart_t_welle.script", "4711.pbf", StandinText,
+       [](const std::string& text) { ExpectUnitsInOrder(text, "0400"); }},
+      {"mplus", "stirnseite.dxf", "mplus_bohren.picks", "mplus_bohren.script", "4711.MZK", MzkData,
+       [](const std::string& text) { ExpectUnitsInOrder(text, "0400"); }},
       {"matrix_i", "stirnseite.dxf", "matrix_i_bohren.picks", "matrix_i_bohren.script", "4711.PBF", MatrixIRecords,
-       ""},
+       ExpectRecordsInOrder},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -110,10 +148,8 @@ TEST(SampleRoads, EachProgramFromTheLauncherAsItsGoldenFile) {
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     ASSERT_TRUE(root.Has(road.program)) << run.out << run.err;
     std::string decoded = road.decode(root.Read(road.program));
-    std::string golden = orvtest::SourcePath("camlink/launcher/testdata/road_") + road.name + ".txt";
-    if (std::getenv("ORV_WRITE_FIXTURES")) platform::WriteFileWhole(golden, decoded);
-    EXPECT_EQ(decoded, orvtest::ReadBytes(golden));
-    if (*road.endCode) ExpectUnitsInOrder(decoded, road.endCode);
+    orvtest::ExpectGolden(decoded, orvtest::SourcePath("camlink/launcher/testdata/road_") + road.name + ".txt");
+    road.expectInOrder(decoded);
   }
 }
 

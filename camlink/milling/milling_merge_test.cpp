@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "camlink/engine/addin_state.h"
 #include "camlink/engine/dlg_erg_laden.h"
 #include "camlink/milling/milling_fixture.h"
 #include "camlink/testing/merge_rows.h"
-#include "platform/files.h"
+#include "platform/testing/golden.h"
 #include "platform/text_file.h"
 #include "ui/script/driver.h"
 
@@ -217,10 +216,7 @@ TEST_F(MillingMerge, PreparedResultsToTheirMacros) {
     EXPECT_TRUE(driver.Finished()) << driver.Report();
     ASSERT_FALSE(driver.FileRequests().empty());
     std::string folder = std::string(c.profile.addIn.controlFolder).substr(7);
-    std::string want = orvtest::ReadBytes(orvtest::SourcePath("camlink/milling/testdata/") + c.macro);
-    EXPECT_EQ(root.Read(folder + "/out.mba"), want);
-    if (std::getenv("ORV_WRITE_FIXTURES"))
-      platform::WriteFileWhole(orvtest::SourcePath("camlink/milling/testdata/") + c.macro, root.Read(folder + "/out.mba"));
+    orvtest::ExpectGolden(root.Read(folder + "/out.mba"), orvtest::SourcePath("camlink/milling/testdata/") + c.macro);
   }
 }
 

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
-#include "platform/files.h"
+#include "platform/testing/golden.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
@@ -85,12 +84,8 @@ TEST_F(MillingCamhost, EachPickerFromTheLibraryToTheMacro) {
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     std::string folder = std::string(c.control) == "mplus" ? "Mplus" : "Matrix_M";
     std::string fixtures = orvtest::SourcePath("camlink/milling/testdata/road_") + c.name;
-    if (std::getenv("ORV_WRITE_FIXTURES")) {
-      platform::WriteFileWhole(fixtures + ".dat", root.Read("TMP/Ergebnis.dat"));
-      platform::WriteFileWhole(fixtures + ".mba", root.Read(folder + "/out.mba"));
-    }
-    EXPECT_EQ(root.Read("TMP/Ergebnis.dat"), orvtest::ReadBytes(fixtures + ".dat"));
-    EXPECT_EQ(root.Read(folder + "/out.mba"), orvtest::ReadBytes(fixtures + ".mba"));
+    orvtest::ExpectGolden(root.Read("TMP/Ergebnis.dat"), fixtures + ".dat");
+    orvtest::ExpectGolden(root.Read(folder + "/out.mba"), fixtures + ".mba");
   }
 }
 

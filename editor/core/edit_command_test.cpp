@@ -27,7 +27,7 @@ TEST(EditCommand, WritesBackOnlyAChangedBlock) {
        false, "dialog 3000 \"Baustein\""},
       {"script does not fit", "dialog 3005\n", "matrix_i", 1, false, "expected dialog 3005"},
       {"script does not parse", "dialgo 3000\n", "matrix_i", 2, false, "unknown step"},
-      {"unknown editor", "dialog 3000\nok\n", "matrix_x", 2, false, "unknown editor matrix_x"},
+      {"unknown editor", "dialog 3000\nok\n", "matrix_x", 2, false, "unknown control matrix_x"},
   };
   for (const Case& c : cases) {
     root.Write("block.txt", onDisk);

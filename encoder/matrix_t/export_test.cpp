@@ -80,10 +80,11 @@ TEST(MatrixTEncodeCommand, ReportsTheFileOrWhyNone) {
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "wrote " + work + "/welle.PBF: 3 records\n");
   EXPECT_EQ(root.Read("work/welle.PBF").substr(80, 6), std::string("WELLE\0", 6));
+  // A Y-axis row, which the Matrix T has not: orv refuses before the export.
   run = orvtest::RunOrv("encode matrix_t " + work + "/y.txt");
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.err, "orv: encode " + work + "/y.txt: MatrixTEncoder: no program file written to " + work +
-                         "/y.PBF: the program text has no line that gives a record\n");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err, "orv: " + work + "/y.txt: no line is a Matrix T program line; nothing written\n");
+  EXPECT_FALSE(root.Has("work/y.PBF"));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace orvtest {
 
 CommandRun RunCommand(const std::string& commandLine, const std::string& input) {
   namespace fs = std::filesystem;
-  std::string base = (fs::temp_directory_path() / "orv-run-XXXXXX").string();
-  if (::mkdtemp(base.data()) == nullptr) return {-1, "", "mkdtemp failed"};
+  std::string base = MakeScratchFolder("orv-run");
+  if (base.empty()) return {-1, "", "mkdtemp failed"};
   std::string in = base + "/in", out = base + "/out", err = base + "/err";
   { std::ofstream(in, std::ios::binary) << input; }
   std::string full = "(" + commandLine + ") <" + in + " >" + out + " 2>" + err;

@@ -12,20 +12,36 @@ namespace fs = std::filesystem;
 
 namespace orvtest {
 
-TempRoot::TempRoot() {
-  std::string pattern = (fs::temp_directory_path() / "orv-root-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-  if (const char* old = std::getenv("ORV_ROOT")) {
+namespace {
+const char* NonEmpty(const std::string& folder) {
+  if (folder.empty()) throw std::runtime_error("mkdtemp failed");
+  return folder.c_str();
+}
+}  // namespace
+
+std::string MakeScratchFolder(std::string_view prefix) {
+  std::string pattern = "/tmp/" + std::string(prefix) + "-XXXXXX";
+  return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) {
     previous_ = old;
     hadPrevious_ = true;
   }
-  ::setenv("ORV_ROOT", path_.c_str(), 1);
+  if (value != nullptr) ::setenv(name, value, 1);
+  else ::unsetenv(name);
 }
 
+ScopedEnv::~ScopedEnv() {
+  if (hadPrevious_) ::setenv(name_.c_str(), previous_.c_str(), 1);
+  else ::unsetenv(name_.c_str());
+}
+
+// An empty folder name never reaches ORV_ROOT: the throw comes first.
+TempRoot::TempRoot() : path_(MakeScratchFolder("orv-root")), root_("ORV_ROOT", NonEmpty(path_)) {}
+
 TempRoot::~TempRoot() {
-  if (hadPrevious_) ::setenv("ORV_ROOT", previous_.c_str(), 1);
-  else ::unsetenv("ORV_ROOT");
   std::error_code ignored;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(path_, ignored);

@@ -6,6 +6,25 @@
 
 namespace orvtest {
 
+// A new folder for one test's scratch files, "" when none can be made. Always
+// below /tmp, whatever TMPDIR says: tests paste these paths into command
+// lines and into the environment of the programs they run.
+std::string MakeScratchFolder(std::string_view prefix);
+
+// Sets (a value) or clears (nullptr) an environment variable for the life of
+// the object, and restores what was there before.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_, previous_;
+  bool hadPrevious_ = false;
+};
+
 class TempRoot {
  public:
   // Creates the folder and points ORV_ROOT at it; the old value comes back
@@ -33,8 +52,7 @@ class TempRoot {
 
  private:
   std::string path_;
-  std::string previous_;
-  bool hadPrevious_ = false;
+  ScopedEnv root_;
 };
 
 // The bytes of a file, "" when unreadable.

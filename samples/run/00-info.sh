@@ -1,2 +1,3 @@
 # The root, the configuration and the texts that the libraries will read.
+. "$(dirname "$0")/../step_guard.sh"
 "$ORV" info

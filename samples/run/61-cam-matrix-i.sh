@@ -3,6 +3,7 @@
 # edited in the Matrix I editor, the six holes of stirnseite.dxf picked on the
 # face and merged as figure rows, the macro saved, and the program joined by
 # the macro manager and written by the Matrix I encoder.
+. "$(dirname "$0")/../step_guard.sh"
 # Names match without regard to case: the Smart T road's 4711.pbf would be
 # replaced under its own name.
 rm -f "$ORV_ROOT/4711.PBF" "$ORV_ROOT/4711.pbf"

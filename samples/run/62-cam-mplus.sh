@@ -4,6 +4,7 @@
 # the face's view and merged as point rows below the index unit, the macro
 # saved, and the program joined by the macro manager, written by the encoder
 # and converted by the CIMCO converter, which deletes the program file.
+. "$(dirname "$0")/../step_guard.sh"
 rm -f "$ORV_ROOT/4711.MZK" "$ORV_ROOT/4711.mzkBAK"
 "$ORV" cam --model "$SAMPLES/cam/stirnseite.dxf" --picks "$SAMPLES/cam/mplus_bohren.picks" \
   --script "$SAMPLES/cam/mplus_bohren.script" --transcript

@@ -4,6 +4,7 @@
 # rows, the macro saved, and the program joined by the macro manager,
 # written by the encoder and converted by the CIMCO converter, which deletes
 # the program file.
+. "$(dirname "$0")/../step_guard.sh"
 rm -f "$ORV_ROOT/4711.MZK" "$ORV_ROOT/4711.mzkBAK"
 "$ORV" cam --model "$SAMPLES/cam/welle.dxf" --picks "$SAMPLES/cam/tplus_welle.picks" \
   --script "$SAMPLES/cam/tplus_programm.script" --transcript

@@ -4,6 +4,7 @@
 # joined by the macro manager and written by the encoder. Names match
 # without regard to case: the Matrix I road's 4711.PBF would be replaced
 # under its own name.
+. "$(dirname "$0")/../step_guard.sh"
 rm -f "$ORV_ROOT/4711.pbf" "$ORV_ROOT/4711.PBF"
 "$ORV" cam --model "$SAMPLES/cam/welle.dxf" --picks "$SAMPLES/cam/tplus_welle.picks" \
   --script "$SAMPLES/cam/smart_t_welle.script" --transcript

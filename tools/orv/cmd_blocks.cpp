@@ -2,6 +2,8 @@
 // with --zava, BauZava, as the add-ins do) the way the add-ins call their
 // libraries (load, call once, unload) and says where the block went, or why
 // none was written. Mode 0 shows the dialog of buttons.
+#include <strings.h>
+
 #include <iostream>
 #include <memory>
 
@@ -10,19 +12,21 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 #include "tools/orv/front_end.h"
 #include "ui/windows_codes.h"
 
 namespace {
 
 struct LibraryRow {
-  const char* name;
+  const char* control;  // one of its names
+  const char* name;     // the library's, which orv blocks takes too
   const char* library;
   int endMode;  // BauZava's mode that writes the end block; 0 and 1 write in both exports
 };
 constexpr LibraryRow kLibraries[] = {
-    {"Mt640ProBlocks", "C:\\ORV\\Edit\\Mt640ProBlocks.dll", 4},
-    {"Mt640Blocks", "C:\\ORV\\Edit\\Mt640Blocks.dll", 5},
+    {"mt640pro", "Mt640ProBlocks", "C:\\ORV\\Edit\\Mt640ProBlocks.dll", 4},
+    {"mt640", "Mt640Blocks", "C:\\ORV\\Edit\\Mt640Blocks.dll", 5},
 };
 constexpr const char* kBlockTemplateFile = "C:\\ORV\\TMP\\BAU.IBA";
 constexpr const char* kTmpFolder = "C:\\ORV\\TMP";
@@ -34,10 +38,19 @@ struct Options {
   orv::FrontEndOptions ui;
 };
 
-std::vector<std::string> LibraryNames() {
-  std::vector<std::string> names;
-  for (const LibraryRow& row : kLibraries) names.push_back(row.name);
-  return names;
+// The block libraries by their controls.
+orv::Offers LibraryOffers() {
+  orv::Offers offers;
+  for (const LibraryRow& row : kLibraries) offers.emplace_back(row.control, row.name);
+  return offers;
+}
+orv::OfferRegistrar offers(30, "blocks", LibraryOffers);
+
+// A control's name, or the library's own.
+const LibraryRow& ChooseLibrary(const std::string& name) {
+  for (const LibraryRow& row : kLibraries)
+    if (strcasecmp(row.name, name.c_str()) == 0) return row;
+  return kLibraries[orv::ChooseControl("blocks", name, LibraryOffers())];
 }
 
 // Says why nothing was written, and ends with exit code 1.
@@ -47,7 +60,7 @@ std::vector<std::string> LibraryNames() {
 }
 
 void Blocks(const Options& options) {
-  const LibraryRow* row = &kLibraries[orv::ChooseName("block library", options.library, LibraryNames())];
+  const LibraryRow* row = &ChooseLibrary(options.library);
   const char* exportName = options.zava ? "BauZava" : "Baustein";
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, exportName);
   // BAU.IBA is a CAM run's block template file too: not while one runs.
@@ -90,7 +103,7 @@ void Blocks(const Options& options) {
 orv::CommandRegistrar registrar(30, "blocks", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("blocks", "Write a block template with a block library (Baustein export)");
-  cmd->add_option("library", options->library, "The library: " + orv::NameList(LibraryNames()) + " (any case)")->required();
+  cmd->add_option("library", options->library, "The library's control, " + orv::OfferedNames(LibraryOffers()) + ", or its name, Mt640ProBlocks or Mt640Blocks (any case)")->required();
   cmd->add_option("mode", options->mode,
                   "0 the dialog of buttons, 1 the common unit; with --zava also 4 (Mt640ProBlocks) or 5 "
                   "(Mt640Blocks) the end block; other modes write nothing")

@@ -18,12 +18,21 @@
 #include "platform/paths.h"
 #include "tools/orv/camhost_terminal.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 #include "tools/orv/root_changes.h"
 
 namespace {
 
 constexpr const char* kAddInFolder = "C:\\ORV\\Zava\\X7\\";
 constexpr const char* kLauncher = "CamLinkLauncher";
+
+// The launcher's controls by the names it stores, with their add-ins.
+orv::Offers AddInOffers() {
+  orv::Offers offers;
+  for (const camlink::LauncherControl& r : camlink::LauncherControls()) offers.emplace_back(r.name, r.library);
+  return offers;
+}
+orv::OfferRegistrar offers(50, "cam", AddInOffers);
 
 struct Options {
   std::string control, model, picks, script, view;
@@ -99,10 +108,10 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
 void Cam(const Options& o) {
   std::string library = kLauncher;
   if (!o.control.empty()) {
-    std::vector<std::string> names;
-    for (const camlink::LauncherControl& r : camlink::LauncherControls()) names.emplace_back(r.name);
-    library = camlink::LauncherControls()[orv::ChooseName("control", o.control, names)].library;
+    library = camlink::LauncherControls()[orv::ChooseControl("cam", o.control, AddInOffers())].library;
   }
+  // A root it cannot write fails the run many steps in, at the first file.
+  if (std::string why = orv::RootNotWritable(platform::RootFolder()); !why.empty()) throw orv::CommandError(why);
   std::string camhost = Camhost();
   std::vector<std::string> args{camhost, std::string(kAddInFolder) + library + ".dll", "--model", o.model};
   for (auto [option, value] : {std::pair{"--picks", &o.picks}, {"--script", &o.script}, {"--view", &o.view}})
@@ -133,7 +142,7 @@ orv::CommandRegistrar registrar(50, "cam", [](CLI::App& app) {
       "cam",
       "Run the CAM link launcher, or a control's add-in, in the stand-in CAD host on a drawing, and list the files "
       "that changed in the root (compared before and after the run: another process's changes show too)");
-  cmd->add_option("control", o->control, "The control's add-in to run directly (Tplus, Matrix_I, ...)");
+  cmd->add_option("control", o->control, "The control whose add-in to run directly: " + orv::OfferedNames(AddInOffers()) + " (any case)");
   cmd->add_option("--model", o->model, "The drawing, an ASCII DXF file")->required()->type_name("FILE");
   cmd->add_option("--picks", o->picks, "Answer the picks from a pick script (docs/host.md)")->type_name("FILE");
   cmd->add_option("--script", o->script, "Answer the dialogs from a script (docs/ui-script.md)")->type_name("FILE");

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 
 namespace {
 
@@ -35,15 +36,18 @@ std::map<std::string, std::pair<dev_t, ino_t>> MzkCandidates(const std::string& 
   return found;
 }
 
-std::vector<std::string> ControlNames() {
-  std::vector<std::string> names;
-  for (const converter::CimcoControl& c : converter::CimcoControls()) names.emplace_back(c.name);
-  return names;
+// The controls the converter takes, by the names its callers pass, with
+// their program files.
+orv::Offers ConverterOffers() {
+  orv::Offers offers;
+  for (const converter::CimcoControl& c : converter::CimcoControls()) offers.emplace_back(c.name, c.extension);
+  return offers;
 }
+orv::OfferRegistrar offers(60, "convert", ConverterOffers);
 
 void Convert(const std::string& controlName, const std::string& file) {
   // The converter takes its names exactly as its callers spell them.
-  std::string control = ControlNames()[orv::ChooseName("control", controlName, ControlNames())];
+  std::string control = ConverterOffers()[orv::ChooseControl("convert", controlName, ConverterOffers())].first;
   orv::LoadedExport start = orv::LoadExportOrFail(kConverterLibrary, "CimcoConverterStart");
   std::string programFile = platform::MapPath(file);
   auto before = MzkCandidates(programFile);
@@ -75,7 +79,7 @@ orv::CommandRegistrar registrar(60, "convert", [](CLI::App& app) {
   auto* command = app.add_subcommand("convert", "Rewrite a program file as its CIMCO MZK file beside it");
   auto control = std::make_shared<std::string>();
   auto file = std::make_shared<std::string>();
-  command->add_option("CONTROL", *control, orv::NameList(ControlNames()) + " (any case)")->required();
+  command->add_option("CONTROL", *control, orv::OfferedNames(ConverterOffers()) + " (any case)")->required();
   command->add_option("FILE", *file, "The program file (deleted once converted)")->required();
   command->callback([control, file] { Convert(*control, *file); });
 });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 #include "tools/orv/front_end.h"
 #include "ui/windows_codes.h"
 
@@ -27,11 +28,13 @@ constexpr EditorRow kEditors[] = {
     {"t32", "C:\\ORV\\Edit\\T32Editor.dll", "EditT32Start", "EditT32Zava"},
 };
 
-std::vector<std::string> EditorNames() {
-  std::vector<std::string> names;
-  for (const EditorRow& e : kEditors) names.push_back(e.name);
-  return names;
+// Each editor by its control, with its library's name.
+orv::Offers EditorOffers() {
+  orv::Offers offers;
+  for (const EditorRow& e : kEditors) offers.emplace_back(e.name, orv::LibraryTitle(e.library));
+  return offers;
 }
+orv::OfferRegistrar offers(20, "edit", EditorOffers);
 
 struct Options {
   std::string editor;
@@ -41,7 +44,7 @@ struct Options {
 };
 
 void Edit(const Options& options) {
-  const EditorRow* row = &kEditors[orv::ChooseName("editor", options.editor, EditorNames())];
+  const EditorRow* row = &kEditors[orv::ChooseControl("edit", options.editor, EditorOffers())];
   std::string text = orv::ReadInputText(options.file, platform::FileKind::kBlockText);
   orv::LoadedExport entry = orv::LoadExportOrFail(row->library, options.zava ? row->zava : row->start);
   std::string result;
@@ -60,7 +63,7 @@ void Edit(const Options& options) {
 orv::CommandRegistrar registrar(20, "edit", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("edit", "Edit a block file in a block editor (interactive, or by a script)");
-  cmd->add_option("editor", options->editor, "The editor: " + orv::NameList(EditorNames()) + " (any case)")->required();
+  cmd->add_option("editor", options->editor, "The editor's control: " + orv::OfferedNames(EditorOffers()) + " (any case)")->required();
   cmd->add_option("file", options->file, "The block file (CP1252 text); written back when it changed")->required();
   cmd->add_flag("--zava", options->zava, "Call the editor's entry for the CAM-link add-ins (material buttons disabled)");
   orv::AddFrontEndOptions(*cmd, options->ui);

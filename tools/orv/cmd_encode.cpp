@@ -4,6 +4,7 @@
 // holds, or why none was written.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iostream>
@@ -11,16 +12,25 @@
 #include <string>
 #include <vector>
 
+#include "encoder/core/dispatch.h"
+#include "encoder/m32/m32_format.h"
+#include "encoder/matrix_i/matrix_i_format.h"
+#include "encoder/matrix_t/matrix_t_format.h"
+#include "encoder/mt640pro/mt640pro_format.h"
+#include "encoder/t640/t640_format.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 
 namespace {
 
 // One row per encoder deliverable.
 struct Encoder {
   const char* control;  // the subcommand's argument
+  const char* title;    // the control's name in messages
+  const char* article;  // before it: "a Matrix I", "an M32"
   const char* library;  // its Windows path
   const char* exportName;
   const char* extension;  // what the export puts in place of the path's last three characters
@@ -28,27 +38,78 @@ struct Encoder {
   std::size_t lengthAt;  // the header's 16-bit record data length
   // A header without a length (lengthAt 0): its size; the records fill the
   // rest of the file.
-  std::size_t headerSize = 0;
+  std::size_t headerSize;
+  // The encoder's record tables: which codes are records of the control.
+  const encoder::RecordDispatch& (*dispatch)();
 };
 
 constexpr Encoder kEncoders[] = {
-    {"matrix_i", "C:\\ORV\\Edit\\MatrixIEncoder.dll", "BinMatrixIStart", "PBF", 100, 160},
-    {"m32", "C:\\ORV\\Edit\\M32Encoder.dll", "BinM32Start", "M3M", 50, 0, 250},
-    {"mt640pro", "C:\\ORV\\Edit\\Mt640ProEncoder.dll", "Bin640MTPStart", "PBB", 100, 164},
-    {"matrix_t", "C:\\ORV\\Edit\\MatrixTEncoder.dll", "BinMatrixTStart", "PBF", 100, 160},
-    {"t640", "C:\\ORV\\Edit\\T640Encoder.dll", "Bin640TStart", "T6M", 50, 164},
+    {"matrix_i", "Matrix I", "a", "C:\\ORV\\Edit\\MatrixIEncoder.dll", "BinMatrixIStart", "PBF", 100, 160, 0,
+     matrix_i::MatrixIDispatch},
+    {"m32", "M32", "an", "C:\\ORV\\Edit\\M32Encoder.dll", "BinM32Start", "M3M", 50, 0, 250, m32::M32Dispatch},
+    {"mt640pro", "640MT Pro", "a", "C:\\ORV\\Edit\\Mt640ProEncoder.dll", "Bin640MTPStart", "PBB", 100, 164, 0,
+     mt640pro::Mt640ProDispatch},
+    {"matrix_t", "Matrix T", "a", "C:\\ORV\\Edit\\MatrixTEncoder.dll", "BinMatrixTStart", "PBF", 100, 160, 0,
+     matrix_t::MatrixTDispatch},
+    {"t640", "640T", "a", "C:\\ORV\\Edit\\T640Encoder.dll", "Bin640TStart", "T6M", 50, 164, 0, t640::T640Dispatch},
 };
+
+// The lines of a text that the encoder skips: neither records of its
+// control nor title and separator rows ("0000"). The encoder stays as it is;
+// orv only says what it will leave out.
+struct Skipped {
+  // Program lines of the control: 131 columns and one of its record codes.
+  std::size_t programLines = 0;
+  std::size_t count = 0;
+  std::vector<std::pair<std::size_t, std::string>> first;  // line number and code
+};
+constexpr std::size_t kSkippedNamed = 5;
+constexpr std::size_t kProgramLineSize = 135;
+
+Skipped SkippedLines(const Encoder& encoder, const std::string& text) {
+  std::vector<std::string_view> codes;
+  for (const encoder::RecordTable* table : encoder.dispatch().tables()) codes.push_back(table->code);
+  Skipped skipped;
+  std::size_t number = 0;
+  encoder::SplitProgramText(text, [&](std::string_view code, std::string_view line) {
+    ++number;
+    if (code == "0000") return;
+    if (std::find(codes.begin(), codes.end(), code) != codes.end()) {
+      if (line.size() == kProgramLineSize) ++skipped.programLines;
+      return;
+    }
+    if (skipped.count++ < kSkippedNamed) skipped.first.emplace_back(number, std::string(code));
+  });
+  return skipped;
+}
+
+// "6 lines are not Matrix I program lines and were not encoded: line 3
+// (code "2100"), ..."
+std::string SkippedNote(const Encoder& encoder, const Skipped& skipped) {
+  std::string note = skipped.count == 1
+                         ? "1 line is not " + std::string(encoder.article) + " " + encoder.title +
+                               " program line and was not encoded: "
+                         : std::to_string(skipped.count) + " lines are not " + encoder.title +
+                               " program lines and were not encoded: ";
+  for (std::size_t i = 0; i < skipped.first.size(); ++i)
+    note += (i ? ", line " : "line ") + std::to_string(skipped.first[i].first) + " (code \"" +
+            platform::Cp1252ToUtf8(skipped.first[i].second) + "\")";
+  if (skipped.count > skipped.first.size()) note += ", ...";
+  return note;
+}
 
 using EncoderStart = void (*)(const char* programText, const char* programName, const char* outputPath);
 
-std::vector<std::string> ControlNames() {
-  std::vector<std::string> names;
-  for (const Encoder& e : kEncoders) names.push_back(e.control);
-  return names;
+// Each encoder by its control, with the program file it writes.
+orv::Offers EncoderOffers() {
+  orv::Offers offers;
+  for (const Encoder& e : kEncoders) offers.emplace_back(e.control, std::string(".") + e.extension);
+  return offers;
 }
+orv::OfferRegistrar offers(40, "encode", EncoderOffers);
 
 const Encoder& FindEncoder(const std::string& control) {
-  return kEncoders[orv::ChooseName("control", control, ControlNames())];
+  return kEncoders[orv::ChooseControl("encode", control, EncoderOffers())];
 }
 
 // Tells a file the call wrote from one that was there before.
@@ -99,6 +160,11 @@ void Encode(const Options& o) {
     throw orv::CommandError("the program file " + host + " would replace the program text " + o.program +
                             "; nothing written");
 
+  Skipped skipped = SkippedLines(encoder, text);
+  if (skipped.programLines == 0)
+    throw orv::CommandError(o.program + ": no line is " + encoder.article + " " + encoder.title +
+                            " program line; nothing written");
+
   orv::LoadedExport start = orv::LoadExportOrFail(encoder.library, encoder.exportName);
   std::vector<std::string> diagnostics;
   FileStamp before = StampOf(host);
@@ -124,12 +190,13 @@ void Encode(const Options& o) {
   }
   std::size_t records = length / encoder.recordSize;
   orv::Print("wrote " + host + ": " + std::to_string(records) + (records == 1 ? " record" : " records"));
+  if (skipped.count > 0) orv::PrintError("encode " + o.program + ": " + SkippedNote(encoder, skipped));
 }
 
 orv::CommandRegistrar registrar(40, "encode", [](CLI::App& app) {
   auto options = std::make_shared<Options>();
   CLI::App* cmd = app.add_subcommand("encode", "Write the binary program file of a program text (encoder export)");
-  cmd->add_option("control", options->control, "The control: " + orv::NameList(ControlNames()) + " (any case)")
+  cmd->add_option("control", options->control, "The control: " + orv::OfferedNames(EncoderOffers()) + " (any case)")
       ->required();
   cmd->add_option("program", options->program, "The program text file (CR LF lines)")->required();
   cmd->add_option("--name", options->name, "The program name in the file header")->capture_default_str();

@@ -12,20 +12,27 @@ namespace {
 const char* RuleText(platform::RootRule rule) {
   switch (rule) {
     case platform::RootRule::Environment: return "$ORV_ROOT, or --root DIR for this call";
-    case platform::RootRule::DataHome: return "$XDG_DATA_HOME/orv (~/.local/share/orv) holds the suite";
     case platform::RootRule::BesideProgram: return "the root installed with this program";
-    case platform::RootRule::Default: break;
+    case platform::RootRule::DataHome: return "$XDG_DATA_HOME/orv (~/.local/share/orv) holds the suite";
+    case platform::RootRule::Default: return "$XDG_DATA_HOME/orv (~/.local/share/orv): no root with the suite found";
+    case platform::RootRule::None: break;
   }
-  return "$XDG_DATA_HOME/orv (~/.local/share/orv): no root with the suite found";
+  return "nothing: no root with the suite found, and neither XDG_DATA_HOME nor HOME names an absolute folder";
 }
 
 void Info() {
   platform::RootChoice root = platform::ChooseRoot();
   orv::Print("ORV root:     " + root.folder);
   orv::Print(std::string("chosen by:    ") + RuleText(root.rule));
+  if (root.folder.empty()) {
+    orv::PrintError(orv::RootNotWritable(root.folder));
+    return;
+  }
   if (!platform::HoldsSuite(root.folder))
     orv::PrintError("the ORV root " + root.folder +
                     " holds none of the suite's libraries: set ORV_ROOT, use --root DIR, or run `make install`");
+  else if (std::string why = orv::RootNotWritable(root.folder); !why.empty())
+    orv::PrintError(why);
   std::string configNote, why;
   if (!platform::ReadTextBytes(platform::kConfigFile, platform::FileKind::kConfiguration, &why))
     configNote = why == "missing" ? " (missing)" : " (cannot be read: " + why + ")";

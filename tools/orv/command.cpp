@@ -15,12 +15,14 @@
 #include "platform/text_file.h"
 
 namespace orv {
-
+namespace {
+// "a, b, c".
 std::string NameList(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
   return list;
 }
+}  // namespace
 
 std::size_t ChooseName(std::string_view kind, const std::string& name, const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i)
@@ -33,6 +35,16 @@ void Print(std::string_view line) { std::cout << platform::Printable(line) << "\
 void PrintError(std::string_view line) {
   platform::FlushStandardOutput();
   std::cerr << "orv: " << platform::Printable(line) << "\n";
+}
+
+std::string RootNotWritable(const std::string& root) {
+  if (platform::RootWritable(root)) return {};
+  if (root.empty()) return "there is no ORV root (no HOME, and no absolute XDG_DATA_HOME): set ORV_ROOT or use --root DIR";
+  return "the ORV root " + root +
+         " is not writable by this user: CAM runs (orv cam) write their requests, results and block files in its "
+         "TMP folder and their macros, machine lists and program files beside them, and the block libraries and "
+         "the editors' tool imports write there too; set ORV_ROOT or use --root DIR for a root you can write (a "
+         "copy of this one)";
 }
 
 void QuoteDiagnostics(const std::string& context, const std::vector<std::string>& lines) {

@@ -34,8 +34,10 @@ struct CommandRegistrar {
 // The index of `name` among `names`, matched without regard to ASCII case.
 // Throws CommandError "unknown KIND NAME (known: a, b, c)" when none is.
 std::size_t ChooseName(std::string_view kind, const std::string& name, const std::vector<std::string>& names);
-// "a, b, c".
-std::string NameList(const std::vector<std::string>& names);
+
+// "" when this user can write the root, else why it matters, for `orv info`
+// and `orv cam` alike.
+std::string RootNotWritable(const std::string& root);
 
 // Every line orv prints goes through these: control bytes as \xHH
 // (platform::Printable), so a name neither steers the terminal nor forges or

@@ -130,7 +130,7 @@ TEST(HostileInput, Edit) {
       {"the add-ins' entry", "|dialog 3000\nexpect 3685 disabled\nok\n", edit + " --zava", 0, "W/block.txt unchanged"},
       {"the own entry", "|dialog 3000\nexpect 3685 enabled\nok\n", edit, 0, "W/block.txt unchanged"},
       {"unknown editor", "|", "edit matrix W/block.txt", 2,
-       "orv: unknown editor matrix (known: matrix_i, t_plus, mt640pro, smart_m, t2, m640, t32)\n"},
+       "orv: unknown control matrix (known: matrix_i, t_plus/Tplus, mt640pro/640_MTP, smart_m, t2, m640/640_M, t32)\n"},
       {"a folder", "|", "edit matrix_i W/ --script W/edit.script", 2, "orv: cannot read input file W/: a folder\n"},
   };
   RunHostile(cases, fill);

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/printable.h"
 #include "tools/orv/command.h"
+#include "tools/orv/controls.h"
 
 namespace orv {
 namespace {
@@ -87,6 +88,8 @@ int Main(int argc, char** argv) {
   const char* called = orv::CalledSubcommand(argc, argv);
   for (auto& entry : registry)
     if (called == nullptr || entry.name == called) entry.setup(app);
+  // After the subcommands, which would take it over.
+  app.footer(orv::ControlTable());
 
   try {
     orv::RefuseUnknownSubcommand(argc, argv);

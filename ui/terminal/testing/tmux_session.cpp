@@ -8,6 +8,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/testing/temp_root.h"
+
 namespace orvtest {
 
 namespace {
@@ -64,8 +66,7 @@ bool TmuxSession::Available(std::string* why) {
 TmuxSession::TmuxSession(int cols, int rows) : cols_(cols), rows_(rows) {
   static int counter = 0;
   socket_ = "orv-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-  std::string base = (std::filesystem::temp_directory_path() / "orv-tmux-XXXXXX").string();
-  if (::mkdtemp(base.data()) != nullptr) folder_ = base;
+  folder_ = MakeScratchFolder("orv-tmux");
 }
 
 TmuxSession::~TmuxSession() {
@@ -89,10 +90,12 @@ bool TmuxSession::Start(const std::string& commandLine) {
   // Ctrl+C ends the command, not the pane's shell; a program that dumps
   // core leaves no file.
   std::string status = folder_ + "/status";
-  std::string shell = "export LC_ALL=C.UTF-8; trap : INT; ulimit -c 0; stty -g >" + Quote(folder_ + "/stty.before") +
-                      "; " + commandLine + "; echo $? >" + Quote(status) + ".new; stty -g >" +
-                      Quote(folder_ + "/stty.after") + "; mv " + Quote(status) + ".new " + Quote(status) +
-                      "; exec sleep 3600";
+  // The pane's size is the session's: a COLUMNS or LINES of the caller's
+  // shell would override it for ncurses.
+  std::string shell = "export LC_ALL=C.UTF-8; unset COLUMNS LINES; trap : INT; ulimit -c 0; stty -g >" +
+                      Quote(folder_ + "/stty.before") + "; " + commandLine + "; echo $? >" + Quote(status) +
+                      ".new; stty -g >" + Quote(folder_ + "/stty.after") + "; mv " + Quote(status) + ".new " +
+                      Quote(status) + "; exec sleep 3600";
   Tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(cols_), "-y", std::to_string(rows_), shell});
   return Tmux({"has-session", "-t", "t", ";", "display-message", "-p", "up"}) == "up\n";
 }
