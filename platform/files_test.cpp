@@ -24,18 +24,23 @@ TEST(Files, WholeWriteReplacesOnlyOnSuccess) {
   EXPECT_EQ(root.Read("TMP/out.pbf"), std::string("new\0data", 8));
   EXPECT_FALSE(root.Has("TMP/OUT.pbf")) << "creating reuses the entry that differs only in case";
 
-  // A folder that cannot be written: the old file stays, no new file is left.
-  ASSERT_EQ(::chmod((root / "TMP").c_str(), 0555), 0);
-  if (::geteuid() != 0) {
-    EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\TMP\\out.pbf", "lost"));
-    EXPECT_EQ(root.Read("TMP/out.pbf"), std::string("new\0data", 8));
-  }
-  ::chmod((root / "TMP").c_str(), 0755);
   // A target that is a folder fails and leaves nothing behind.
   root.Write("TMP/dir/x", "");
   EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\TMP\\dir", "x"));
   EXPECT_EQ(platform::FindFiles("C:\\ORV\\TMP", "*.tmp").size(), 0u);
   EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\NoSuchFolder\\x", "x"));
+}
+
+// A folder that cannot be written: the old file stays, no new file is left.
+TEST(Files, WholeWriteIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+  orvtest::TempRoot root;
+  root.Write("TMP/out.pbf", "old");
+  ASSERT_EQ(::chmod((root / "TMP").c_str(), 0555), 0);
+  EXPECT_FALSE(platform::WriteFileWhole("C:\\ORV\\TMP\\out.pbf", "lost"));
+  ::chmod((root / "TMP").c_str(), 0755);
+  EXPECT_EQ(root.Read("TMP/out.pbf"), "old");
+  EXPECT_EQ(platform::FindFiles("C:\\ORV\\TMP", "*.tmp").size(), 0u);
 }
 
 // Links, write protection and the file-size limit: what is replaced, what is
