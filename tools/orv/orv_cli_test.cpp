@@ -204,12 +204,6 @@ TEST(OrvCli, RootRules) {
 // A root this user cannot write, or whose TMP folder it cannot: `orv info`
 // says so and what writes there, `orv cam` refuses before it starts camhost.
 TEST(OrvCli, ARootThatCannotBeWrittenIsNamed) {
-  // Root may write anywhere: it runs orv as nobody.
-  std::string as;
-  if (::geteuid() == 0) {
-    if (orvtest::RunCommand("command -v setpriv").code != 0) GTEST_SKIP() << "running as root without setpriv";
-    as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  }
   orvtest::TempRoot scratch;
   ::chmod(scratch.path().c_str(), 0755);
   scratch.Write("locked/Edit/M32Encoder.so", "");
@@ -223,20 +217,26 @@ TEST(OrvCli, ARootThatCannotBeWrittenIsNamed) {
   // nobody may write these, as their owner may.
   if (::geteuid() == 0)
     for (const char* folder : {"open", "open/TMP", "tmp_locked"}) ::chmod((scratch / folder).c_str(), 0777);
-  const std::string orv = as + "env -u ORV_ROOT -u XDG_DATA_HOME HOME=/nonexistent '" + ORV_BINARY_DIR + "/bin/orv' --root ";
+  // Root may write anywhere: orv runs as another user.
+  std::string whyNot;
+  if (!orvtest::RunCommandAsOtherUser("true", {scratch.path()}, &whyNot)) GTEST_SKIP() << whyNot;
+  auto run = [&](const std::string& line) {
+    return orvtest::RunCommandAsOtherUser(line, {scratch.path()}, &whyNot).value_or(orvtest::CommandRun{-1, "", whyNot});
+  };
+  const std::string orv = std::string("env -u ORV_ROOT -u XDG_DATA_HOME HOME=/nonexistent '") + ORV_BINARY_DIR + "/bin/orv' --root ";
   struct Case {
     const char* root;
     bool writable;
   } cases[] = {{"locked", false}, {"tmp_locked", false}, {"open", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.root);
-    orvtest::CommandRun info = orvtest::RunCommand(orv + (scratch / c.root) + " info");
+    orvtest::CommandRun info = run(orv + (scratch / c.root) + " info");
     EXPECT_EQ(info.code, 0) << info.err;
     EXPECT_EQ(info.err.find("orv: the ORV root " + (scratch / c.root) + " is not writable by this user: CAM runs") !=
                   std::string::npos,
               !c.writable)
         << info.err;
-    orvtest::CommandRun cam = orvtest::RunCommand(orv + (scratch / c.root) + " cam --model " + (scratch / "drawing.dxf"));
+    orvtest::CommandRun cam = run(orv + (scratch / c.root) + " cam --model " + (scratch / "drawing.dxf"));
     EXPECT_EQ(cam.err.find("is not writable by this user") != std::string::npos, !c.writable) << cam.err;
     if (!c.writable) {
       EXPECT_EQ(cam.code, 2);
