@@ -7,11 +7,30 @@ namespace {
 
 // The cells of the figure rows and of the unit row, the same in every
 // add-in of the family; a mark column (26; 36 and 46 in contour rows) before
-// a cell leaves the cell ahead of it nine columns.
+// a cell leaves the cell ahead of it nine columns. The widths are those of
+// every plane; the headings are the plane's title line's, so that a refusal
+// names the field the user sees.
 constexpr Cell kPointCells[] = {{17, 9, "SPT-R/x"}, {27, 10, "SPT-C/y"}, {37, 10, "SPT-Z"}, {47, 10, "SPT-Y"}};
+constexpr Cell kZyPointCells[] = {{17, 9, "SPT-Z"}, {27, 10, "SPT-Y"}, {37, 10, "SPT-R"}, {47, 10, "CZ/PZ"}};
+constexpr Cell kSlashYPointCells[] = {{17, 9, "Z-KOR"}, {27, 10, "R-KOR"}, {37, 10, "SPT-X"}, {47, 10, "SPT-Y"}};
 constexpr Cell kContourCells[] = {
     {17, 10, "Z-KOR"}, {27, 9, "R-KOR"}, {37, 9, "R/x"}, {47, 9, "C/y"}, {57, 9, "R/th"}};
+constexpr Cell kZcContourCells[] = {
+    {17, 10, "Z-KOR"}, {27, 9, "R-KOR"}, {37, 9, "Z"}, {47, 9, "C"}, {57, 9, "R/th"}};
+constexpr Cell kZyContourCells[] = {
+    {17, 10, "Z-KOR"}, {27, 9, "R-KOR"}, {37, 9, "Z"}, {47, 9, "Y"}, {57, 9, "R/th"}};
 constexpr Cell kUnitCells[] = {{kPosB, 10, "POS-B"}, {kPosC, 10, "POS-C"}};
+
+Cells PointCells(std::string_view plane) {
+  if (plane == "ZY") return kZyPointCells;
+  if (plane == "/Y") return kSlashYPointCells;
+  return kPointCells;
+}
+Cells ContourCells(std::string_view plane) {
+  if (plane == "ZC") return kZcContourCells;
+  if (InPlaneSet("ZY|/Y", plane)) return kZyContourCells;
+  return kContourCells;
+}
 
 const PlaneRow* RowFor(std::span<const PlaneRow> rows, std::string_view plane) {
   for (const PlaneRow& row : rows)
@@ -41,7 +60,7 @@ void PutPlaneRow(std::string& row, const PlaneRow* layout, Cells cells, const Me
 void Points(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout) {
   std::string row = rows.NewRow();
   Put(row, 8, "PKT");
-  PutPlaneRow(row, RowFor(layout.points, rows.plane), kPointCells, r, rows, 16);
+  PutPlaneRow(row, RowFor(layout.points, rows.plane), PointCells(rows.plane), r, rows, 16);
   rows.Add(std::move(row));
 }
 
@@ -64,15 +83,15 @@ void Contours(MergeRows& rows, const MergeRecord& r, const MatrixLayout& layout)
     std::string start = rows.NewRow();
     Put(start, 0, "S");
     Put(start, 7, "LINIE");
-    PutPlaneRow(start, RowFor(layout.chainStarts, rows.plane), kContourCells, r, rows, 36);
+    PutPlaneRow(start, RowFor(layout.chainStarts, rows.plane), ContourCells(rows.plane), r, rows, 36);
     rows.Add(std::move(start));
   }
   if (r.kind != RecordKind::Line && !IsArc(r.kind)) return;
   std::string row = rows.NewRow();
   Put(row, 7, r.kind == RecordKind::Line ? "LINIE" : r.kind == RecordKind::Right ? "RECHTS" : "LINKS");
   PutContourMarks(row, rows);
-  rows.PutValues(row, kContourCells, r, {{4, 37}, {5, 47}});
-  if (IsArc(r.kind)) rows.PutValues(row, kContourCells, r, {{6, 57}});
+  rows.PutValues(row, ContourCells(rows.plane), r, {{4, 37}, {5, 47}});
+  if (IsArc(r.kind)) rows.PutValues(row, ContourCells(rows.plane), r, {{6, 57}});
   rows.Add(std::move(row));
 }
 
