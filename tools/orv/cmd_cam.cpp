@@ -74,6 +74,7 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
     std::fprintf(stderr, "cannot run %s: %s\n", camhost.c_str(), std::strerror(errno));
     ::_exit(2);
   }
+  terminal.Started(child);
   ::close(said[1]);
   if (FILE* lines = ::fdopen(said[0], "r")) {
     char* line = nullptr;

@@ -300,7 +300,9 @@ TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
 // However a screen program ends, the terminal is as it was: orv killed
 // while it shows dialogs gives it back itself; camhost killed by a signal it
 // cannot catch leaves its screen behind, which orv, waiting for it, undoes;
-// Ctrl+C ends camhost, which gives it back, and orv lives to end the run.
+// Ctrl+C ends camhost, which gives it back, and orv lives to end the run;
+// orv told to end while camhost shows its screens passes that on, so no
+// camhost is left drawing on a terminal that the shell has back.
 TEST(TerminalRestored, HoweverAScreenProgramEnds) {
   std::string why;
   if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
@@ -311,10 +313,13 @@ TEST(TerminalRestored, HoweverAScreenProgramEnds) {
     int depth;          // whom the signal is for: orv 0, camhost 1
     int signal;
     const char* key;  // typed instead of sent
+    int code;         // orv's
   } cases[] = {
-      {"ui-demo", "UI-Demo", 0, SIGTERM, nullptr},
-      {cam, "Verwalten", 1, SIGKILL, nullptr},
-      {cam, "Verwalten", 1, SIGINT, "C-c"},
+      {"ui-demo", "UI-Demo", 0, SIGTERM, nullptr, 128 + SIGTERM},
+      {cam, "Verwalten", 1, SIGKILL, nullptr, 2},
+      {cam, "Verwalten", 1, SIGINT, "C-c", 2},
+      {cam, "Verwalten", 0, SIGTERM, nullptr, 2},
+      {cam, "Verwalten", 0, SIGHUP, nullptr, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments + " " + std::to_string(c.signal));
@@ -334,8 +339,7 @@ TEST(TerminalRestored, HoweverAScreenProgramEnds) {
     }
     std::optional<int> code = s.WaitForExit();
     ASSERT_TRUE(code) << s.Screen();
-    if (c.depth == 0) EXPECT_EQ(*code, 128 + c.signal);
-    else EXPECT_LT(*code, 128) << "orv was not ended by the signal";
+    EXPECT_EQ(*code, c.code);
     EXPECT_EQ(s.Modes(), "alternate 0 mouse 0 keypad 0 cursor keys 0 cursor shown 1");
     EXPECT_TRUE(s.SettingsKept());
   }
