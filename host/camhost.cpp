@@ -66,6 +66,12 @@ int Fail(const std::string& text) {
   return 2;
 }
 
+// A help text or transcript lost on a full device is no success.
+int Checked(int code) {
+  if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) return Fail(unwritten);
+  return code;
+}
+
 void PrintReport(const std::string& file, const std::string& report) {
   for (const std::string& line : platform::SplitTextLines(report))
     if (!line.empty()) std::cerr << "camhost: " << platform::Printable(file) << ": " << platform::PrintableUtf8(line) << "\n";
@@ -237,12 +243,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
+    return Checked(app.exit(e));
   } catch (const CLI::ParseError& e) {
     return Fail(e.what());
   }
-  int code = Run(o);
-  // A transcript lost on a full device is no success.
-  if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) return Fail(unwritten);
-  return code;
+  return Checked(Run(o));
 }
