@@ -50,6 +50,8 @@ void CamhostTerminal::Started(pid_t camhost) const {
 }
 
 void CamhostTerminal::Ended(int status) const {
+  // Reaped: its number may be another process's now.
+  g_camhost = 0;
   if (WIFSIGNALED(status) && saved_.Changed()) saved_.Restore();
 }
 
