@@ -27,11 +27,11 @@ std::string BlockFileBytes(std::span<const std::string> lines) {
   return bytes + "*\r\n";
 }
 
-bool WriteBlockFile(std::span<const std::string> lines) {
+bool WriteBlockFile(std::span<const std::string> lines, std::string_view file) {
   std::string why;
-  if (platform::WriteFileWhole(kBlockTemplateFile, BlockFileBytes(lines), &why)) return true;
+  if (platform::WriteFileWhole(file, BlockFileBytes(lines), &why)) return true;
   // The export's result says only that nothing was written.
-  platform::Diagnostic("block library: cannot write " + std::string(kBlockTemplateFile) + ": " + why);
+  platform::Diagnostic("block library: cannot write " + std::string(file) + ": " + why);
   return false;
 }
 

@@ -20,8 +20,9 @@ std::string ContourLine(std::string_view code);
 
 // The file's bytes for the lines (each exactly kLineLength characters).
 std::string BlockFileBytes(std::span<const std::string> lines);
-// Replaces the block template file as a whole; false when it cannot be
-// written (the previous file then stays as it was).
-bool WriteBlockFile(std::span<const std::string> lines);
+// Replaces the block template file (or another library's, `file`) as a
+// whole; false, with the reason on the diagnostics channel, when it cannot
+// be written (the previous file then stays as it was).
+bool WriteBlockFile(std::span<const std::string> lines, std::string_view file = kBlockTemplateFile);
 
 }  // namespace blocks

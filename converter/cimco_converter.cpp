@@ -36,6 +36,10 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
   // second of two on the same program file then finds it gone and changes
   // nothing, instead of making the first one's MZK file the backup.
   platform::FolderLock lock(folder.empty() ? "." : folder, platform::FolderLock::Wait::kUntilFree);
+  if (!lock.Held()) {
+    Report("cannot lock " + (folder.empty() ? std::string(".") : folder) + ": " + lock.Why() + "; nothing converted");
+    return;
+  }
   // The program file is read before anything else is touched.
   std::string mzk;
   {

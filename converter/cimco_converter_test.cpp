@@ -199,6 +199,34 @@ TEST_F(CimcoConverterStartTest, RefusedConversionsChangeNothing) {
   }
 }
 
+// A folder that the user may write but not read cannot be locked: the
+// conversion is refused with the reason, as a CAM run is, and every file is
+// as it was.
+TEST_F(CimcoConverterStartTest, AFolderThatCannotBeLockedIsNotConverted) {
+  std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(150));
+  root_.Write("Work/4711.M3M", file);
+  root_.Write("Work/4711.MZK", "previous");
+  for (const char* name : {"Work/4711.M3M", "Work/4711.MZK"}) ASSERT_EQ(::chmod((root_ / name).c_str(), 0666), 0);
+  ASSERT_EQ(::chmod((root_ / "Work").c_str(), 0333), 0);
+  ASSERT_EQ(::chmod(root_.path().c_str(), 0755), 0);
+  std::string whyNot;
+  std::optional<int> code = orvtest::RunAsOtherUser(
+      [&] {
+        Start(root_ / "Work/4711.M3M", "M32");
+        return Said() == "CimcoConverter: cannot lock " + (root_ / "Work") + ": permission denied; nothing converted\n"
+                   ? 0
+                   : 1;
+      },
+      {root_.path()}, &whyNot);
+  ASSERT_EQ(::chmod((root_ / "Work").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(root_.path().c_str(), 0700), 0);
+  if (!code) GTEST_SKIP() << whyNot;
+  EXPECT_EQ(*code, 0) << "the reason said, and nothing else";
+  EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"4711.M3M", "4711.MZK"}));
+  EXPECT_EQ(root_.Read("Work/4711.MZK"), "previous");
+  EXPECT_EQ(root_.Read("Work/4711.M3M"), file);
+}
+
 // Every encoder writes the 250-byte header first: a shorter file is refused
 // for every control before a file is touched; a file of just the header
 // (T2 parts of 0 bytes) converts.

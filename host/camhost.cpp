@@ -66,13 +66,29 @@ int Fail(const std::string& text) {
   return 2;
 }
 
+// A help text or transcript lost on a full device is no success.
+int Checked(int code) {
+  if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) return Fail(unwritten);
+  return code;
+}
+
 void PrintReport(const std::string& file, const std::string& report) {
   for (const std::string& line : platform::SplitTextLines(report))
     if (!line.empty()) std::cerr << "camhost: " << platform::Printable(file) << ": " << platform::PrintableUtf8(line) << "\n";
 }
 
-int Run(const Options& o) {
-  host::Session& session = host::Session::Current();
+// What answers the add-in's picks and dialogs: a script or the terminal.
+struct Answers {
+  host::ScriptPicks scriptPicks;
+  std::unique_ptr<host::PickSource> terminalPicks;
+  std::unique_ptr<ui::script::Driver> driver;
+  std::unique_ptr<ui::FrontEnd> terminal;
+  std::unique_ptr<ui::script::Recorder> recorder;
+  std::optional<ui::ScopedFrontEnd> installed;
+};
+
+// The drawing and its construction view. A value: the exit code to stop with.
+std::optional<int> LoadDrawing(const Options& o, host::Session& session) {
   if (!o.model.empty()) {
     host::DxfImport drawing;
     try {
@@ -91,63 +107,69 @@ int Run(const Options& o) {
     if (!view) return Fail("--view: " + why);
     session.SetConstructionView(*view);
   }
-  g_transcript.print = o.transcript;
-  session.SetTranscript([](const std::string& line) { g_transcript.Note(line); });
+  return std::nullopt;
+}
 
+// Picks and dialogs from their scripts, or else from the terminal. A value:
+// the exit code to stop with.
+std::optional<int> SetUpAnswers(const Options& o, host::Session& session, Answers& a) {
   bool interactive = ::isatty(STDIN_FILENO);
   // The terminal answers what no script does: it must be one that can show
   // them.
   std::string why;
   if (interactive && (o.picks.empty() || o.script.empty()) && !ui::terminal::TerminalUsable(&why))
     return Fail("terminal: " + why + "; cannot show dialogs or picks");
-  host::ScriptPicks scriptPicks;
-  std::unique_ptr<host::PickSource> terminalPicks;
   if (!o.picks.empty()) {
     std::optional<std::string> text = platform::ReadFile(o.picks, platform::FileKind::kScript, &why);
     if (!text) return Fail("cannot read pick script " + o.picks + ": " + why);
-    if (!scriptPicks.Load(*text)) {
-      for (const std::string& e : scriptPicks.Errors()) PrintReport(o.picks, e);
+    if (!a.scriptPicks.Load(*text)) {
+      for (const std::string& e : a.scriptPicks.Errors()) PrintReport(o.picks, e);
       return 2;
     }
-    session.SetPickSource(&scriptPicks);
+    session.SetPickSource(&a.scriptPicks);
   } else if (interactive) {
-    terminalPicks = host::CreateTerminalPicks(session);
-    session.SetPickSource(terminalPicks.get());
+    a.terminalPicks = host::CreateTerminalPicks(session);
+    session.SetPickSource(a.terminalPicks.get());
   }
 
-  std::unique_ptr<ui::script::Driver> driver;
-  std::unique_ptr<ui::FrontEnd> terminal;
-  std::unique_ptr<ui::script::Recorder> recorder;
-  std::optional<ui::ScopedFrontEnd> installed;
   if (!o.script.empty()) {
     std::optional<std::string> text = platform::ReadFile(o.script, platform::FileKind::kScript, &why);
     if (!text) return Fail("cannot read script " + o.script + ": " + why);
-    driver = std::make_unique<ui::script::Driver>();
-    if (!driver->Load(*text)) {
-      for (const std::string& e : driver->Errors()) PrintReport(o.script, e);
+    a.driver = std::make_unique<ui::script::Driver>();
+    if (!a.driver->Load(*text)) {
+      for (const std::string& e : a.driver->Errors()) PrintReport(o.script, e);
       return 2;
     }
-    g_transcript.uiCount = [d = driver.get()] { return d->Transcript().size(); };
-    g_transcript.uiLines = [d = driver.get()]() -> const std::vector<std::string>& { return d->Transcript(); };
+    g_transcript.uiCount = [d = a.driver.get()] { return d->Transcript().size(); };
+    g_transcript.uiLines = [d = a.driver.get()]() -> const std::vector<std::string>& { return d->Transcript(); };
   } else if (interactive) {
-    terminal = ui::terminal::CreateFrontEnd();
-    recorder = std::make_unique<ui::script::Recorder>(*terminal);
-    installed.emplace(recorder.get());
-    g_transcript.uiCount = [r = recorder.get()] { return r->Lines().size(); };
-    g_transcript.uiLines = [r = recorder.get()]() -> const std::vector<std::string>& { return r->Lines(); };
+    a.terminal = ui::terminal::CreateFrontEnd();
+    a.recorder = std::make_unique<ui::script::Recorder>(*a.terminal);
+    a.installed.emplace(a.recorder.get());
+    g_transcript.uiCount = [r = a.recorder.get()] { return r->Lines().size(); };
+    g_transcript.uiLines = [r = a.recorder.get()]() -> const std::vector<std::string>& { return r->Lines(); };
   } else {
     return Fail("no terminal and no --script: cannot show dialogs");
   }
+  return std::nullopt;
+}
 
-  // Held from before m_main to after its return: the add-in and the
-  // launcher take it again on this thread and share it.
-  platform::CamRunLock run(platform::CamRunLock::Folder::kMade);
-  if (run.Refused()) return Fail(run.Why());
-  std::unique_ptr<platform::Library> addIn = platform::Library::Load(o.addIn, &why);
-  if (!addIn) return Fail("cannot load " + o.addIn + ": " + why);
+// Loads the add-in and calls m_version and m_main as the CAD system does.
+// Empty when it could not be called (said on standard error); else whether a
+// library reported a failure during the call.
+std::optional<bool> CallAddIn(const std::string& path) {
+  std::string why;
+  std::unique_ptr<platform::Library> addIn = platform::Library::Load(path, &why);
+  if (!addIn) {
+    Fail("cannot load " + path + ": " + why);
+    return std::nullopt;
+  }
   auto version = addIn->ExportAs<m_version_fn>("m_version");
   auto main = addIn->ExportAs<m_main_fn>("m_main");
-  if (!version || !main) return Fail(o.addIn + " does not export " + (version ? "m_main" : "m_version"));
+  if (!version || !main) {
+    Fail(path + " does not export " + (version ? "m_main" : "m_version"));
+    return std::nullopt;
+  }
 
   // An add-in may end the process (a library it needs is missing): the
   // transcript still comes out.
@@ -164,16 +186,39 @@ int Run(const Options& o) {
   g_transcript.Note(std::string("m_main(0) = ") + text);
   addIn.reset();
   g_transcript.Print();
+  return failed;
+}
 
+// The exit code: 1 when a library failed or a script was not used up.
+int Report(const Options& o, const Answers& a, bool failed) {
   int code = failed ? 1 : 0;
-  if (driver && !driver->Finished()) {
-    PrintReport(o.script, driver->Report());
+  if (a.driver && !a.driver->Finished()) {
+    PrintReport(o.script, a.driver->Report());
     code = 1;
   }
-  if (!o.picks.empty() && !scriptPicks.Finished()) {
-    PrintReport(o.picks, scriptPicks.Report());
+  if (!o.picks.empty() && !a.scriptPicks.Finished()) {
+    PrintReport(o.picks, a.scriptPicks.Report());
     code = 1;
   }
+  return code;
+}
+
+int Run(const Options& o) {
+  host::Session& session = host::Session::Current();
+  if (std::optional<int> stop = LoadDrawing(o, session)) return *stop;
+  g_transcript.print = o.transcript;
+  session.SetTranscript([](const std::string& line) { g_transcript.Note(line); });
+  Answers answers;
+  if (std::optional<int> stop = SetUpAnswers(o, session, answers)) return *stop;
+
+  // Held from before m_main to after its return: the add-in and the
+  // launcher take it again on this thread and share it.
+  platform::CamRunLock run(platform::CamRunLock::Folder::kMade);
+  if (run.Refused()) return Fail(run.Why());
+  std::optional<bool> failed = CallAddIn(o.addIn);
+  if (!failed) return 2;
+
+  int code = Report(o, answers, *failed);
   session.SetPickSource(nullptr);
   session.SetTranscript(nullptr);
   return code;
@@ -198,12 +243,9 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
+    return Checked(app.exit(e));
   } catch (const CLI::ParseError& e) {
     return Fail(e.what());
   }
-  int code = Run(o);
-  // A transcript lost on a full device is no success.
-  if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) return Fail(unwritten);
-  return code;
+  return Checked(Run(o));
 }

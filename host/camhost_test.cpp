@@ -120,7 +120,8 @@ TEST_F(Camhost, RefusesARunThatCannotLockTheTmpFolder) {
 }
 
 // A command line camhost cannot take is a run that could not start: exit 2
-// and one line, as every refusal before the add-in is called.
+// and one line, as every refusal before the add-in is called; so is a help
+// text lost on a full device.
 TEST_F(Camhost, RefusesABadCommandLineWithExitTwo) {
   const std::string camhost = Quote(std::string(ORV_BINARY_DIR) + "/bin/camhost");
   struct Case {
@@ -130,6 +131,7 @@ TEST_F(Camhost, RefusesABadCommandLineWithExitTwo) {
       {"", "camhost: addin is required\n"},
       {"x.so --bogus", "camhost: The following argument was not expected: --bogus\n"},
       {"x.so --view", "camhost: --view: 1 required VIEW missing\n"},
+      {"--help >/dev/full", "camhost: standard output: No space left on device\n"},
   };
   for (const Case& c : cases) {
     orvtest::CommandRun r = orvtest::RunCommand(camhost + " " + c.args + " </dev/null");

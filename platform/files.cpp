@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/write_temp.h"
@@ -38,8 +40,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The folders entered, where links to folders are followed.
+using Entered = std::set<std::pair<dev_t, ino_t>>;
+
 void FindInto(const std::string& folder, std::string_view pattern, bool recursive,
-              std::vector<std::string>& out) {
+              std::vector<std::string>& out, Entered* entered = nullptr) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> subfolders;
@@ -50,16 +55,19 @@ void FindInto(const std::string& folder, std::string_view pattern, bool recursiv
     struct stat st;
     if (!StatOf(full, &st)) continue;
     if (S_ISDIR(st.st_mode)) {
-      // A link to a folder is not followed: it may lead out of the folder
-      // searched, or round in a loop.
+      // A link to a folder is not followed unless asked: it may lead out of
+      // the folder searched, or round in a loop, which each folder entered
+      // once stops.
       struct stat entry;
-      if (recursive && ::lstat(full.c_str(), &entry) == 0 && !S_ISLNK(entry.st_mode)) subfolders.push_back(full);
+      if (entered != nullptr ? entered->insert({st.st_dev, st.st_ino}).second
+                             : recursive && ::lstat(full.c_str(), &entry) == 0 && !S_ISLNK(entry.st_mode))
+        subfolders.push_back(full);
     } else if (WildcardMatch(pattern, name)) {
       out.push_back(full);
     }
   }
   ::closedir(dir);
-  for (const std::string& sub : subfolders) FindInto(sub, pattern, recursive, out);
+  for (const std::string& sub : subfolders) FindInto(sub, pattern, recursive, out, entered);
 }
 
 // A regular file opened for reading, with its status; -1 on failure. Opened
@@ -389,6 +397,17 @@ std::vector<std::string> FindFiles(std::string_view folder, std::string_view pat
   std::string host = MapPath(folder);
   while (host.size() > 1 && host.back() == '/') host.pop_back();
   FindInto(host, pattern, recursive, out);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> FindFilesThroughLinks(std::string_view folder, std::string_view pattern) {
+  std::vector<std::string> out;
+  std::string host = MapPath(folder);
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  Entered entered;
+  if (struct stat st; StatOf(host, &st)) entered.insert({st.st_dev, st.st_ino});
+  FindInto(host, pattern, true, out, &entered);
   std::sort(out.begin(), out.end());
   return out;
 }

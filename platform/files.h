@@ -85,6 +85,10 @@ bool CreateFolder(std::string_view path);
 // through a link to a folder.
 std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern,
                                    bool recursive = false);
+// The same, recursive, descending through links to folders too, each folder
+// once: the files that paths below `folder` reach (a folder of the root may
+// be a link to one elsewhere).
+std::vector<std::string> FindFilesThroughLinks(std::string_view folder, std::string_view pattern);
 
 // Wildcard match without regard to ASCII case.
 bool WildcardMatch(std::string_view pattern, std::string_view name);

@@ -91,7 +91,7 @@ bool RemoveIfUnheld(const std::string& path) {
 
 std::vector<std::string> RemoveUnfinishedWrites(const std::string& folder) {
   std::map<std::string, std::vector<std::string>> byFolder;
-  for (const std::string& path : FindFiles(folder, ".orv-*.tmp", true))
+  for (const std::string& path : FindFilesThroughLinks(folder, ".orv-*.tmp"))
     if (IsWriteTempName(LastComponent(path))) byFolder[FolderOf(path)].push_back(path);
   std::vector<std::string> removed;
   for (const auto& [where, paths] : byFolder) {

@@ -18,8 +18,8 @@ std::string NewWriteTempPath(const std::string& folder);
 // Creates such a file in `folder`, held by the descriptor returned; -1, with
 // errno, on failure.
 int CreateWriteTemp(const std::string& folder, std::string* created);
-// Removes the temporary files below `folder` (a host path; links to folders
-// are not followed) that no writer holds, in folders that no conversion
+// Removes the temporary files below `folder` (a host path; through links to
+// folders too) that no writer holds, in folders that no conversion
 // holds (FolderLock): the files of writes that did not finish. Returns
 // their host paths.
 std::vector<std::string> RemoveUnfinishedWrites(const std::string& folder);

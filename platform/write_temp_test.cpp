@@ -29,16 +29,21 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> Relative(const orvtest::TempRoot& root, std::vector<std::string> paths) {
-  for (std::string& path : paths) path = fs::relative(path, root.path()).string();
+  for (std::string& path : paths) path = fs::path(path).lexically_relative(root.path()).string();
   std::sort(paths.begin(), paths.end());
   return paths;
 }
 
 // Only the temporary files that no writer holds are removed: not one whose
 // writer lives, nor one in a folder that a conversion holds, nor a file or
-// link that only looks like one.
+// link that only looks like one. A folder that the root links to is the
+// run's as the root's own (a write through the link left it), and a link
+// back into the root leads round no loop.
 TEST(RemoveUnfinishedWrites, RemovesOnlyTheFilesOfWritesThatDidNotFinish) {
-  orvtest::TempRoot root;
+  orvtest::TempRoot root, elsewhere;
+  elsewhere.Write("mplus/.orv-2222222222222222.tmp", "left by a kill through the link");
+  fs::create_directory_symlink(elsewhere / "mplus", root / "Mplus");
+  fs::create_directory_symlink(root.path(), root / "Mplus/root");
   root.Write("Tplus/.orv-0123456789abcdef.tmp", "left by a kill");
   root.Write(".orv-fedcba9876543210.tmp", "left by a kill");
   root.Write("Tplus/.orv-0123456789abcdeg.tmp", "not hex");
@@ -62,8 +67,9 @@ TEST(RemoveUnfinishedWrites, RemovesOnlyTheFilesOfWritesThatDidNotFinish) {
   std::vector<std::string> removed = platform::RemoveUnfinishedWrites(root.path());
   done.set_value();
   conversion.join();
-  EXPECT_EQ(Relative(root, removed),
-            (std::vector<std::string>{".orv-fedcba9876543210.tmp", "Tplus/.orv-0123456789abcdef.tmp"}));
+  EXPECT_EQ(Relative(root, removed), (std::vector<std::string>{".orv-fedcba9876543210.tmp",
+                                                                "Mplus/.orv-2222222222222222.tmp",
+                                                                "Tplus/.orv-0123456789abcdef.tmp"}));
   EXPECT_TRUE(fs::exists(held)) << "its writer lives";
 
   ::close(writer);

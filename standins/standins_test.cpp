@@ -1,6 +1,7 @@
 // The stand-ins through their exports, loaded by their Windows paths as
 // their callers load them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -240,6 +241,19 @@ TEST(StandinAddIns, AnswerTheHostAndReturnAtOnce) {
     EXPECT_EQ(static_cast<unsigned>(main(0)), 0x80000000u);
     EXPECT_EQ(said.lines, (std::vector<std::string>{std::string(control) + ": no add-in in this suite; its stand-in returns at once"}));
   }
+}
+
+// A block that cannot be written says why, as the add-ins' own writes do.
+TEST(StandinBlocks, SayWhyTheirFileCannotBeWritten) {
+  orvtest::TempRoot root;
+  root.Write("TMP/keep", "");
+  ASSERT_EQ(::mkfifo((root / "TMP/BAU.TBA").c_str(), 0644), 0);
+  Loaded lib(root, "Edit", "TPlusBlocks");
+  auto bauZava = lib.Export<int (*)(int)>("BauZava");
+  if (!bauZava) return;
+  platform::DiagnosticLines said;
+  EXPECT_EQ(bauZava(1), 0);
+  EXPECT_EQ(said.lines, (std::vector<std::string>{"block library: cannot write C:\\ORV\\TMP\\BAU.TBA: not a regular file"}));
 }
 
 TEST(OrvCam, RunsAControlsAddInInTheHost) {

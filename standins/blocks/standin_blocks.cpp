@@ -3,7 +3,6 @@
 #include "blocks/block_file.h"
 #include "blocks/mt640pro_templates.h"
 #include "platform/diagnostic.h"
-#include "platform/files.h"
 #include "ui/dialog.h"
 #include "ui/module.h"
 
@@ -23,9 +22,7 @@ int Write(const StandinBlockLibrary& library, const Lines& lines) {
                            " characters long");
       return g_lastWrite = 0;
     }
-  bool written = platform::WriteFileWhole(library.file, blocks::BlockFileBytes(lines));
-  if (!written) platform::Diagnostic(std::string("block library: cannot write ") + library.file);
-  return g_lastWrite = written ? 1 : 0;
+  return g_lastWrite = blocks::WriteBlockFile(lines, library.file) ? 1 : 0;
 }
 
 class DLG_Zyklen : public ui::Dialog {

@@ -1,6 +1,7 @@
 // orv cam [CONTROL] --model FILE.dxf: runs the launcher, or the control's
 // add-in directly, inside camhost, the stand-in CAD host, on a drawing, and
 // says which files of the root the run wrote, replaced or deleted.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,10 +73,16 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
   if (::pipe(said) != 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   platform::FlushStandardOutput();
   orv::CamhostTerminal terminal;
+  pid_t orv = ::getpid();
   pid_t child = ::fork();
   if (child < 0) throw orv::CommandError("cannot run " + camhost + ": " + std::strerror(errno));
   if (child == 0) {
     terminal.InChild();
+    // orv killed by a signal it cannot pass on (kill -9) takes camhost with
+    // it, which gives the terminal back instead of drawing on it for the
+    // shell.
+    ::prctl(PR_SET_PDEATHSIG, SIGHUP);
+    if (::getppid() != orv) ::_exit(2);
     ::dup2(said[1], STDERR_FILENO);
     ::close(said[0]);
     ::close(said[1]);
@@ -83,6 +90,7 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
     std::fprintf(stderr, "cannot run %s: %s\n", camhost.c_str(), std::strerror(errno));
     ::_exit(2);
   }
+  terminal.Started(child);
   ::close(said[1]);
   if (FILE* lines = ::fdopen(said[0], "r")) {
     char* line = nullptr;

@@ -99,7 +99,10 @@ int Main(int argc, char** argv) {
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForVersion& e) {
-    return app.exit(e);
+    // Not by app.exit, whose std::endl flush would lose the reason of a
+    // failed write before the check at the end.
+    orv::Print(e.what());
+    return 0;
   } catch (const CLI::ParseError& e) {
     orv::PrintError(e.what());
     return 2;

@@ -24,6 +24,9 @@ TEST(OrvCli, FrameAndErrors) {
   };
   std::vector<Case> cases = {
       {"--help", 0, "info"},
+      {"--version", 0, "orv "},
+      // Lost, with the reason: a result no caller may take for one.
+      {"--version >/dev/full", 2, "orv: standard output: No space left on device\n"},
       {"--root", 0, root.path()},
       {"--root /elsewhere --root", 0, "/elsewhere"},
       {"info", 0, "Spec:         INCH"},

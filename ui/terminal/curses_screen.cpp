@@ -81,7 +81,8 @@ void HeldDiagnostics::Release() {
     platform::SetDiagnosticSink(previous_, context_);
   std::vector<std::string> lines = std::move(lines_);
   lines_.clear();
-  for (const std::string& line : lines) platform::Diagnostic(line);
+  // Counted when they came, failures or not: handed on without a count.
+  for (const std::string& line : lines) platform::Note(line);
 }
 
 void HeldDiagnostics::Keep(const char* line, void* self) { static_cast<HeldDiagnostics*>(self)->lines_.push_back(line); }

@@ -26,7 +26,8 @@ struct TerminalEvent {
 
 // Diagnostic lines written while the terminal shows dialogs would land in
 // the middle of the screen: they are held and handed to the sink installed
-// before once the terminal is given back.
+// before once the terminal is given back, each counted (or not) only when
+// it came.
 class HeldDiagnostics {
  public:
   ~HeldDiagnostics() { Release(); }

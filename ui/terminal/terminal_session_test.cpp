@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
@@ -300,7 +303,11 @@ TEST(TerminalPictureButtons, TheMacroManagersArrowsShowAsSigns) {
 // However a screen program ends, the terminal is as it was: orv killed
 // while it shows dialogs gives it back itself; camhost killed by a signal it
 // cannot catch leaves its screen behind, which orv, waiting for it, undoes;
-// Ctrl+C ends camhost, which gives it back, and orv lives to end the run.
+// Ctrl+C ends camhost, which gives it back, and orv lives to end the run;
+// orv told to end while camhost shows its screens passes that on, so no
+// camhost is left drawing on a terminal that the shell has back; orv killed
+// by a signal it cannot catch takes camhost with it, which gives the
+// terminal back.
 TEST(TerminalRestored, HoweverAScreenProgramEnds) {
   std::string why;
   if (!TmuxSession::Available(&why)) GTEST_SKIP() << why;
@@ -311,10 +318,17 @@ TEST(TerminalRestored, HoweverAScreenProgramEnds) {
     int depth;          // whom the signal is for: orv 0, camhost 1
     int signal;
     const char* key;  // typed instead of sent
+    int code;         // orv's
+    // The stty settings after orv: read by the shell at once, so not where
+    // camhost gives them back after orv has gone.
+    bool settingsAfterOrv = true;
   } cases[] = {
-      {"ui-demo", "UI-Demo", 0, SIGTERM, nullptr},
-      {cam, "Verwalten", 1, SIGKILL, nullptr},
-      {cam, "Verwalten", 1, SIGINT, "C-c"},
+      {"ui-demo", "UI-Demo", 0, SIGTERM, nullptr, 128 + SIGTERM},
+      {cam, "Verwalten", 1, SIGKILL, nullptr, 2},
+      {cam, "Verwalten", 1, SIGINT, "C-c", 2},
+      {cam, "Verwalten", 0, SIGTERM, nullptr, 2},
+      {cam, "Verwalten", 0, SIGHUP, nullptr, 2},
+      {cam, "Verwalten", 0, SIGKILL, nullptr, 128 + SIGKILL, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments + " " + std::to_string(c.signal));
@@ -325,6 +339,7 @@ TEST(TerminalRestored, HoweverAScreenProgramEnds) {
                         " " + c.arguments));
     ASSERT_TRUE(s.WaitFor(c.shown)) << s.Screen();
     EXPECT_EQ(s.Modes().rfind("alternate 1 mouse 1 keypad 1", 0), 0u) << "the screen is up: " << s.Modes();
+    std::optional<int> camhost = s.CommandPid(1);
     if (c.key != nullptr) {
       s.Keys({c.key});
     } else {
@@ -334,10 +349,23 @@ TEST(TerminalRestored, HoweverAScreenProgramEnds) {
     }
     std::optional<int> code = s.WaitForExit();
     ASSERT_TRUE(code) << s.Screen();
-    if (c.depth == 0) EXPECT_EQ(*code, 128 + c.signal);
-    else EXPECT_LT(*code, 128) << "orv was not ended by the signal";
+    EXPECT_EQ(*code, c.code);
+    if (camhost) {
+      // Running, or stopped: not yet ended (a zombie has ended).
+      auto running = [pid = *camhost] {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::size_t state = line.rfind(')');
+        return state != std::string::npos && state + 2 < line.size() && line[state + 2] != 'Z';
+      };
+      auto deadline = std::chrono::steady_clock::now() + s.deadline;
+      while (running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      EXPECT_FALSE(running()) << "camhost is gone";
+    }
     EXPECT_EQ(s.Modes(), "alternate 0 mouse 0 keypad 0 cursor keys 0 cursor shown 1");
-    EXPECT_TRUE(s.SettingsKept());
+    if (c.settingsAfterOrv) EXPECT_TRUE(s.SettingsKept());
   }
 }
 
