@@ -202,7 +202,14 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return Fail(e.what());
   }
-  int code = Run(o);
+  int code = 0;
+  try {
+    code = Run(o);
+  } catch (const std::bad_alloc&) {
+    // A drawing within the import's bounds may still ask more of the picks
+    // and chains than the process may have.
+    return Fail("out of memory; the run was abandoned");
+  }
   // A transcript lost on a full device is no success.
   if (std::string unwritten = platform::UnwrittenOutput(); !unwritten.empty()) return Fail(unwritten);
   return code;
