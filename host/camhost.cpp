@@ -247,5 +247,13 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return Fail(e.what());
   }
-  return Checked(Run(o));
+  int code = 0;
+  try {
+    code = Run(o);
+  } catch (const std::bad_alloc&) {
+    // A drawing within the import's bounds may still ask more of the picks
+    // and chains than the process may have.
+    return Fail("out of memory; the run was abandoned");
+  }
+  return Checked(code);
 }

@@ -209,6 +209,29 @@ TEST_F(Camhost, RefusesDrawingsWhoseInsertsWouldFillTheMemory) {
   }
 }
 
+// Read within the bounds, a drawing of a million lines in one place has
+// more chains than the memory limit allows: the run ends with a line, not
+// on a signal.
+TEST_F(Camhost, EndsARunThatRunsOutOfMemoryWithALine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit";
+#endif
+  using namespace hosttest;
+  std::string blocks, inserts;
+  for (int i = 0; i < 300; ++i) {
+    std::string lines;
+    for (int j = 0; j < 10; ++j) lines += hosttest::Line(std::to_string(i) + "_" + std::to_string(j));
+    blocks += Block("B" + std::to_string(i), lines);
+    inserts += Insert("I" + std::to_string(i), "B" + std::to_string(i), 10, 10);
+  }
+  root_.Write("lines.dxf", Dxf(blocks, inserts));
+  shellBefore_ = "ulimit -v 200000; ";
+  std::string model = root_ / "lines.dxf";
+  orvtest::CommandRun r = Run("", "contours\n  chain I0:1:1.0_0\nend\n", "", model.c_str());
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_EQ(r.err, "camhost: out of memory; the run was abandoned\n");
+}
+
 // A file past its kind's cap is refused with its size and the cap before a
 // byte of it is read: camhost ends with exit 2 and one line, not on a signal.
 TEST_F(Camhost, RefusesAFileLargerThanItsKindMayHave) {

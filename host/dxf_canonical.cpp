@@ -121,7 +121,9 @@ class Canonical {
         // A section's name cut by the file's end names no section.
         if (c == 2 && expectSection_ && CutShort()) break;
         bool blockName = c == 2 && (entity_ == "BLOCK" || entity_ == "INSERT");
-        canonical = blockName && Trim(valueLine).size() > kMostLine ? LongName(Trim(valueLine)) : std::string(value);
+        // Names of a whole line's length are marked too, so that none of them
+        // is taken for the cut form of a longer one.
+        canonical = blockName && Trim(valueLine).size() >= kMostLine ? LongName(Trim(valueLine)) : std::string(value);
       }
       if (!Group(c, std::move(canonical))) break;
     }

@@ -416,6 +416,9 @@ TEST(DxfImport, PlacesBlocksWhereTheirInsertsPutThem) {
       {"on the face, its direction 1e-170 long",
        insert("2I", "2\nP\n10\n0\n20\n0\n30\n0\n210\n1e-170\n220\n0\n230\n0\n"), {"2I.10", "2I.11"}, {0, 0, 0},
        {0, 2, 0}, {0, 1, 0}, {0, 0, 1}, kRight},
+      {"on the face, its direction the least denormal long",
+       insert("2J", "2\nP\n10\n0\n20\n0\n30\n0\n210\n4.9e-324\n220\n0\n230\n0\n"), {"2J.10", "2J.11"}, {0, 0, 0},
+       {0, 2, 0}, {0, 1, 0}, {0, 0, 1}, kRight},
       {"mirrored", insert("2F", "2\nP\n10\n0\n20\n0\n30\n0\n41\n-1\n"), {"2F.10", "2F.11"},
        {0, 0, 0}, {-2, 0, 0}, {-1, 0, 0}, {0, 1, 0}, kBottom},
   };
@@ -547,6 +550,12 @@ TEST(DxfImport, TakesTheLastOfTwoBlocksOfOneNameAndComparesNamesWhole) {
       {"two long names alike in their first 1,099 characters",
        Dxf(Block(longName + "1", Line("10")) + Block(longName + "2", Line("11")),
            Insert("2A", longName + "1") + Insert("2B", longName + "2")),
+       {"2A.10", "2B.11"},
+       {}},
+      // 1,021 characters are as many as a line holds: the cut form of a longer name.
+      {"a long name and one of a line's length that ends as the long one's cut form",
+       Dxf(Block(longName, Line("10")) + Block(std::string(1019, 'N') + "~1", Line("11")),
+           Insert("2A", longName) + Insert("2B", std::string(1019, 'N') + "~1")),
        {"2A.10", "2B.11"},
        {}},
   });

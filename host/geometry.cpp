@@ -7,7 +7,8 @@ std::optional<Vec3> Unit(Vec3 a) {
   // squares overflow or underflow (1e300 or 1e-170 long) keeps its way.
   double largest = std::fmax(std::fabs(a.x), std::fmax(std::fabs(a.y), std::fabs(a.z)));
   if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
-  Vec3 scaled = (1.0 / largest) * a;
+  // Divided, not multiplied by the inverse: that of a denormal overflows.
+  Vec3 scaled{a.x / largest, a.y / largest, a.z / largest};
   return (1.0 / Length(scaled)) * scaled;
 }
 

@@ -247,6 +247,23 @@ TEST(HostileInput, Info) {
   RunHostile(cases, fill);
 }
 
+// A file within its cap may still be more than the memory orv is given:
+// the call ends with a line, not on a signal.
+TEST(HostileInput, RunsOutOfMemoryWithALine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit";
+#endif
+  orvtest::TempRoot root;
+  root.LinkFromBuild("Edit/MatrixIEditor.so");
+  std::string texts;
+  for (int i = 1; i < 1500000; ++i) texts += std::to_string(i) + "\tx\r\n";
+  root.Write("Common/LangGerman.lng", texts);
+  orvtest::CommandRun run =
+      orvtest::RunCommand("ulimit -v 60000; " + std::string(ORV_BINARY_DIR) + "/bin/orv --root " + root.path() + " info");
+  EXPECT_EQ(run.code, 2) << run.err;
+  EXPECT_EQ(run.err, "orv: out of memory; the call was abandoned\n");
+}
+
 TEST(HostileInput, Cam) {
   const std::string macro = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.tba"));
   const std::string load = "dialog 19000\nclick 19006\nfile \"tplus_welle.tba\"\n";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <vector>
 
 #include "platform/diagnostic.h"
@@ -111,6 +112,10 @@ int Main(int argc, char** argv) {
     return 2;
   } catch (const orv::CommandExit& e) {
     return e.code;
+  } catch (const std::bad_alloc&) {
+    // Files written whole are replaced only on success: none is left cut.
+    orv::PrintError("out of memory; the call was abandoned");
+    return 2;
   }
   if (app.get_subcommands().empty()) {
     if (printRoot) {
