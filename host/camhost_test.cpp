@@ -132,6 +132,8 @@ TEST_F(Camhost, RefusesABadCommandLineWithExitTwo) {
       {"x.so --bogus", "camhost: The following argument was not expected: --bogus\n"},
       {"x.so --view", "camhost: --view: 1 required VIEW missing\n"},
       {"--help >/dev/full", "camhost: standard output: No space left on device\n"},
+      // A name's control bytes never reach the terminal raw.
+      {"x.so --picks \"$(printf 'a\\033]2;T\\007')\"", "camhost: cannot read pick script a\\x1B]2;T\\x07: missing\n"},
   };
   for (const Case& c : cases) {
     orvtest::CommandRun r = orvtest::RunCommand(camhost + " " + c.args + " </dev/null");

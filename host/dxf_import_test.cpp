@@ -495,6 +495,11 @@ TEST(DxfImport, BoundsWhatInsertsDoAndSaysEachSkipOnce) {
     return h + ".64";
   }();
   std::string far = Block("E", "0\nELLIPSE\n5\n60\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n40\n0.5\n41\n0\n42\n1\n");
+  // Handles of 1,000 characters: a copy's handle text costs several
+  // entities, which a budget counting entities alone would let through.
+  const std::string longHandle(1000, 'A');
+  std::string missingLong;
+  for (int i = 0; i < 10; ++i) missingLong += Insert(std::to_string(i) + longHandle, "MISSING");
   ExpectImports({
       {"a thousand by a thousand of a block of as many copies of a line",
        orvtest::ReadBytes(orvtest::SourcePath("host/testdata/arrays_of_arrays.dxf")),
@@ -505,6 +510,16 @@ TEST(DxfImport, BoundsWhatInsertsDoAndSaysEachSkipOnce) {
        {"2A:1:1.30:1:1.1F", "2A:1:1.30:2:1.1F", "2A:1:2.30:1:1.1F", "2A:1:2.30:2:1.1F"},
        {}},
       {"three hundred missing blocks, a hundred by a hundred times", MissingBlocks(300, 100, 100), {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
+      {"a line of a long handle, fifty by a hundred times", Dxf(Block("H", Line(longHandle)), Insert("2A", "H", 50, 100)),
+       {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
+      {"ten missing blocks of long handles, a hundred by a hundred times", Dxf(Block("B", missingLong), Insert("2A", "B", 100, 100)),
+       {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
+      // Copies of nothing cost their placing: else a large enough array
+      // would run for ever.
+      {"an empty block, a thousand by a thousand times", Dxf(Block("NONE", ""), Insert("2A", "NONE", 1000, 1000)), {},
        {"x.dxf: inserts would place more than N entities; nothing read"}},
       {"twenty missing blocks, three times", MissingBlocks(20, 3, 1), {},
        {"x.dxf: insert 2A:1:1.100 skipped: no block MISSING; and 59 more", "x.dxf: no entity that can be picked"}},
