@@ -16,6 +16,10 @@
 
 namespace orv {
 namespace {
+const char kNoRoot[] =
+    "there is no ORV root (no absolute XDG_DATA_HOME, and no home in HOME or the user database): set ORV_ROOT or "
+    "use --root DIR";
+
 // "a, b, c".
 std::string NameList(const std::vector<std::string>& names) {
   std::string list;
@@ -39,7 +43,7 @@ void PrintError(std::string_view line) {
 
 std::string RootNotWritable(const std::string& root) {
   if (platform::RootWritable(root)) return {};
-  if (root.empty()) return "there is no ORV root (no HOME, and no absolute XDG_DATA_HOME): set ORV_ROOT or use --root DIR";
+  if (root.empty()) return kNoRoot;
   return "the ORV root " + root +
          " is not writable by this user: CAM runs (orv cam) write their requests, results and block files in its "
          "TMP folder and their macros, machine lists and program files beside them, and the block libraries and "
@@ -52,6 +56,7 @@ void QuoteDiagnostics(const std::string& context, const std::vector<std::string>
 }
 
 LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportName) {
+  if (platform::IsSystemPath(windowsPath) && platform::RootFolder().empty()) throw CommandError(kNoRoot);
   std::string why;
   LoadedExport loaded;
   loaded.library = platform::Library::Load(windowsPath, &why);
