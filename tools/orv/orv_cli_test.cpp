@@ -28,6 +28,8 @@ TEST(OrvCli, FrameAndErrors) {
       {"--root /elsewhere --root", 0, "/elsewhere"},
       {"info", 0, "Spec:         INCH"},
       {"--root /nonexistent info", 0, "/nonexistent/ORV.cfg (missing)"},
+      // An empty DIR (an unset variable) would silently mean another root.
+      {"--root '' info", 2, "orv: --root: an empty folder name"},
       {"no-such-command", 2, "orv: "},
       {"info --bad-option", 2, "orv: "},
   };
