@@ -30,6 +30,9 @@ TEST(OrvCli, FrameAndErrors) {
       {"--root /nonexistent info", 0, "/nonexistent/ORV.cfg (missing)"},
       // An empty DIR (an unset variable) would silently mean another root.
       {"--root '' info", 2, "orv: --root: an empty folder name"},
+      // A mistyped root is not one this user lacks the rights for.
+      {"--root /nonexistent cam --model x.dxf", 2, "orv: the ORV root /nonexistent: No such file or directory; set ORV_ROOT"},
+      {"--root /dev/null cam --model x.dxf", 2, "orv: the ORV root /dev/null is no folder; set ORV_ROOT"},
       {"no-such-command", 2, "orv: "},
       {"info --bad-option", 2, "orv: "},
   };
