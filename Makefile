@@ -4,10 +4,11 @@
 # file written beside its place and renamed (scripts/install).
 JOBS ?= $(shell nproc)
 ifeq ($(origin PREFIX),undefined)
-PREFIX := $(HOME)/.local
+PREFIX := $(value HOME)/.local
 endif
 # PREFIX reaches the shell as it was given: not expanded by make ("$HOME"
-# in it stays), single-quoted for the shell.
+# in it stays, as a "$" in HOME does in the default), single-quoted for the
+# shell.
 quoted_prefix = '$(subst ','\'',$(value PREFIX))'
 
 .PHONY: run test deps build bench install

@@ -429,7 +429,7 @@ TEST(OrvConvert, TwoRunsAtOnceReportOnlyTheirOwnWork) {
   orvtest::TempRoot root;
   root.LinkFromBuild("KONVERT/CimcoConverter.so");
   std::string file = CraftProgramFile({.name = "WELLE"}, CountingBytes(60000));
-  std::string orv = std::string(ORV_BINARY_DIR) + "/bin/orv convert M32 " + (root / "Work/4711.M3M");
+  std::string orv = orvtest::ShellQuote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " convert M32 " + (root / "Work/4711.M3M");
   std::string out = root / "out";
   for (int trial = 0; trial < 8; ++trial) {
     SCOPED_TRACE(trial);

@@ -8,6 +8,11 @@ namespace platform {
 
 std::unique_ptr<Library> Library::Load(std::string_view path, std::string* why) {
   std::string host = MapPath(path);
+  // dlopen("") is the running program itself.
+  if (host.empty()) {
+    if (why != nullptr) *why = "no ORV root to find it in";
+    return nullptr;
+  }
   void* handle = ::dlopen(host.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     if (why != nullptr) {

@@ -30,4 +30,12 @@ TEST(Library, TellsCannotLoadFromExportMissing) {
   EXPECT_FALSE(why.empty());
 }
 
+// Without a root every system path maps to "", and dlopen("") would hand
+// back the running program itself: its own symbols would pass for exports.
+TEST(Library, AnEmptyPathIsNoLibrary) {
+  std::string why;
+  EXPECT_EQ(platform::Library::Load("", &why), nullptr);
+  EXPECT_NE(why.find("no ORV root"), std::string::npos) << why;
+}
+
 }  // namespace

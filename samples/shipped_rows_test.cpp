@@ -419,8 +419,8 @@ std::vector<Block> RoadMacro(const orvtest::TempRoot& root, const std::string& w
     if (format != std::string::npos) steps.insert(format + mzkChosen.size(), "click 15001\n");
   }
   root.Write("road.script", steps);
-  orvtest::CommandRun run = orvtest::RunOrv("cam" + start + " --model " + orvtest::SourcePath("samples/cam/" + model) +
-                                            " --picks " + orvtest::SourcePath("samples/cam/" + picks) +
+  orvtest::CommandRun run = orvtest::RunOrv("cam" + start + " --model " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/" + model)) +
+                                            " --picks " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/" + picks)) +
                                             " --script " + (root / "road.script"));
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::vector<Block> out{{"the road's macro " + macro, root.Read(macro)}};
@@ -447,7 +447,7 @@ std::vector<Block> EditedSample(const orvtest::TempRoot& root, const std::string
   Link(root, std::string("Edit/") + EditorNamed(editor).module + ".so");
   root.Write("block.txt", orvtest::ReadBytes(orvtest::SourcePath("samples/edit/" + name + "_block.txt")));
   orvtest::CommandRun run = orvtest::RunOrv("--root " + root.path() + " edit " + editor + " " + (root / "block.txt") +
-                                            " --script " + orvtest::SourcePath("samples/edit/" + name + ".script"));
+                                            " --script " + orvtest::ShellQuote(orvtest::SourcePath("samples/edit/" + name + ".script")));
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   return {{"samples/edit/" + name + "_block.txt edited by its script", root.Read("block.txt")}};
 }

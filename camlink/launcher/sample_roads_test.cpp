@@ -143,8 +143,9 @@ TEST(SampleRoads, EachProgramFromTheLauncherAsItsGoldenFile) {
     root.Write("TMP/.keep", "");
     for (const char* folder : {"Edit", "Zava", "KONVERT"}) root.LinkFromBuild(folder);
     std::string samples = orvtest::SourcePath("samples/cam/");
-    orvtest::CommandRun run = orvtest::RunOrv("cam --model " + samples + road.drawing + " --picks " + samples +
-                                              road.picks + " --script " + samples + road.script);
+    orvtest::CommandRun run = orvtest::RunOrv("cam --model " + orvtest::ShellQuote(samples + road.drawing) +
+                                              " --picks " + orvtest::ShellQuote(samples + road.picks) + " --script " +
+                                              orvtest::ShellQuote(samples + road.script));
     EXPECT_EQ(run.code, 0) << run.out << run.err;
     ASSERT_TRUE(root.Has(road.program)) << run.out << run.err;
     std::string decoded = road.decode(root.Read(road.program));

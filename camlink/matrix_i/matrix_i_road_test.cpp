@@ -14,9 +14,9 @@ TEST(MatrixIRoad, FromTheLauncherToTheProgramFile) {
   for (const char* library : {"Zava/X7/CamLinkLauncher.so", "Zava/X7/MatrixICamLink.so", "Edit/MatrixIBlocks.so",
                               "Edit/MatrixIEditor.so", "Edit/MatrixIEncoder.so"})
     root.LinkFromBuild(library);
-  orvtest::CommandRun run = orvtest::RunOrv("cam --model " + orvtest::SourcePath("samples/cam/stirnseite.dxf") +
-                                            " --picks " + orvtest::SourcePath("samples/cam/matrix_i_bohren.picks") +
-                                            " --script " + orvtest::SourcePath("samples/cam/matrix_i_bohren.script"));
+  orvtest::CommandRun run = orvtest::RunOrv("cam --model " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/stirnseite.dxf")) +
+                                            " --picks " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/matrix_i_bohren.picks")) +
+                                            " --script " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/matrix_i_bohren.script")));
   EXPECT_EQ(run.code, 0) << run.out << run.err;
   std::string golden = orvtest::SourcePath("camlink/matrix_i/testdata/");
   EXPECT_EQ(root.Read("Matrix_I/Bohren.iba"), orvtest::ReadBytes(golden + "road_Bohren.iba"));
@@ -44,7 +44,7 @@ TEST(MatrixIRoad, APlaneChangeInANewBlockReplacesItsFigureHeading) {
              "click 19010\ndialog 3000\nselect 3000 2\ndialog 3036\nselect 3440 \"ZC\"\nok\n"
              "dialog 3000\nexpect 3000 count 8\nok\n"
              "dialog 19000\nexpect 19000 count 8\nexpect 19001 row 6 \"0000\"\nexpect 19001 row 7 \"B802\"\ncancel\n");
-  orvtest::CommandRun run = orvtest::RunOrv("cam --model " + orvtest::SourcePath("samples/cam/stirnseite.dxf") +
+  orvtest::CommandRun run = orvtest::RunOrv("cam --model " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/stirnseite.dxf")) +
                                             " --script " + (root / "plane.script"));
   EXPECT_EQ(run.code, 0) << run.out << run.err;
 }

@@ -32,7 +32,7 @@ class MillingCamhost : public ::testing::Test {
                           const std::string& picks, const std::string& dialogs) {
     root.Write("picks.txt", picks);
     root.Write("dialogs.script", dialogs);
-    return orvtest::RunOrv("cam " + control + " --model " + orvtest::SourcePath(drawing) +
+    return orvtest::RunOrv("cam " + control + " --model " + orvtest::ShellQuote(orvtest::SourcePath(drawing)) +
                            (view.empty() ? "" : " --view \"" + view + "\"") + " --picks " + (root / "picks.txt") +
                            " --script " + (root / "dialogs.script") + " --transcript");
   }

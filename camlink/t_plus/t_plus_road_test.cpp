@@ -23,7 +23,7 @@ class TPlusCamhost : public ::testing::Test {
   orvtest::CommandRun Run(const std::string& drawing, const std::string& picks, const std::string& dialogs) {
     root.Write("picks.txt", picks);
     root.Write("dialogs.script", dialogs);
-    return orvtest::RunOrv("cam tplus --model " + orvtest::SourcePath(drawing) + " --picks " + (root / "picks.txt") +
+    return orvtest::RunOrv("cam tplus --model " + orvtest::ShellQuote(orvtest::SourcePath(drawing)) + " --picks " + (root / "picks.txt") +
                            " --script " + (root / "dialogs.script") + " --transcript");
   }
   void Macro(const std::string& code, const std::string& plane) {

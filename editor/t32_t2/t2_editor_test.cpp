@@ -342,7 +342,7 @@ TEST(T2EditCommand, ScriptedBarBlock) {
   root.LinkFromBuild("Edit/T2Editor.so");
   root.Write("block.txt", orvtest::ReadBytes(orvtest::SourcePath("samples/edit/t2_bar_block.txt")));
   orvtest::CommandRun run = orvtest::RunOrv("--root " + root.path() + " edit t2 " + (root / "block.txt") +
-                                            " --script " + orvtest::SourcePath("samples/edit/t2_bar.script"));
+                                            " --script " + orvtest::ShellQuote(orvtest::SourcePath("samples/edit/t2_bar.script")));
   ASSERT_EQ(run.code, 0) << run.out << run.err;
   EXPECT_EQ(root.Read("block.txt"),
             orvtest::ReadBytes(orvtest::SourcePath("editor/t32_t2/testdata/t2_bar_block_edited.txt")));

@@ -33,8 +33,14 @@ CommandRun RunCommand(const std::string& commandLine, const std::string& input) 
   return run;
 }
 
+std::string ShellQuote(std::string_view word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 CommandRun RunOrv(const std::string& arguments, const std::string& input) {
-  return RunCommand(std::string(ORV_BINARY_DIR) + "/bin/orv " + arguments, input);
+  return RunCommand(ShellQuote(std::string(ORV_BINARY_DIR) + "/bin/orv") + " " + arguments, input);
 }
 
 CommandRun RunOrvUnderFileLimit(const std::string& arguments, long bytes) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvtest {
@@ -13,6 +14,8 @@ struct CommandRun {
   std::string err;  // standard error
 };
 
+// One word for the shell, whatever it holds (a clone in "/home/j doe").
+std::string ShellQuote(std::string_view word);
 // Runs a shell command line; `input` goes to its standard input.
 CommandRun RunCommand(const std::string& commandLine, const std::string& input = "");
 // The orv tool of this build, followed by the arguments.

@@ -17,7 +17,7 @@ const char* RuleText(platform::RootRule rule) {
     case platform::RootRule::Default: return "$XDG_DATA_HOME/orv (~/.local/share/orv): no root with the suite found";
     case platform::RootRule::None: break;
   }
-  return "nothing: no root with the suite found, and neither XDG_DATA_HOME nor HOME names an absolute folder";
+  return "nothing: no root with the suite found, no absolute XDG_DATA_HOME, and no home in HOME or the user database";
 }
 
 void Info() {

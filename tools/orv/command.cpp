@@ -3,7 +3,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "platform/cp1252.h"
@@ -16,6 +18,10 @@
 
 namespace orv {
 namespace {
+const char kNoRoot[] =
+    "there is no ORV root (no absolute XDG_DATA_HOME, and no home in HOME or the user database): set ORV_ROOT or "
+    "use --root DIR";
+
 // "a, b, c".
 std::string NameList(const std::vector<std::string>& names) {
   std::string list;
@@ -38,8 +44,13 @@ void PrintError(std::string_view line) {
 }
 
 std::string RootNotWritable(const std::string& root) {
+  if (root.empty()) return kNoRoot;
+  // A mistyped root is not one this user lacks the rights for.
+  const std::string elsewhere = "; set ORV_ROOT or use --root DIR for a root with the suite";
+  struct stat st;
+  if (::stat(root.c_str(), &st) != 0) return "the ORV root " + root + ": " + std::strerror(errno) + elsewhere;
+  if (!S_ISDIR(st.st_mode)) return "the ORV root " + root + " is no folder" + elsewhere;
   if (platform::RootWritable(root)) return {};
-  if (root.empty()) return "there is no ORV root (no HOME, and no absolute XDG_DATA_HOME): set ORV_ROOT or use --root DIR";
   return "the ORV root " + root +
          " is not writable by this user: CAM runs (orv cam) write their requests, results and block files in its "
          "TMP folder and their macros, machine lists and program files beside them, and the block libraries and "
@@ -52,6 +63,7 @@ void QuoteDiagnostics(const std::string& context, const std::vector<std::string>
 }
 
 LoadedExport LoadExportOrFail(std::string_view windowsPath, const char* exportName) {
+  if (platform::IsSystemPath(windowsPath) && platform::RootFolder().empty()) throw CommandError(kNoRoot);
   std::string why;
   LoadedExport loaded;
   loaded.library = platform::Library::Load(windowsPath, &why);

@@ -35,8 +35,8 @@ struct CommandRegistrar {
 // Throws CommandError "unknown KIND NAME (known: a, b, c)" when none is.
 std::size_t ChooseName(std::string_view kind, const std::string& name, const std::vector<std::string>& names);
 
-// "" when this user can write the root, else why it matters, for `orv info`
-// and `orv cam` alike.
+// "" when the root is a folder this user can write, else why not and why it
+// matters, for `orv info` and `orv cam` alike.
 std::string RootNotWritable(const std::string& root);
 
 // Every line orv prints goes through these: control bytes as \xHH

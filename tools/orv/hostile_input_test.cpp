@@ -318,7 +318,7 @@ TEST(HostileInput, Cam) {
     }
     if (files == "language NUL") root.Write("Common/LangGerman.lng", std::string("1001\tTe\0xt\r\n", 12));
   };
-  const std::string drawing = " --model " + orvtest::SourcePath("samples/cam/welle.dxf");
+  const std::string drawing = " --model " + orvtest::ShellQuote(orvtest::SourcePath("samples/cam/welle.dxf"));
   const std::string cam = "cam tplus" + drawing + " --picks W/welle.picks --script W/run.script";
   const std::string noPicks = "cam tplus" + drawing + " --script W/run.script --transcript";
   const std::string sample = orvtest::ReadBytes(orvtest::SourcePath("samples/cam/tplus_welle.script"));

@@ -16,6 +16,10 @@ line=$(make -s -n -C "$source" install PREFIX="$prefix" | tail -1)
 [[ $line == "scripts/install build "* ]] || fail "make install runs: $line"
 eval "set -- ${line#scripts/install build }"
 [[ $# -eq 1 && $1 == "$prefix" ]] || fail "make install gives the prefix as: $*"
+# So does the default, HOME/.local, whatever HOME holds.
+line=$(env -u PREFIX HOME="$prefix" make -s -n -C "$source" install | tail -1)
+eval "set -- ${line#scripts/install build }"
+[[ $# -eq 1 && $1 == "$prefix/.local" ]] || fail "make install gives the default prefix as: $*"
 
 "$source/scripts/install" "$build" "$prefix" >/dev/null
 mkdir -p "$work/elsewhere" "$work/home"

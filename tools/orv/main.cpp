@@ -53,6 +53,16 @@ void RefuseUnknownSubcommand(int argc, char** argv) {
   for (const Registered& entry : Registry()) names.emplace_back(entry.name);
   ChooseName("subcommand", argv[1], names);
 }
+
+// `--root ""` (an unset variable) would read as `--root` alone, and a
+// subcommand after it would run in another root.
+void RefuseEmptyRoot(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if ((std::strcmp(argv[i], "--root") == 0 && i + 1 < argc && argv[i + 1][0] == '\0') ||
+        std::strcmp(argv[i], "--root=") == 0)
+      throw CommandError("--root: an empty folder name; give the root's folder, or --root alone to print the root "
+                         "in use");
+}
 }  // namespace
 
 }  // namespace orv
@@ -94,6 +104,7 @@ int Main(int argc, char** argv) {
 
   try {
     orv::RefuseUnknownSubcommand(argc, argv);
+    orv::RefuseEmptyRoot(argc, argv);
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);

@@ -31,6 +31,11 @@ TEST(OrvCli, FrameAndErrors) {
       {"--root /elsewhere --root", 0, "/elsewhere"},
       {"info", 0, "Spec:         INCH"},
       {"--root /nonexistent info", 0, "/nonexistent/ORV.cfg (missing)"},
+      // An empty DIR (an unset variable) would silently mean another root.
+      {"--root '' info", 2, "orv: --root: an empty folder name"},
+      // A mistyped root is not one this user lacks the rights for.
+      {"--root /nonexistent cam --model x.dxf", 2, "orv: the ORV root /nonexistent: No such file or directory; set ORV_ROOT"},
+      {"--root /dev/null cam --model x.dxf", 2, "orv: the ORV root /dev/null is no folder; set ORV_ROOT"},
       {"no-such-command", 2, "orv: "},
       {"info --bad-option", 2, "orv: "},
   };
@@ -246,6 +251,36 @@ TEST(OrvCli, ARootThatCannotBeWrittenIsNamed) {
       EXPECT_EQ(cam.err.find("orv: ", 5), std::string::npos) << "one line: " << cam.err;
     }
   }
+}
+
+// With no root at all (no HOME, a user the user database has no home for,
+// no root beside the program) every system path maps to "": each command
+// that calls a library says there is no root, instead of loading the
+// program itself and finding no export in "".
+TEST(OrvCli, WithoutARootEveryLibraryCallSaysSo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run orv as a user with no home";
+  if (orvtest::RunCommand("command -v setpriv").code != 0) GTEST_SKIP() << "no setpriv";
+  uid_t homeless = 61000;
+  while (::getpwuid(homeless) != nullptr) ++homeless;
+  orvtest::TempRoot scratch;
+  namespace fs = std::filesystem;
+  fs::create_directories(scratch / "bare/bin");
+  fs::copy_file(std::string(ORV_BINARY_DIR) + "/bin/orv", scratch / "bare/bin/orv");
+  fs::copy_file(std::string(ORV_SOURCE_DIR) + "/samples/matrix_i/flansch.txt", scratch / "flansch.txt");
+  fs::copy_file(std::string(ORV_SOURCE_DIR) + "/samples/cimco/4711.M3M", scratch / "4711.M3M");
+  scratch.Write("block.txt", "");
+  scratch.Write("empty.script", "");
+  for (const char* folder : {"", "/bare", "/bare/bin"}) ::chmod((scratch.path() + folder).c_str(), 0777);
+  const std::string orv = "cd " + scratch.path() + " && setpriv --reuid=" + std::to_string(homeless) +
+                          " --regid=65534 --clear-groups env -u ORV_ROOT -u XDG_DATA_HOME -u HOME bare/bin/orv ";
+  for (const char* args : {"encode matrix_i flansch.txt --out x.pbf", "convert m32 4711.M3M",
+                           "edit matrix_i block.txt --script empty.script", "blocks mt640pro 1 --script empty.script",
+                           "ui-demo --script empty.script"}) {
+    orvtest::CommandRun run = orvtest::RunCommand(orv + args);
+    EXPECT_EQ(run.code, 2) << args << "\n" << run.out << run.err;
+    EXPECT_NE(run.err.find("orv: there is no ORV root"), std::string::npos) << args << "\n" << run.err;
+  }
+  EXPECT_TRUE(fs::exists(scratch / "4711.M3M"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/testing/process.h"
 #include "platform/testing/temp_root.h"
 
 namespace orvtest {
@@ -15,15 +16,6 @@ namespace orvtest {
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(25);
-
-std::string Quote(std::string_view arg) {
-  std::string out = "'";
-  for (char c : arg) {
-    if (c == '\'') out += "'\\''";
-    else out += c;
-  }
-  return out + "'";
-}
 
 std::string Run(const std::string& commandLine) {
   std::string out;
@@ -80,8 +72,8 @@ TmuxSession::~TmuxSession() {
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
-  std::string line = "tmux -u -f /dev/null -L " + Quote(socket_);
-  for (const std::string& a : args) line += " " + Quote(a);
+  std::string line = "tmux -u -f /dev/null -L " + ShellQuote(socket_);
+  for (const std::string& a : args) line += " " + ShellQuote(a);
   return Run(line + " 2>/dev/null");
 }
 
@@ -93,9 +85,9 @@ bool TmuxSession::Start(const std::string& commandLine) {
   // The pane's size is the session's: a COLUMNS or LINES of the caller's
   // shell would override it for ncurses.
   std::string shell = "export LC_ALL=C.UTF-8; unset COLUMNS LINES; trap : INT; ulimit -c 0; stty -g >" +
-                      Quote(folder_ + "/stty.before") + "; " + commandLine + "; echo $? >" + Quote(status) +
-                      ".new; stty -g >" + Quote(folder_ + "/stty.after") + "; mv " + Quote(status) + ".new " +
-                      Quote(status) + "; exec sleep 3600";
+                      ShellQuote(folder_ + "/stty.before") + "; " + commandLine + "; echo $? >" + ShellQuote(status) +
+                      ".new; stty -g >" + ShellQuote(folder_ + "/stty.after") + "; mv " + ShellQuote(status) + ".new " +
+                      ShellQuote(status) + "; exec sleep 3600";
   Tmux({"new-session", "-d", "-s", "t", "-x", std::to_string(cols_), "-y", std::to_string(rows_), shell});
   return Tmux({"has-session", "-t", "t", ";", "display-message", "-p", "up"}) == "up\n";
 }
