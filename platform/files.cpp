@@ -206,11 +206,6 @@ std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, 
 }
 
 namespace {
-std::string FolderOrCurrent(const std::string& host) {
-  std::string folder = FolderOf(host);
-  return folder.empty() ? "." : folder;
-}
-
 // The file a chain of symbolic links ends at (the path itself when it is no
 // link); a dangling link gives the name it points to.
 std::string FollowLinks(std::string host) {
