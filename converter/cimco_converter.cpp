@@ -31,13 +31,13 @@ void ConvertProgramFile(std::string_view programPath, std::string_view controlNa
     return;
   }
   std::string programFile = platform::MapPath(programPath);
-  std::string folder = platform::FolderOf(programFile);
+  std::string folder = platform::FolderOrCurrent(programFile);
   // Conversions in one folder run one after the other, whoever calls: the
   // second of two on the same program file then finds it gone and changes
   // nothing, instead of making the first one's MZK file the backup.
-  platform::FolderLock lock(folder.empty() ? "." : folder, platform::FolderLock::Wait::kUntilFree);
+  platform::FolderLock lock(folder, platform::FolderLock::Wait::kUntilFree);
   if (!lock.Held()) {
-    Report("cannot lock " + (folder.empty() ? std::string(".") : folder) + ": " + lock.Why() + "; nothing converted");
+    Report("cannot lock " + folder + ": " + lock.Why() + "; nothing converted");
     return;
   }
   // The program file is read before anything else is touched.

@@ -29,8 +29,7 @@ namespace {
 // renamed over the older backup.
 bool BackUp(const std::string& mzk, const std::string& backup) {
   std::string host = platform::MapPath(mzk);
-  std::string folder = platform::FolderOf(host);
-  std::string link = platform::NewWriteTempPath(folder.empty() ? "." : folder);
+  std::string link = platform::NewWriteTempPath(platform::FolderOrCurrent(host));
   if (::link(host.c_str(), link.c_str()) != 0) return platform::CopyFile(mzk, backup, true, platform::FileKind::kProgramFile);
   if (platform::MoveFile(link, backup, true)) return true;
   platform::DeleteFile(link);

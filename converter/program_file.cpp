@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::size_t kNameStart = 80;
 constexpr std::size_t kNameEnd = 112;
+// The header's numbers: the records' offset and length, and the tail's
+// length (T2: its two parts' lengths at the last two).
+constexpr std::size_t kRecordOffsetAt = 160, kRecordLengthAt = 164, kTailLengthAt = 168;
 
 std::uint32_t NumberAt(std::string_view header, std::size_t at) {
   std::uint32_t value = 0;
@@ -47,14 +50,15 @@ std::string ProgramFileMismatch(HeaderUse use, std::string_view file) {
                std::to_string(kM32RecordSize) + "-byte records";
       return {};
     case HeaderUse::kRecordSections: {
-      std::uint64_t offset = NumberAt(file, 160), length = NumberAt(file, 164), tail = NumberAt(file, 168);
+      std::uint64_t offset = NumberAt(file, kRecordOffsetAt), length = NumberAt(file, kRecordLengthAt),
+                    tail = NumberAt(file, kTailLengthAt);
       if (offset + length + tail <= data) return {};
       return "the header's records (" + std::to_string(length) + " bytes at offset " + std::to_string(offset) +
              ") and tail (" + std::to_string(tail) + " bytes) need " + std::to_string(offset + length + tail) +
              " bytes after the header, the file has " + std::to_string(data);
     }
     case HeaderUse::kTwoParts: {
-      std::uint64_t part1 = NumberAt(file, 164), part2 = NumberAt(file, 168);
+      std::uint64_t part1 = NumberAt(file, kRecordLengthAt), part2 = NumberAt(file, kTailLengthAt);
       if (part1 + part2 <= data) return {};
       return "the header's parts (" + std::to_string(part1) + " and " + std::to_string(part2) + " bytes) need " +
              std::to_string(part1 + part2) + " bytes after the header, the file has " + std::to_string(data);
@@ -73,9 +77,9 @@ ProgramFileFields ReadProgramFile(MzkConversion& conversion, std::string_view fi
     AppendHex(conversion.MzkNameHex, name.substr(0, name.find('\0')));
   }
   ProgramFileFields fields;
-  fields.recordOffset = NumberAt(header, 160);
-  fields.recordLength = NumberAt(header, 164);
-  fields.tailLength = NumberAt(header, 168);
+  fields.recordOffset = NumberAt(header, kRecordOffsetAt);
+  fields.recordLength = NumberAt(header, kRecordLengthAt);
+  fields.tailLength = NumberAt(header, kTailLengthAt);
   fields.data = file.substr(header.size());
   return fields;
 }

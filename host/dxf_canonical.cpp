@@ -100,7 +100,7 @@ class Canonical {
       if (!code || *code < 0 || *code > kLastCode)
         return Fail(out, "line " + std::to_string(codeAt) + ": \"" + Excerpt(codeText) + "\" is not a group code; nothing read");
       if (!NextLine(valueLine)) break;
-      std::string_view value = Trim(valueLine).substr(0, kMostLine);
+      std::string_view whole = Trim(valueLine), value = whole.substr(0, kMostLine);
       int c = static_cast<int>(*code);
       std::string canonical;
       if (IntegerGroup(c)) {
@@ -123,7 +123,7 @@ class Canonical {
         bool blockName = c == 2 && (entity_ == "BLOCK" || entity_ == "INSERT");
         // Names of a whole line's length are marked too, so that none of them
         // is taken for the cut form of a longer one.
-        canonical = blockName && Trim(valueLine).size() >= kMostLine ? LongName(Trim(valueLine)) : std::string(value);
+        canonical = blockName && whole.size() >= kMostLine ? LongName(whole) : std::string(value);
       }
       if (!Group(c, std::move(canonical))) break;
     }

@@ -531,7 +531,8 @@ class Reader : public DL_CreationAdapter {
               std::vector<Entity>& out) {
     // Refused copies cost too: a block of many bad inserts, inserted many
     // times, would otherwise do unbounded work.
-    if (!Spend(kEntityBytes + outer.prefix.size() + ref.handle.size())) return;
+    const std::size_t copyCost = kEntityBytes + outer.prefix.size() + ref.handle.size();
+    if (!Spend(copyCost)) return;
     const void* holder = outer.holder ? outer.holder : &ref;
     auto name = [&] { return Printable(outer.prefix + ref.handle); };
     auto block = blocks_.find(ref.block);
@@ -565,12 +566,10 @@ class Reader : public DL_CreationAdapter {
     path.push_back(ref.block);
     bool array = ref.columns > 1 || ref.rows > 1;
     Copy inner{{}, {}, ref.layer == "0" ? outer.layer : &ref.layer, ref.color == 0 ? outer.color : ref.color, &b};
-    bool first = true;
     for (int r = 0; r < ref.rows && !overBudget_; ++r)
       for (int c = 0; c < ref.columns && !overBudget_; ++c) {
         // The first copy was paid for above.
-        if (!first && !Spend(kEntityBytes + outer.prefix.size() + ref.handle.size())) break;
-        first = false;
+        if ((r > 0 || c > 0) && !Spend(copyCost)) break;
         Placement shift{Mat3{}, {c * ref.columnSpacing, r * ref.rowSpacing, 0}};
         Placement local = Placement{turn, ref.point}.After(shift.After(scaled));
         inner.placement = outer.placement.After(toPlane.After(local));

@@ -521,6 +521,12 @@ TEST(DxfImport, BoundsWhatInsertsDoAndSaysEachSkipOnce) {
       // would run for ever.
       {"an empty block, a thousand by a thousand times", Dxf(Block("NONE", ""), Insert("2A", "NONE", 1000, 1000)), {},
        {"x.dxf: inserts would place more than N entities; nothing read"}},
+      // Every copy after the first, in the first row and column too.
+      {"an empty block, thirty thousand times in one row", Dxf(Block("NONE", ""), Insert("2A", "NONE", 30000, 1)), {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
+      {"an empty block, thirty thousand times in one column", Dxf(Block("NONE", ""), Insert("2A", "NONE", 1, 30000)),
+       {},
+       {"x.dxf: inserts would place more than N entities; nothing read"}},
       {"twenty missing blocks, three times", MissingBlocks(20, 3, 1), {},
        {"x.dxf: insert 2A:1:1.100 skipped: no block MISSING; and 59 more", "x.dxf: no entity that can be picked"}},
       {"blocks nested too deep, three times", Nested(70, 1, 3, 1), {},

@@ -173,7 +173,7 @@ ParsedPickScript ParsePickScript(std::string_view text, Drawing& drawing) {
   ParsedPickScript out;
   Parser parser(drawing, out);
   int number = 0;
-  for (const std::string& line : platform::SplitTextLines(std::string(text))) {
+  for (const std::string& line : platform::SplitTextLines(text)) {
     ++number;
     std::vector<std::string> words = Words(line);
     if (!words.empty()) parser.Line(number, words);

@@ -206,11 +206,6 @@ std::optional<std::string> ReadAt(std::string_view path, std::uintmax_t offset, 
 }
 
 namespace {
-std::string FolderOrCurrent(const std::string& host) {
-  std::string folder = FolderOf(host);
-  return folder.empty() ? "." : folder;
-}
-
 // The file a chain of symbolic links ends at (the path itself when it is no
 // link); a dangling link gives the name it points to.
 std::string FollowLinks(std::string host) {
@@ -392,24 +387,26 @@ bool CreateFolder(std::string_view path) {
   return errno == EEXIST && StatOf(host, &st) && S_ISDIR(st.st_mode);
 }
 
-std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern, bool recursive) {
-  std::vector<std::string> out;
-  std::string host = MapPath(folder);
-  while (host.size() > 1 && host.back() == '/') host.pop_back();
-  FindInto(host, pattern, recursive, out);
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-std::vector<std::string> FindFilesThroughLinks(std::string_view folder, std::string_view pattern) {
+namespace {
+// FindFiles, and with `throughLinks` FindFilesThroughLinks.
+std::vector<std::string> Find(std::string_view folder, std::string_view pattern, bool recursive, bool throughLinks) {
   std::vector<std::string> out;
   std::string host = MapPath(folder);
   while (host.size() > 1 && host.back() == '/') host.pop_back();
   Entered entered;
-  if (struct stat st; StatOf(host, &st)) entered.insert({st.st_dev, st.st_ino});
-  FindInto(host, pattern, true, out, &entered);
+  if (struct stat st; throughLinks && StatOf(host, &st)) entered.insert({st.st_dev, st.st_ino});
+  FindInto(host, pattern, recursive, out, throughLinks ? &entered : nullptr);
   std::sort(out.begin(), out.end());
   return out;
+}
+}  // namespace
+
+std::vector<std::string> FindFiles(std::string_view folder, std::string_view pattern, bool recursive) {
+  return Find(folder, pattern, recursive, false);
+}
+
+std::vector<std::string> FindFilesThroughLinks(std::string_view folder, std::string_view pattern) {
+  return Find(folder, pattern, true, true);
 }
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {

@@ -92,4 +92,9 @@ std::string FolderOf(std::string_view path) {
   return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }
 
+std::string FolderOrCurrent(std::string_view host) {
+  std::string folder = FolderOf(host);
+  return folder.empty() ? "." : folder;
+}
+
 }  // namespace platform

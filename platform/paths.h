@@ -50,5 +50,8 @@ std::string LastComponent(std::string_view path);
 
 // The folder part: everything before the last "\" or "/" (empty if none).
 std::string FolderOf(std::string_view path);
+// The folder part of a host path, "." for a bare name: what to open or lock
+// for the folder a file lies in.
+std::string FolderOrCurrent(std::string_view host);
 
 }  // namespace platform

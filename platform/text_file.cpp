@@ -45,7 +45,7 @@ std::optional<std::string> ReadTextFile(std::string_view path, FileKind kind, st
   return text;
 }
 
-std::vector<std::string> SplitTextLines(const std::string& text) {
+std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {

@@ -20,7 +20,7 @@ std::optional<std::string> ReadTextFile(std::string_view path, FileKind kind, st
 std::optional<std::vector<std::string>> ReadTextLines(std::string_view path, FileKind kind,
                                                       std::string* why = nullptr);
 // The lines of a text in memory, as ReadTextLines gives them.
-std::vector<std::string> SplitTextLines(const std::string& text);
+std::vector<std::string> SplitTextLines(std::string_view text);
 
 // Whole-file write in text mode (see WriteFileWhole).
 bool WriteTextFile(std::string_view path, std::string_view text, std::string* why = nullptr);

@@ -40,9 +40,9 @@ std::string NewWriteTempPath(const std::string& folder) {
     std::lock_guard<std::mutex> guard(mutex);
     number = rng();
   }
-  char name[40];
-  std::snprintf(name, sizeof name, ".orv-%016llx.tmp", number);
-  return folder + "/" + name;
+  char digits[kHexDigits + 1];
+  std::snprintf(digits, sizeof digits, "%0*llx", static_cast<int>(kHexDigits), number);
+  return folder + "/" + std::string(kPrefix) + digits + std::string(kSuffix);
 }
 
 int CreateWriteTemp(const std::string& folder, std::string* created) {
@@ -91,7 +91,7 @@ bool RemoveIfUnheld(const std::string& path) {
 
 std::vector<std::string> RemoveUnfinishedWrites(const std::string& folder) {
   std::map<std::string, std::vector<std::string>> byFolder;
-  for (const std::string& path : FindFilesThroughLinks(folder, ".orv-*.tmp"))
+  for (const std::string& path : FindFilesThroughLinks(folder, std::string(kPrefix) + "*" + std::string(kSuffix)))
     if (IsWriteTempName(LastComponent(path))) byFolder[FolderOf(path)].push_back(path);
   std::vector<std::string> removed;
   for (const auto& [where, paths] : byFolder) {

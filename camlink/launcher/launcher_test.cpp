@@ -147,17 +147,15 @@ TEST_F(Launcher, AnAddInWithoutMainAndAStandIn) {
 
 TEST_F(Launcher, WithoutTheRootNothingIsMade) {
   std::string missing = root / "gone";
-  std::string previous = ::getenv("ORV_ROOT");
-  ::setenv("ORV_ROOT", missing.c_str(), 1);
   // The TMP folder cannot be made there, so the run cannot be locked.
   std::vector<std::string> said;
   {
+    orvtest::ScopedEnv gone("ORV_ROOT", missing.c_str());
     platform::DiagnosticLines diagnostics;
     ui::script::Driver driver;  // no dialog, no message box
     Call("Tplus", driver);
     said = diagnostics.lines;
   }
-  ::setenv("ORV_ROOT", previous.c_str(), 1);
   EXPECT_FALSE(platform::Exists(missing));
   EXPECT_EQ(said, (std::vector<std::string>{"CAM link launcher: cannot lock C:\\ORV\\TMP: missing; nothing done"}));
 }

@@ -130,8 +130,8 @@ std::optional<CommandRun> RunCommandAsOtherUser(const std::string& commandLine, 
   reached.push_back(ORV_BINARY_DIR);
   reached.push_back(ORV_SOURCE_DIR);
   namespace fs = std::filesystem;
-  std::string base = (fs::temp_directory_path() / "orv-run-XXXXXX").string();
-  if (::mkdtemp(base.data()) == nullptr) {
+  std::string base = MakeScratchFolder("orv-run");
+  if (base.empty()) {
     *why = "mkdtemp failed";
     return std::nullopt;
   }

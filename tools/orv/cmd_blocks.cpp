@@ -9,6 +9,7 @@
 
 #include "platform/cam_run_lock.h"
 #include "platform/cp1252.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
@@ -72,7 +73,7 @@ void Blocks(const Options& options) {
   auto call = [&] {
     std::vector<std::string> said;
     {
-      orv::CollectedDiagnostics collected;
+      platform::DiagnosticLines collected;
       result = entry.As<int (*)(int)>()(options.mode);
       said = std::move(collected.lines);
     }

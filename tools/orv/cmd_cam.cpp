@@ -96,9 +96,9 @@ CamhostEnd RunCamhost(const std::string& camhost, std::vector<char*>& argv) {
     char* line = nullptr;
     std::size_t size = 0;
     for (ssize_t n; (n = ::getline(&line, &size, lines)) > 0;) {
-      std::string_view said(line, static_cast<std::size_t>(n));
-      if (said.back() == '\n') said.remove_suffix(1);
-      orv::PrintError(said);
+      std::string_view text(line, static_cast<std::size_t>(n));
+      if (text.back() == '\n') text.remove_suffix(1);
+      orv::PrintError(text);
       std::cerr.flush();
     }
     std::free(line);

@@ -10,6 +10,7 @@
 
 #include "converter/mzk_converters.h"
 #include "orv/abi.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
@@ -54,7 +55,7 @@ void Convert(const std::string& controlName, const std::string& file) {
 
   std::vector<std::string> said;
   {
-    orv::CollectedDiagnostics collected;
+    platform::DiagnosticLines collected;
     orv::TakeResultString(start.As<CimcoConverterStart>()(file.c_str(), control.c_str()));
     said = std::move(collected.lines);
   }

@@ -19,6 +19,7 @@
 #include "encoder/mt640pro/mt640pro_format.h"
 #include "encoder/t640/t640_format.h"
 #include "platform/cp1252.h"
+#include "platform/diagnostic_lines.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tools/orv/command.h"
@@ -169,7 +170,7 @@ void Encode(const Options& o) {
   std::vector<std::string> diagnostics;
   FileStamp before = StampOf(host);
   {
-    orv::CollectedDiagnostics collected;
+    platform::DiagnosticLines collected;
     start.As<EncoderStart>()(text.c_str(), platform::Utf8ToCp1252(o.name).c_str(), out.c_str());
     diagnostics = std::move(collected.lines);
   }

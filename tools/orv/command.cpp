@@ -93,8 +93,7 @@ bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
   if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
     return true;
-  std::string folderA = platform::FolderOf(a), folderB = platform::FolderOf(b);
-  if (::stat(folderA.empty() ? "." : folderA.c_str(), &sa) != 0 || ::stat(folderB.empty() ? "." : folderB.c_str(), &sb) != 0)
+  if (::stat(platform::FolderOrCurrent(a).c_str(), &sa) != 0 || ::stat(platform::FolderOrCurrent(b).c_str(), &sb) != 0)
     return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino &&
          strcasecmp(platform::LastComponent(a).c_str(), platform::LastComponent(b).c_str()) == 0;

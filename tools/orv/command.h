@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/diagnostic_lines.h"
 #include "platform/file_caps.h"
 #include "platform/library.h"
 
@@ -75,10 +74,6 @@ void WriteOutputText(const std::string& path, const std::string& text);
 // names in one folder that differ only in case, which the system's callers
 // take for one.
 bool SameFile(const std::string& a, const std::string& b);
-
-// The diagnostics lines said while it lives; the sink before comes back
-// when it goes.
-using CollectedDiagnostics = platform::DiagnosticLines;
 
 // Calls an export that returns a malloc'd string and takes ownership.
 std::string TakeResultString(char* result);

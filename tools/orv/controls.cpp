@@ -83,10 +83,9 @@ std::string OfferedNames(const Offers& offers) {
 
 std::size_t ChooseControl(const char* subcommand, const std::string& name, const Offers& offers) {
   const Control* control = FindControl(name);
-  if (control != nullptr)
-    for (std::size_t i = 0; i < offers.size(); ++i)
-      if (FindControl(offers[i].first) == control) return i;
   if (control == nullptr) throw CommandError("unknown control " + name + " (known: " + OfferedNames(offers) + ")");
+  for (std::size_t i = 0; i < offers.size(); ++i)
+    if (FindControl(offers[i].first) == control) return i;
   throw CommandError(std::string(subcommand) + " has nothing for " + control->title + " (known: " +
                      OfferedNames(offers) + ")");
 }

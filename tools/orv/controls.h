@@ -30,7 +30,7 @@ std::string LibraryTitle(std::string_view windowsPath);
 
 // The index among `offers` of the control `name` names. Throws CommandError
 // when it names none ("unknown control NAME") or one the subcommand does not
-// serve ("edit has no M32"), either with the names it takes.
+// serve ("edit has nothing for M32"), either with the names it takes.
 std::size_t ChooseControl(const char* subcommand, const std::string& name, const Offers& offers);
 // "matrix_i, t_plus/Tplus, ...": every name of each control offered.
 std::string OfferedNames(const Offers& offers);

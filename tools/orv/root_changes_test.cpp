@@ -55,7 +55,7 @@ TEST(RootChanges, NamesEachFileWrittenReplacedOrDeleted) {
 TEST(RootChanges, OutputFoldersFromTheMachineLists) {
   orvtest::TempRoot root;
   orvtest::TempRoot elsewhere;  // its folder only; the root stays the first
-  ::setenv("ORV_ROOT", root.path().c_str(), 1);
+  orvtest::ScopedEnv first("ORV_ROOT", root.path().c_str());
   elsewhere.Write("nc/.keep", "");
   elsewhere.Write("unnamed/.keep", "");
   elsewhere.Write("outside/.keep", "");
@@ -72,7 +72,7 @@ TEST(RootChanges, OutputFoldersFromTheMachineLists) {
 TEST(RootChanges, ARelativeOutputFolderIsTheWorkingDirectorys) {
   orvtest::TempRoot root;
   orvtest::TempRoot work;
-  ::setenv("ORV_ROOT", root.path().c_str(), 1);
+  orvtest::ScopedEnv first("ORV_ROOT", root.path().c_str());
   work.Write("out/nc/.keep", "");
   root.Write("chook.tp0", "[Maschinen]\r\nT1|nc/\r\nT2|./nc/\r\n[Ende]\r\n");
   std::string previous = std::filesystem::current_path();

@@ -251,7 +251,7 @@ bool Driver::Load(std::string_view scriptText) {
   std::size_t firstNew = state_->steps.size();
   std::vector<std::pair<std::size_t, std::string>> labels;  // step index -> "line N"
   int lineNumber = 0;
-  for (const std::string& line : platform::SplitTextLines(std::string(scriptText))) {
+  for (const std::string& line : platform::SplitTextLines(scriptText)) {
     ++lineNumber;
     std::string where = "line " + std::to_string(lineNumber);
     std::vector<Token> tokens;
